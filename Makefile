@@ -1,0 +1,35 @@
+# Wraps CMake: each target does its whole set-up (packages, configure, build).
+#   make test    the test suite, then again under ASan and UBSan
+#   make bench   the benchmarks (Release build)
+BUILD_DIR  ?= build
+ASAN_DIR   ?= build-asan
+BENCH_DIR  ?= build-bench
+JOBS       ?= $(shell nproc)
+# CI turns warnings into errors; locally they stay warnings.
+WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
+CMAKE_ARGS := -DNIBBLECRYPT_WERROR=$(WERROR)
+
+.PHONY: deps test test-plain test-sanitized bench clean
+
+deps:
+	@scripts/install-deps
+
+test: test-plain test-sanitized
+
+test-plain: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_ARGS) -DNIBBLECRYPT_SANITIZE=ON -DNIBBLECRYPT_BENCHMARKS=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target cipher_bench
+	$(BENCH_DIR)/bench/cipher_bench
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
