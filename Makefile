@@ -1,4 +1,5 @@
 # Wraps CMake: each target does its whole set-up (packages, configure, build).
+#   make run     opens the window, with the delivered settings of this tree
 #   make test    the test suite, then again under ASan and UBSan
 #   make bench   the benchmarks (Release build)
 BUILD_DIR  ?= build
@@ -9,16 +10,22 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 CMAKE_ARGS := -DNIBBLECRYPT_WERROR=$(WERROR)
 
-.PHONY: deps test test-plain test-sanitized bench clean
+.PHONY: deps build run test test-plain test-sanitized bench clean
 
 deps:
 	@scripts/install-deps
 
-test: test-plain test-sanitized
-
-test-plain: deps
+build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The delivered defaults come from the source tree, ahead of any installed ones.
+run: build
+	XDG_CONFIG_DIRS="$(CURDIR)/app/xdg:$${XDG_CONFIG_DIRS:-/etc/xdg}" $(BUILD_DIR)/app/nibblecrypt
+
+test: test-plain test-sanitized
+
+test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitized: deps

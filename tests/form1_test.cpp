@@ -1,0 +1,267 @@
+// The window: layout, focus, scaling, and the two commands end to end with
+// the settings in a sandbox.
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
+
+#include "cipher/cipher.h"
+#include "control_scaling.h"
+#include "form1.h"
+#include "settings_sandbox.h"
+
+// Runs `action` and returns the text of the message box it shows (closing
+// it), or an empty string when it shows none.
+static QString MessageShownBy(const std::function<void()>& action) {
+  QString text;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  watcher.start(10);
+  action();
+  return text;
+}
+
+// A box's text with every character as typed (toPlainText would turn no-break
+// spaces into plain ones).
+static QString TextOf(const QPlainTextEdit* box) {
+  return box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+static QString LettersOf(const QByteArray& plain, const char* key = "zebrafinch") {
+  cipher::EncryptText(key, plain.constData(), static_cast<std::int32_t>(plain.size()));
+  return QString::fromLatin1(cipher::ResultText);
+}
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void layout_data();
+  void layout();
+  void windowBoundsFontAndFocus();
+  void tabOrderAndTextBoxes();
+  void scalesControlsToAnotherFontHeight();
+  void scrollBarsWhenTheWindowIsSmall();
+  void cryptOfTheInitialText();
+  void decryptOfTheInitialTextGivesMeaninglessBytes();
+  void roundTrips_data();
+  void roundTrips();
+  void keyEditTakesEffectAtTheNextClick();
+  void legacyCodePageRoundTrip();
+  void refusalsLeaveBothBoxes_data();
+  void refusalsLeaveBothBoxes();
+
+ private:
+  SettingsSandbox sandbox_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void Form1Test::init() {
+  sandbox_.UseDeliveredDefaults(true);
+  sandbox_.RemoveUserFile();
+  form_ = std::make_unique<TForm1>();
+}
+
+void Form1Test::cleanup() { form_.reset(); }
+
+void Form1Test::layout_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("Button1") << "Button1" << QRect(56, 8, 137, 49) << "Crypt";
+  QTest::newRow("Memo1") << "Memo1" << QRect(64, 80, 313, 81) << "Memo1\n";
+  QTest::newRow("Memo2") << "Memo2" << QRect(64, 176, 313, 81) << "Memo2\n";
+  QTest::newRow("Button2") << "Button2" << QRect(208, 8, 153, 49) << "Decrypt";
+}
+
+void Form1Test::layout() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, text);
+  auto* control = form_->findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->geometry(), geometry);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), text);
+  } else {
+    QCOMPARE(TextOf(qobject_cast<QPlainTextEdit*>(control)), text);
+  }
+  const QWidget* fields[] = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2};
+  QVERIFY(std::find(std::begin(fields), std::end(fields), control) != std::end(fields));
+}
+
+void Form1Test::windowBoundsFontAndFocus() {
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+  QCOMPARE(form_->frameGeometry(), QRect(206, 109, 435, 300));
+  QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(form_->font().pixelSize(), 11);
+  QCOMPARE(QFontInfo(form_->Memo1->font()).family(), QStringLiteral("DejaVu Sans"));
+  QCOMPARE(TextHeightOf(form_->Button2->font()), kDesignedTextHeight);
+  QCOMPARE(QApplication::focusWidget(), form_->Button1);
+}
+
+void Form1Test::tabOrderAndTextBoxes() {
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  const QWidget* order[] = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2, form_->Button1};
+  for (const QWidget* expected : order) {
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+
+  for (QPlainTextEdit* box : {form_->Memo1, form_->Memo2}) {
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!box->isReadOnly());
+  }
+  form_->Memo1->setFocus();
+  form_->Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form_->Memo1, "ab");
+  QTest::keyClick(form_->Memo1, Qt::Key_Return);
+  QTest::keyClicks(form_->Memo1, "c");
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\nab\nc"));
+}
+
+void Form1Test::scalesControlsToAnotherFontHeight() {
+  QFont large = TForm1::DesignedFont();
+  large.setPixelSize(22);
+  const int height = TextHeightOf(large);
+  QVERIFY(height != kDesignedTextHeight);
+  TForm1 form(nullptr, large);
+  QCOMPARE(form.Button1->geometry(), ScaleToTextHeight(QRect(56, 8, 137, 49), height));
+  QCOMPARE(form.Memo1->geometry(), ScaleToTextHeight(QRect(64, 80, 313, 81), height));
+  QCOMPARE(form.Memo2->geometry(), ScaleToTextHeight(QRect(64, 176, 313, 81), height));
+  QCOMPARE(form.Button2->geometry(), ScaleToTextHeight(QRect(208, 8, 153, 49), height));
+  QCOMPARE(form.size(), QSize(435, 300));  // the window keeps its size
+}
+
+void Form1Test::scrollBarsWhenTheWindowIsSmall() {
+  auto* area = form_->findChild<QScrollArea*>();
+  QVERIFY(area);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(!area->horizontalScrollBar()->isVisible());
+  QVERIFY(!area->verticalScrollBar()->isVisible());
+  form_->resize(200, 150);
+  QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+  QCOMPARE(form_->Memo1->geometry(), QRect(64, 80, 313, 81));  // resizing moves no control
+}
+
+void Form1Test::cryptOfTheInitialText() {
+  form_->Button1->click();
+  const QString letters = TextOf(form_->Memo2);
+  QCOMPARE(letters.size(), 14);
+  QCOMPARE(letters, QStringLiteral("jkcjmakadlopoe"));  // EncryptText("zebrafinch", "Memo1\r\n")
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
+  form_->Button1->click();
+  QCOMPARE(TextOf(form_->Memo2), letters);
+  form_->Button2->click();
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
+}
+
+void Form1Test::decryptOfTheInitialTextGivesMeaninglessBytes() {
+  // "Memo2\r\n" decrypts to the bytes d3 73 40, not valid UTF-8 at its start.
+  const QString message = MessageShownBy([this] { form_->Button2->click(); });
+  QVERIFY2(message.isEmpty(), qPrintable(message));
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("\uFFFDs@"));
+  QCOMPARE(TextOf(form_->Memo2), QStringLiteral("Memo2\n"));
+}
+
+void Form1Test::roundTrips_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("empty") << QString();
+  QTest::newRow("several lines") << QStringLiteral("first line\nsecond line\n\n  indented\tand tabbed\n");
+  QTest::newRow("non-ASCII") << QStringLiteral("Grüße, ¿qué tal? 日本語 😀 a\u00A0b");
+  QString longText;
+  for (int line = 0; longText.size() < 5000; ++line) longText += QStringLiteral("line %1 of a long text\n").arg(line);
+  QTest::newRow("more than 2048 bytes") << longText;
+}
+
+void Form1Test::roundTrips() {
+  QFETCH(QString, text);
+  form_->Memo1->setPlainText(text);
+  form_->Button1->click();
+  const QString letters = TextOf(form_->Memo2);
+  QCOMPARE(letters, LettersOf(text.toUtf8().replace("\n", "\r\n")));
+  QVERIFY(!letters.contains(QLatin1Char('\n')));
+  QCOMPARE(form_->Memo2->blockCount(), 1);  // one unbroken run, wrapped only on screen
+  form_->Memo1->setPlainText(QStringLiteral("something else"));
+  form_->Button2->click();
+  QCOMPARE(TextOf(form_->Memo1), text);
+  QCOMPARE(TextOf(form_->Memo2), letters);
+}
+
+void Form1Test::keyEditTakesEffectAtTheNextClick() {
+  form_->Button1->click();
+  QCOMPARE(TextOf(form_->Memo2), LettersOf("Memo1\r\n"));
+  sandbox_.WriteUserFile("CipherKey=newkey\n");
+  form_->Button1->click();
+  QCOMPARE(TextOf(form_->Memo2), LettersOf("Memo1\r\n", "newkey"));
+  form_->Memo1->clear();
+  form_->Button2->click();
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
+}
+
+void Form1Test::legacyCodePageRoundTrip() {
+  sandbox_.WriteUserFile("CodePage=windows-1252\n");
+  form_->Memo1->setPlainText(QStringLiteral("€"));
+  form_->Button1->click();
+  QCOMPARE(TextOf(form_->Memo2), LettersOf("\x80"));
+  form_->Memo1->clear();
+  form_->Button2->click();
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("€"));
+}
+
+void Form1Test::refusalsLeaveBothBoxes_data() {
+  QTest::addColumn<bool>("deliveredDefaults");
+  QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<QString>("upperText");
+  QTest::addColumn<QString>("mentioned");
+  QTest::newRow("no key anywhere") << false << QByteArray() << "text" << "CipherKey";
+  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << "text" << "CipherKey";
+  QTest::newRow("key of eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << "text" << "CipherKey";
+  QTest::newRow("key the code page cannot hold")
+      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << "text" << "CipherKey";
+  QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << "text" << "nonesuch";
+  QTest::newRow("text the code page cannot hold")
+      << true << QByteArray("CodePage=windows-1252\n") << "Ω is omega" << "U+03A9";
+}
+
+void Form1Test::refusalsLeaveBothBoxes() {
+  QFETCH(bool, deliveredDefaults);
+  QFETCH(QByteArray, userFile);
+  QFETCH(QString, upperText);
+  QFETCH(QString, mentioned);
+  sandbox_.UseDeliveredDefaults(deliveredDefaults);
+  if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  form_->Memo1->setPlainText(upperText);
+  const QString lowerText = TextOf(form_->Memo2);
+
+  for (QPushButton* button : {form_->Button1, form_->Button2}) {
+    const QString message = MessageShownBy([button] { button->click(); });
+    QVERIFY2(message.contains(mentioned), qPrintable(message));
+    QCOMPARE(TextOf(form_->Memo1), upperText);
+    QCOMPARE(TextOf(form_->Memo2), lowerText);
+    if (mentioned.startsWith(QLatin1String("U+"))) break;  // only the upper box holds the character
+  }
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

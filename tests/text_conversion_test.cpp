@@ -1,0 +1,138 @@
+// Text of a box to the cipher's bytes and back, in UTF-8 and legacy code pages.
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "text_conversion.h"
+
+class TextConversionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void encodes_data();
+  void encodes();
+  void refusesWhatTheCodePageCannotHold_data();
+  void refusesWhatTheCodePageCannotHold();
+  void refusesUnusableCodePages_data();
+  void refusesUnusableCodePages();
+  void decodes_data();
+  void decodes();
+  void roundTrips_data();
+  void roundTrips();
+};
+
+void TextConversionTest::encodes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("initial text") << QStringLiteral("Memo1\n") << "UTF-8" << QByteArray("Memo1\r\n");
+  QTest::newRow("empty") << QString() << "UTF-8" << QByteArray();
+  QTest::newRow("paragraph and line separators")
+      << QStringLiteral("a\u2029b\u2028c\n") << "UTF-8" << QByteArray("a\r\nb\r\nc\r\n");
+  QTest::newRow("lone carriage return stays") << QStringLiteral("a\rb") << "UTF-8" << QByteArray("a\rb");
+  QTest::newRow("utf-8 multibyte") << QStringLiteral("é€😀") << "UTF-8" << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  QTest::newRow("euro in windows-1252") << QStringLiteral("€") << "windows-1252" << QByteArray("\x80");
+  QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << "windows-1252" << QByteArray("a\xA0" "b");
+  QTest::newRow("zero character") << QString(QChar(0)) << "UTF-8" << QByteArray(1, '\0');
+  QTest::newRow("cyrillic in windows-1251") << QStringLiteral("Жж") << "windows-1251" << QByteArray("\xC6\xE6");
+}
+
+void TextConversionTest::encodes() {
+  QFETCH(QString, text);
+  QFETCH(QString, codePage);
+  QFETCH(QByteArray, bytes);
+  const EncodedText encoded = EncodeText(text, codePage);
+  QVERIFY2(encoded.error.isEmpty(), qPrintable(encoded.error));
+  QCOMPARE(encoded.bytes.toHex(), bytes.toHex());
+}
+
+void TextConversionTest::refusesWhatTheCodePageCannotHold_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("omega in windows-1252") << QStringLiteral("ok Ω") << "windows-1252" << QStringLiteral("“Ω” (U+03A9)");
+  QTest::newRow("euro in ISO-8859-1") << QStringLiteral("5 €") << "ISO-8859-1" << QStringLiteral("U+20AC");
+  QTest::newRow("emoji in windows-1252") << QStringLiteral("😀") << "windows-1252" << QStringLiteral("U+1F600");
+  QTest::newRow("lone surrogate in UTF-8") << QString(QChar(0xD800)) << "UTF-8" << QStringLiteral("U+D800");
+  // A converter may map a missing character to a look-alike without an error;
+  // the trip back shows it.
+  QTest::newRow("fullwidth letter in windows-1252") << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
+}
+
+void TextConversionTest::refusesWhatTheCodePageCannotHold() {
+  QFETCH(QString, text);
+  QFETCH(QString, codePage);
+  QFETCH(QString, named);
+  const EncodedText encoded = EncodeText(text, codePage);
+  QVERIFY(encoded.bytes.isEmpty());
+  QVERIFY2(encoded.error.contains(named), qPrintable(encoded.error));
+  QVERIFY2(encoded.error.contains(codePage), qPrintable(encoded.error));
+}
+
+void TextConversionTest::refusesUnusableCodePages_data() {
+  QTest::addColumn<QString>("codePage");
+  QTest::newRow("unknown") << "no-such-code-page";
+  QTest::newRow("empty") << "";
+  QTest::newRow("not ASCII-based") << "UTF-16";
+}
+
+void TextConversionTest::refusesUnusableCodePages() {
+  QFETCH(QString, codePage);
+  QVERIFY(!CodePageProblem(codePage).isEmpty());
+  QVERIFY(!EncodeText(QStringLiteral("abc"), codePage).error.isEmpty());
+  QVERIFY(!DecodeText("abc", codePage).error.isEmpty());
+  QVERIFY(CodePageProblem(QStringLiteral("windows-1252")).isEmpty());
+}
+
+void TextConversionTest::decodes_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("line breaks") << QByteArray("a\r\nb\r\n") << "UTF-8" << QStringLiteral("a\nb\n");
+  QTest::newRow("zero byte ends the text") << QByteArray("ab\0cd", 5) << "UTF-8" << QStringLiteral("ab");
+  QTest::newRow("invalid UTF-8") << QByteArray("a\xFF\xC3") << "UTF-8" << QStringLiteral("a\uFFFD\uFFFD");
+  QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBFx") << "UTF-8" << QStringLiteral("\uFEFFx");
+  QTest::newRow("0x80 in windows-1252") << QByteArray("\x80") << "windows-1252" << QStringLiteral("€");
+  QTest::newRow("lone line feed") << QByteArray("a\nb") << "UTF-8" << QStringLiteral("a\nb");
+}
+
+void TextConversionTest::decodes() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, codePage);
+  QFETCH(QString, text);
+  const DecodedText decoded = DecodeText(bytes, codePage);
+  QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+  QCOMPARE(decoded.text, text);
+}
+
+void TextConversionTest::roundTrips_data() {
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<char32_t>("highestCodePoint");
+  QTest::newRow("UTF-8") << "UTF-8" << char32_t{0x10FFFF};
+  QTest::newRow("windows-1252") << "windows-1252" << char32_t{0xFF};
+}
+
+// Any text without zero characters either passes through the code page and
+// back unchanged, or is refused; it is never changed silently.
+void TextConversionTest::roundTrips() {
+  QFETCH(QString, codePage);
+  QFETCH(char32_t, highestCodePoint);
+  QRandomGenerator random(5);
+  int passed = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    std::u32string codePoints;
+    for (int i = 0; i < 40; ++i) {
+      char32_t c = random.bounded(1u, static_cast<quint32>(highestCodePoint) + 1);
+      if (random.bounded(4) == 0) c = U"\n\r ab"[random.bounded(5)];
+      codePoints.push_back(c);
+    }
+    const QString text = QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+    const EncodedText encoded = EncodeText(text, codePage);
+    if (!encoded.error.isEmpty()) continue;
+    ++passed;
+    QCOMPARE(DecodeText(encoded.bytes, codePage).text, text);
+  }
+  QVERIFY(passed > 0);
+}
+
+QTEST_GUILESS_MAIN(TextConversionTest)
+#include "text_conversion_test.moc"
