@@ -78,8 +78,8 @@ CipherSettings ReadCipherSettings() {
                        .arg(file));
   }
   if (key.bytes.size() > cipher::kKeyBytes) {
-    return Refused(Tr("The setting CipherKey in %1 is %2 bytes long in the code page %3; a key may have at most "
-                      "%4. A longer key would be cut short without notice, so change it.")
+    return Refused(Tr("The setting CipherKey in %1 is %2 bytes long in the code page %3, but a key has at most "
+                      "%4. Choose a shorter key.")
                        .arg(file)
                        .arg(key.bytes.size())
                        .arg(codePage)
