@@ -33,10 +33,15 @@ test-sanitized: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+# Each benchmark prints its ratios and exits non-zero when one misses its
+# target; all of them run either way.
+BENCHES := cipher_bench form1_bench startup_bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target cipher_bench
-	$(BENCH_DIR)/bench/cipher_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target $(BENCHES)
+	@status=0; for bench in $(BENCHES); do \
+	  QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/$$bench || status=1; \
+	done; exit $$status
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)

@@ -1,6 +1,8 @@
 #include "text_conversion.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -30,20 +32,96 @@ static bool EncodeExactly(const QString& text, const QString& codePage, QByteArr
   return !decoder.hasError() && back == text;
 }
 
-QString CodePageProblem(const QString& codePage) {
-  if (!MakeEncoder(codePage).isValid() || !MakeDecoder(codePage).isValid()) {
-    return Tr("“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.")
-        .arg(codePage);
-  }
+namespace {
+
+// What a code page allows, found once per name: opening a converter costs
+// far more than converting a short text.
+struct CodePageTraits {
+  QString problem;             // empty when the code page is usable
+  bool asciiIsItself = false;  // every ASCII character is the byte of its code
+  bool exactEncoder = false;   // the encoder reports every character it lacks
+};
+
+const CodePageTraits& TraitsOf(const QString& codePage) {
+  static QHash<QString, CodePageTraits> known;
+  if (const auto found = known.constFind(codePage); found != known.constEnd()) return *found;
+
+  CodePageTraits traits;
   QByteArray bytes;
-  const QString probe = QStringLiteral("abcdefghijklmnop\r\n");
-  if (!EncodeExactly(probe, codePage, bytes) || bytes != probe.toLatin1()) {
-    return Tr("The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher text "
-              "cannot pass through it. Use UTF-8, or a code page such as windows-1252.")
-        .arg(codePage);
+  const QString letters = QStringLiteral("abcdefghijklmnop\r\n");
+  QString ascii;
+  for (char16_t c = 1; c < 0x80; ++c) ascii.append(QChar(c));
+  if (!MakeEncoder(codePage).isValid() || !MakeDecoder(codePage).isValid()) {
+    traits.problem =
+        Tr("“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.")
+            .arg(codePage);
+  } else if (!EncodeExactly(letters, codePage, bytes) || bytes != letters.toLatin1()) {
+    traits.problem = Tr("The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher "
+                        "text cannot pass through it. Use UTF-8, or a code page such as windows-1252.")
+                         .arg(codePage);
+  } else {
+    traits.asciiIsItself = EncodeExactly(ascii, codePage, bytes) && bytes == ascii.toLatin1();
+    // Qt's own UTF-8 encoder flags the one thing it cannot write, a lone
+    // surrogate; other converters may substitute a look-alike silently.
+    traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) ==
+                          QStringConverter::Utf8;
   }
-  return {};
+  return *known.insert(codePage, traits);
 }
+
+bool IsLineBreak(char16_t code) {
+  return code == u'\n' || code == QChar::ParagraphSeparator || code == QChar::LineSeparator;
+}
+
+// The bytes of an all-ASCII text with its line breaks as 13 10, written
+// straight into place; false (and `bytes` unfinished) when a character lies
+// beyond ASCII.
+bool EncodeAscii(QStringView text, QByteArray& bytes) {
+  // Branch-free passes, which the compiler vectorises: cipher text is long.
+  char16_t beyondAscii = 0;
+  qsizetype lineBreaks = 0;
+  for (const QChar c : text) {
+    const bool lineBreak = IsLineBreak(c.unicode());
+    lineBreaks += lineBreak;
+    beyondAscii |= lineBreak ? 0 : c.unicode() & 0xFF80;
+  }
+  if (beyondAscii != 0) return false;
+  bytes.resize(text.size() + lineBreaks);
+  char* out = bytes.data();
+  if (lineBreaks == 0) {
+    std::transform(text.begin(), text.end(), out, [](QChar c) { return static_cast<char>(c.unicode()); });
+    return true;
+  }
+  for (const QChar c : text) {
+    if (IsLineBreak(c.unicode())) {
+      *out++ = '\r';
+      *out++ = '\n';
+    } else {
+      *out++ = static_cast<char>(c.unicode());
+    }
+  }
+  return true;
+}
+
+// The text of all-ASCII bytes with 13 10 as '\n', written straight into
+// place; false when a byte lies beyond ASCII.
+bool DecodeAscii(QByteArrayView bytes, QString& text) {
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  if (std::any_of(begin, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return false;
+  text.resize(bytes.size());
+  QChar* out = text.data();
+  for (const char* in = begin; in != end; ++in) {
+    if (*in == '\r' && in + 1 != end && in[1] == '\n') continue;  // the '\n' follows
+    *out++ = QLatin1Char(*in);
+  }
+  text.truncate(out - text.constData());
+  return true;
+}
+
+}  // namespace
+
+QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }
 
 // Names one character for a message: the character itself where it prints,
 // and always its code point.
@@ -74,24 +152,37 @@ static QString UnencodableMessage(const QString& text, const QString& codePage) 
 }
 
 EncodedText EncodeText(const QString& text, const QString& codePage) {
-  if (QString problem = CodePageProblem(codePage); !problem.isEmpty()) return {{}, problem};
+  const CodePageTraits& traits = TraitsOf(codePage);
+  if (!traits.problem.isEmpty()) return {{}, traits.problem};
+  EncodedText result;
+  if (traits.asciiIsItself && EncodeAscii(text, result.bytes)) return result;
+
   QString withLineBreaks = text;
   withLineBreaks.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
       .replace(QChar::LineSeparator, QLatin1Char('\n'))
       .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  EncodedText result;
-  if (!EncodeExactly(withLineBreaks, codePage, result.bytes)) {
-    return {{}, UnencodableMessage(withLineBreaks, codePage)};
+  bool exact = false;
+  if (traits.exactEncoder) {
+    QStringEncoder encoder = MakeEncoder(codePage);
+    result.bytes = encoder.encode(withLineBreaks);
+    exact = !encoder.hasError();
+  } else {
+    exact = EncodeExactly(withLineBreaks, codePage, result.bytes);
   }
+  if (!exact) return {{}, UnencodableMessage(withLineBreaks, codePage)};
   return result;
 }
 
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
-  if (QString problem = CodePageProblem(codePage); !problem.isEmpty()) return {{}, problem};
+  const CodePageTraits& traits = TraitsOf(codePage);
+  if (!traits.problem.isEmpty()) return {{}, traits.problem};
   const qsizetype zero = bytes.indexOf('\0');
   if (zero >= 0) bytes = bytes.first(zero);
+  DecodedText result;
+  if (traits.asciiIsItself && DecodeAscii(bytes, result.text)) return result;
+
   QStringDecoder decoder = MakeDecoder(codePage);
-  QString text = decoder.decode(bytes);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return {text, {}};
+  result.text = decoder.decode(bytes);
+  result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return result;
 }

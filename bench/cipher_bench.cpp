@@ -1,37 +1,65 @@
-// Throughput of EncryptText and DecryptText, in plain bytes per second.
+// Throughput of EncryptText and DecryptText beside the byte-by-byte path they
+// must equal, in plain bytes per second. Prints the speed-up of each size.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 
 #include "cipher/cipher.h"
+#include "ratio_reporter.h"
 
-static std::string RandomPlain(std::size_t size) {
+namespace {
+
+using Operation = void (*)(const char*, const char*, std::int32_t);
+
+std::string RandomPlain(std::size_t size) {
   std::mt19937 random(7);
   std::string bytes(size, '\0');
   for (auto& byte : bytes) byte = static_cast<char>(random());
   return bytes;
 }
 
-static void BM_EncryptText(benchmark::State& state) {
+void Encrypt(benchmark::State& state, Operation encrypt) {
   const std::string plain = RandomPlain(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    cipher::EncryptText("zebrafinch", plain.data(), static_cast<std::int32_t>(plain.size()));
+    encrypt("zebrafinch", plain.data(), static_cast<std::int32_t>(plain.size()));
     benchmark::DoNotOptimize(cipher::ResultText.data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-static void BM_DecryptText(benchmark::State& state) {
+void Decrypt(benchmark::State& state, Operation decrypt) {
   const std::string plain = RandomPlain(static_cast<std::size_t>(state.range(0)));
   cipher::EncryptText("zebrafinch", plain.data(), static_cast<std::int32_t>(plain.size()));
   const std::string letters = cipher::ResultText;
   for (auto _ : state) {
-    cipher::DecryptText("zebrafinch", letters.data(), static_cast<std::int32_t>(letters.size()));
+    decrypt("zebrafinch", letters.data(), static_cast<std::int32_t>(letters.size()));
     benchmark::DoNotOptimize(cipher::ResultText.data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_EncryptText)->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20);
-BENCHMARK(BM_DecryptText)->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20);
+#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)
+BENCHMARK_CAPTURE(Encrypt, EncryptText, cipher::EncryptText) SIZES;
+BENCHMARK_CAPTURE(Encrypt, EncryptTextByteByByte, cipher::EncryptTextByteByByte) SIZES;
+BENCHMARK_CAPTURE(Decrypt, DecryptText, cipher::DecryptText) SIZES;
+BENCHMARK_CAPTURE(Decrypt, DecryptTextByteByByte, cipher::DecryptTextByteByByte) SIZES;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::vector<Ratio> ratios;
+  for (const char* size : {"2048", "65536", "16777216"}) {
+    const bool target = std::string(size) != "2048";
+    ratios.push_back({std::string("EncryptText speed-up over byte by byte, ") + size + " B",
+                      std::string("Encrypt/EncryptTextByteByByte/") + size, std::string("Encrypt/EncryptText/") + size,
+                      target ? 10.0 : 0.0});
+    ratios.push_back({std::string("DecryptText speed-up over byte by byte, ") + size + " B",
+                      std::string("Decrypt/DecryptTextByteByByte/") + size, std::string("Decrypt/DecryptText/") + size,
+                      target ? 8.0 : 0.0});
+  }
+  RatioReporter reporter(ratios);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.PrintRatios() ? 0 : 1;
+}

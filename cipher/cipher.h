@@ -78,6 +78,23 @@ void EncryptText(const char* key, const char* data, std::int32_t length);
 // 0, so a malformed first pair is well defined.
 void DecryptText(const char* key, const char* data, std::int32_t length);
 
+// Two ways to the same bytes, which EncryptText and DecryptText choose between
+// by length; both keep the contracts above exactly, and tests hold them equal.
+//
+// ByteByByte: the plain schedule, NextMixWord for every byte. It leaves State
+// as the last byte left it.
+void EncryptTextByteByByte(const char* key, const char* data, std::int32_t length);
+void DecryptTextByteByByte(const char* key, const char* data, std::int32_t length);
+//
+// ByTable: every byte's key is the original key XOR the running XOR of the
+// plain bytes before it, so an operation meets at most 256 key states. A table
+// of 256 rows, one per state, built at the start (a fixed cost of about 256
+// schedules), holds what each byte's schedule takes from its key state; the
+// running sum is carried in closed form from byte to byte. State is not kept
+// up to date by this path.
+void EncryptTextByTable(const char* key, const char* data, std::int32_t length);
+void DecryptTextByTable(const char* key, const char* data, std::int32_t length);
+
 // Result of the last operation: size() is its length in bytes, which may
 // include zero bytes; c_str() its zero-terminated form. Capacity for 4096
 // result bytes is reserved up front, so results within that size allocate

@@ -1,7 +1,9 @@
-// EncryptText and DecryptText: the letter-pair format over the generator.
+// EncryptText and DecryptText: the byte-by-byte path through NextMixWord, and
+// the choice between it and the table-driven path.
 #include <cstddef>
 
 #include "cipher/cipher.h"
+#include "cipher/letter_format.h"
 
 namespace cipher {
 
@@ -15,14 +17,15 @@ std::string ResultText = [] {
   return text;
 }();
 
-static constexpr char kFirstLetter = 'a';
-static constexpr char kLastLetter = 'p';
+// From this many bytes on, building the table of key states (256 schedules)
+// costs less than it saves; measured with bench/cipher_bench.
+static constexpr std::int32_t kTablePathMinBytes = 128;
 
 static void FoldIntoKey(std::uint8_t plain) {
   for (auto& byte : State.Key) byte ^= plain;
 }
 
-void EncryptText(const char* key, const char* data, std::int32_t length) {
+void EncryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
   ResultText.clear();
   ResetCipher(key);
   if (length <= 0) return;
@@ -33,37 +36,40 @@ void EncryptText(const char* key, const char* data, std::int32_t length) {
     NextMixWord();
     const std::uint8_t k = KeystreamByte();
     FoldIntoKey(plain);
-    const auto x = static_cast<std::uint8_t>(plain ^ k);
-    ResultText[2 * j] = static_cast<char>(kFirstLetter + (x >> 4));
-    ResultText[2 * j + 1] = static_cast<char>(kFirstLetter + (x & 15));
+    letters::Write(static_cast<std::uint8_t>(plain ^ k), &ResultText[2 * j]);
   }
 }
 
-// Sets `nibble` from a cipher letter; any other character leaves it as it is.
-static void ReadNibble(char letter, std::uint8_t& nibble) {
-  if (letter >= kFirstLetter && letter <= kLastLetter) {
-    nibble = static_cast<std::uint8_t>(letter - kFirstLetter);
-  }
-}
-
-void DecryptText(const char* key, const char* data, std::int32_t length) {
+void DecryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
   ResultText.clear();
   ResetCipher(key);
   if (length < 2) return;
   const auto pairs = static_cast<std::size_t>(length) / 2;
   ResultText.resize(pairs);
-  // The nibbles carry over from pair to pair: a malformed letter keeps what
-  // the previous pair set (for hi that is already shifted out, giving 0).
   std::uint8_t hi = 0;
   std::uint8_t lo = 0;
   for (std::size_t o = 0; o < pairs; ++o) {
-    ReadNibble(data[2 * o], hi);
-    hi = static_cast<std::uint8_t>(hi << 4);
-    ReadNibble(data[2 * o + 1], lo);
+    const std::uint8_t x = letters::ReadPair(&data[2 * o], hi, lo);
     NextMixWord();
-    const auto plain = static_cast<std::uint8_t>((hi + lo) ^ KeystreamByte());
+    const auto plain = static_cast<std::uint8_t>(x ^ KeystreamByte());
     FoldIntoKey(plain);
     ResultText[o] = static_cast<char>(plain);
+  }
+}
+
+void EncryptText(const char* key, const char* data, std::int32_t length) {
+  if (length >= kTablePathMinBytes) {
+    EncryptTextByTable(key, data, length);
+  } else {
+    EncryptTextByteByByte(key, data, length);
+  }
+}
+
+void DecryptText(const char* key, const char* data, std::int32_t length) {
+  if (length / 2 >= kTablePathMinBytes) {
+    DecryptTextByTable(key, data, length);
+  } else {
+    DecryptTextByteByByte(key, data, length);
   }
 }
 

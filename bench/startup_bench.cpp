@@ -1,0 +1,51 @@
+// Start-up to the window shown: nibblecrypt beside a bare Qt window, each run
+// as a whole process (offscreen) that quits once its window is exposed.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ratio_reporter.h"
+
+extern char** environ;
+
+namespace {
+
+void StartUp(benchmark::State& state, const char* program, const char* argument) {
+  char* const arguments[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+  for (auto _ : state) {
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, arguments, environ) != 0) {
+      state.SkipWithError("cannot start the program");
+      return;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program failed");
+      return;
+    }
+  }
+}
+
+#define OPTIONS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
+BENCHMARK_CAPTURE(StartUp, nibblecrypt, NIBBLECRYPT_STARTUP_PROBE, nullptr) OPTIONS;
+BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW_PROBE, nullptr) OPTIONS;
+BENCHMARK_CAPTURE(StartUp, bare_window_with_controls, BARE_WINDOW_PROBE, "controls") OPTIONS;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("XDG_CONFIG_DIRS", NIBBLECRYPT_DEFAULTS_DIR, 0);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter({
+      {"start-up / an empty Qt window's", "StartUp/nibblecrypt", "StartUp/bare_window", 0.0, 1.15},
+      {"start-up / a hand-built window's with the same controls", "StartUp/nibblecrypt",
+       "StartUp/bare_window_with_controls"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.PrintRatios() ? 0 : 1;
+}

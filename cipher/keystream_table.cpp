@@ -1,0 +1,145 @@
+// The table-driven path of EncryptText and DecryptText.
+//
+// Within one operation the working key is always the original key with one
+// byte s (the XOR of all plain bytes so far) XORed into each of its ten bytes.
+// The five words a byte's schedule runs over therefore depend on s alone. So
+// does everything the schedule adds to the running sum, because the step
+//   Sum' = 0x015A*w + 0x4E35*(Sum + Index) + Carry,   Carry' = 0x015A*w
+// is affine in Sum. With A = 0x4E35, B = 0x015A and the words w0..w4 of state
+// s, write U = A*Sum + Carry at the start of a byte. Then the sum after step k
+// (k = 0..4) is
+//   S(k) = A^k * U + h(k),  h(0) = B*w0,  h(k) = A*h(k-1) + B*w(k) + k*A + B*w(k-1),
+// step k's output is (A*w(k) + 1) ^ S(k), and the next byte starts from
+//   U' = A^5 * U + A*h(4) + B*w4.
+// The table holds h(k), A*w(k) + 1 and A*h(4) + B*w4 for every s; a byte then
+// costs a row load, five multiply-adds off U (independent of each other) and
+// the XORs. Everything is modulo 65536: the 32-bit arithmetic below keeps the
+// low 16 bits right, and only those are used.
+#include <cstddef>
+#include <cstring>
+
+#include "cipher/cipher.h"
+#include "cipher/letter_format.h"
+
+namespace cipher {
+
+static constexpr std::uint32_t kA = 0x4E35;
+static constexpr std::uint32_t kB = 0x015A;
+
+static constexpr std::uint32_t PowerOfA(int exponent) {
+  std::uint32_t power = 1;
+  for (int i = 0; i < exponent; ++i) power = (power * kA) & 0xFFFF;
+  return power;
+}
+
+static constexpr std::uint32_t kA2 = PowerOfA(2);
+static constexpr std::uint32_t kA3 = PowerOfA(3);
+static constexpr std::uint32_t kA4 = PowerOfA(4);
+static constexpr std::uint32_t kA5 = PowerOfA(5);
+
+// Two 16-bit products of U in one 64-bit multiplication: U times
+// (c0 + c1 * 2^32) holds U*c0 and U*c1 in separate 32-bit lanes, since U and
+// both constants are below 2^16. A 16-bit offset added to a lane cannot carry
+// out of it either ((2^16-1)^2 + 2^16-1 < 2^32). The low 16 bits of each lane
+// are the wanted value modulo 65536.
+static constexpr std::uint64_t Lanes(std::uint32_t low, std::uint32_t high) {
+  return std::uint64_t{high} << 32 | low;
+}
+static constexpr std::uint64_t kPowers01 = Lanes(1, kA);
+static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
+
+// One key state, 32 bytes: a row never straddles a cache line, and rows are
+// not 512 bytes apart (one array per field was measured to collide in the
+// cache banks).
+struct alignas(32) KeyStateRow {
+  std::uint64_t offsets01;   // h(0) and h(1) in two lanes
+  std::uint64_t offsets23;   // h(2) and h(3)
+  std::uint32_t offset4;     // h(4)
+  std::uint16_t new_words;   // XOR of A*w(k) + 1 over k: the step outputs' word parts
+  std::uint16_t next_start;  // A*h(4) + B*w4
+};
+static_assert(sizeof(KeyStateRow) == 32);
+
+// 8 KB, rebuilt by every operation that takes this path.
+static KeyStateRow table[256];
+
+static void BuildTable(const char* key) {
+  ResetCipher(key);  // the original key, cut and padded as every path does
+  for (unsigned s = 0; s < 256; ++s) {
+    std::uint32_t sum_offset[kWordCount];  // h(k)
+    std::uint32_t word = 0;                // w(k)
+    std::uint32_t previous = 0;            // w(k-1)
+    std::uint32_t new_word = 0;            // A*w(k-1) + 1
+    std::uint32_t new_words = 0;
+    for (int k = 0; k < kWordCount; ++k) {
+      const std::uint32_t key_word = (State.Key[2 * k] ^ s) << 8 | (State.Key[2 * k + 1] ^ s);
+      word = k == 0 ? key_word : (new_word ^ key_word);
+      sum_offset[k] = (k == 0 ? kB * word : kA * sum_offset[k - 1] + kB * word + k * kA + kB * previous) & 0xFFFF;
+      new_word = (kA * word + 1) & 0xFFFF;
+      new_words ^= new_word;
+      previous = word;
+    }
+    table[s] = {Lanes(sum_offset[0], sum_offset[1]), Lanes(sum_offset[2], sum_offset[3]), sum_offset[4],
+                static_cast<std::uint16_t>(new_words), static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word)};
+  }
+}
+
+// The two letters of every byte, as they lie in memory.
+static const auto kLetterPairs = [] {
+  struct {
+    char pair[256][2];
+  } letter_pairs{};
+  for (unsigned x = 0; x < 256; ++x) letters::Write(static_cast<std::uint8_t>(x), letter_pairs.pair[x]);
+  return letter_pairs;
+}();
+
+// The keystream byte of one byte's schedule in key state `row`, with the sum
+// carried in `start` (U above), which it moves on to the next byte. Only the
+// low 16 bits of `start` count; the bits above are left to run (masking them
+// would lengthen the one chain that runs from byte to byte).
+static inline std::uint8_t NextKeystreamByte(const KeyStateRow& row, std::uint32_t& start) {
+  const std::uint64_t u = start & 0xFFFF;
+  const std::uint64_t sums = (u * kPowers01 + row.offsets01) ^ (u * kPowers23 + row.offsets23);
+  const std::uint32_t sum4 = kA4 * start + row.offset4;
+  start = kA5 * start + row.next_start;
+  const auto mix = static_cast<std::uint32_t>(sums ^ (sums >> 32)) ^ sum4 ^ row.new_words;
+  return static_cast<std::uint8_t>((mix >> 8) ^ mix);
+}
+
+void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
+  ResultText.clear();
+  BuildTable(key);
+  if (length <= 0) return;
+  const auto count = static_cast<std::size_t>(length);
+  ResultText.resize(2 * count);
+  char* out = ResultText.data();
+  std::uint32_t start = 0;  // Sum and Carry are 0 at the start
+  std::uint8_t state = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const auto plain = static_cast<std::uint8_t>(data[j]);
+    const std::uint8_t k = NextKeystreamByte(table[state], start);
+    state ^= plain;
+    std::memcpy(out + 2 * j, kLetterPairs.pair[plain ^ k], 2);
+  }
+}
+
+void DecryptTextByTable(const char* key, const char* data, std::int32_t length) {
+  ResultText.clear();
+  BuildTable(key);
+  if (length < 2) return;
+  const auto pairs = static_cast<std::size_t>(length) / 2;
+  ResultText.resize(pairs);
+  char* out = ResultText.data();
+  std::uint32_t start = 0;
+  std::uint8_t state = 0;
+  std::uint8_t hi = 0;
+  std::uint8_t lo = 0;
+  for (std::size_t o = 0; o < pairs; ++o) {
+    const std::uint8_t x = letters::ReadPair(data + 2 * o, hi, lo);
+    const auto plain = static_cast<std::uint8_t>(x ^ NextKeystreamByte(table[state], start));
+    state ^= plain;
+    out[o] = static_cast<char>(plain);
+  }
+}
+
+}  // namespace cipher

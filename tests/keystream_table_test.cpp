@@ -1,0 +1,90 @@
+// The table-driven path gives exactly the bytes of the byte-by-byte path.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "cipher/cipher.h"
+
+namespace {
+
+using Operation = void (*)(const char*, const char*, std::int32_t);
+
+std::string Apply(Operation operation, const std::string& key, const std::string& data) {
+  operation(key.c_str(), data.data(), static_cast<std::int32_t>(data.size()));
+  return cipher::ResultText;
+}
+
+class KeystreamTable : public ::testing::Test {
+ protected:
+  std::string RandomBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) byte = static_cast<char>(random_());
+    return bytes;
+  }
+  // Mostly letters a..p with some other characters, as damaged cipher text.
+  std::string RandomCipherText(std::size_t size) {
+    std::string text(size, '\0');
+    for (auto& c : text) c = random_() % 8 == 0 ? static_cast<char>(random_()) : static_cast<char>('a' + random_() % 16);
+    return text;
+  }
+  // 0 to 12 bytes, none of them zero (a zero would end the key text).
+  std::string RandomKey() {
+    std::string key(random_() % 13, '\0');
+    for (auto& byte : key) byte = static_cast<char>(1 + random_() % 255);
+    return key;
+  }
+  void ExpectSameBytes(const std::string& key, const std::string& plain, const std::string& cipher_text) {
+    const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
+    ASSERT_EQ(Apply(cipher::EncryptTextByTable, key, plain), letters) << "plain size " << plain.size();
+    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, letters), plain) << "plain size " << plain.size();
+    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, cipher_text), Apply(cipher::DecryptTextByteByByte, key, cipher_text))
+        << "cipher text size " << cipher_text.size();
+  }
+  std::mt19937 random_{20261218};
+};
+
+TEST_F(KeystreamTable, EqualsByteByByteAtEveryShortLength) {
+  for (std::size_t size = 0; size <= 300; ++size) {
+    const std::string key = RandomKey();
+    ExpectSameBytes(key, RandomBytes(size), RandomCipherText(size + random_() % 2));
+  }
+}
+
+TEST_F(KeystreamTable, EqualsByteByByteOnLongTexts) {
+  for (std::size_t size : {4096u + 7u, 65536u, 1u << 20, (3u << 20) + 1u}) {
+    ExpectSameBytes(RandomKey(), RandomBytes(size), RandomCipherText(2 * size + 1));
+  }
+}
+
+TEST_F(KeystreamTable, EqualsByteByByteOnTextsThatVisitFewStates) {
+  // Runs of one byte keep the key state switching between two values; zero
+  // bytes keep it fixed.
+  ExpectSameBytes("zebrafinch", std::string(5000, 'x'), std::string(9999, 'a'));
+  ExpectSameBytes("", std::string(5000, '\0'), std::string(10000, 'p'));
+}
+
+TEST_F(KeystreamTable, LengthPicksAPathWithoutChangingTheResult) {
+  for (std::size_t size = 100; size <= 300; size += 1) {
+    const std::string key = RandomKey();
+    const std::string plain = RandomBytes(size);
+    const std::string letters = Apply(cipher::EncryptText, key, plain);
+    EXPECT_EQ(letters, Apply(cipher::EncryptTextByteByByte, key, plain));
+    EXPECT_EQ(Apply(cipher::DecryptText, key, letters), plain);
+    const std::string damaged = RandomCipherText(size);
+    EXPECT_EQ(Apply(cipher::DecryptText, key, damaged), Apply(cipher::DecryptTextByteByByte, key, damaged));
+  }
+}
+
+TEST_F(KeystreamTable, NonPositiveLengthsGiveAnEmptyResult) {
+  for (std::int32_t length : {0, 1, -1, -2147483647 - 1}) {
+    cipher::DecryptTextByTable("zebrafinch", "abcd", length);
+    EXPECT_TRUE(cipher::ResultText.empty()) << length;
+    if (length < 1) {
+      cipher::EncryptTextByTable("zebrafinch", "abcd", length);
+      EXPECT_TRUE(cipher::ResultText.empty()) << length;
+    }
+  }
+}
+
+}  // namespace
