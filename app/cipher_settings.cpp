@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QSettings>
 
 #include "cipher/cipher.h"
@@ -31,19 +35,75 @@ static QString TextOf(const QVariant& value, const QString& name, const QString&
   return value.toString();
 }
 
+// Whether `bytes` parse as an INI file. QSettings reports a malformed file
+// only in the first object that parses it (later ones share a cache) and for
+// all files of the chain at once; parsing a private copy tells exactly.
+static bool IsValidIni(const QByteArray& bytes) {
+  QTemporaryFile copy;
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return true;  // nothing to tell
+  QSettings parsed(copy.fileName(), QSettings::IniFormat);
+  parsed.allKeys();  // parsing sets the status
+  return parsed.status() == QSettings::NoError;
+}
+
+// What is wrong with one settings file, or an empty string when it is fine or
+// absent. QSettings itself would pass over some of these: it reads invalid
+// UTF-8 as U+FFFD and stops a value at a zero byte, which would change a key
+// without a word, and a file it cannot read only hides the settings in it.
+static QString FileProblem(const QString& path) {
+  const QFileInfo info(path);
+  const QString file = QDir::toNativeSeparators(path);
+  if (!info.exists() && !info.isSymLink()) return {};
+  if (info.isDir()) {
+    return Tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file);
+  }
+  QFile settingsFile(path);
+  if (!settingsFile.open(QIODevice::ReadOnly)) {
+    return Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+        .arg(file, settingsFile.errorString());
+  }
+  const QByteArray bytes = settingsFile.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString decoded = utf8.decode(bytes);  // the decoder works only when its result is taken
+  if (bytes.contains('\0') || utf8.hasError()) {
+    return Tr("The settings file %1 is not a text file in UTF-8. Correct it in a text editor, or remove it.")
+        .arg(file);
+  }
+  if (!IsValidIni(bytes)) {
+    return Tr("The settings file %1 is not a valid settings file. Correct it, or remove it to use the delivered "
+              "settings.")
+        .arg(file);
+  }
+  return {};
+}
+
+// A setting that would be passed over, and the delivered default used
+// instead without notice: under another [group] than [General], or written
+// in another case (the names are case-sensitive).
+static QString MisplacedSetting(const QSettings& settings, const QString& file) {
+  for (const QString& key : settings.allKeys()) {
+    const QString name = key.section(QLatin1Char('/'), -1);
+    for (const QLatin1String setting : {QLatin1String("CipherKey"), QLatin1String("CodePage")}) {
+      if (key != setting && name.compare(setting, Qt::CaseInsensitive) == 0) {
+        return Tr("The settings hold “%1”, which is not read: write it as %2, at the top of %3 or under "
+                  "[General].")
+            .arg(key, setting, file);
+      }
+    }
+  }
+  return {};
+}
+
 CipherSettings ReadCipherSettings() {
   QSettings settings;
   const QString file = QDir::toNativeSeparators(settings.fileName());
-  switch (settings.status()) {
-    case QSettings::NoError:
-      break;
-    case QSettings::AccessError:
-      return Refused(Tr("The settings file %1 cannot be read. Check that it is a readable file.").arg(file));
-    case QSettings::FormatError:
-      return Refused(Tr("The settings file %1 is not a valid settings file. Correct it, or remove it to use the "
-                        "delivered settings.")
-                         .arg(file));
+  const QString systemFile = QSettings(QSettings::SystemScope, QCoreApplication::organizationName(),
+                                       QCoreApplication::applicationName())
+                                 .fileName();
+  for (const QString& path : {settings.fileName(), systemFile}) {
+    if (const QString problem = FileProblem(path); !problem.isEmpty()) return Refused(problem);
   }
+  if (const QString problem = MisplacedSetting(settings, file); !problem.isEmpty()) return Refused(problem);
 
   QString problem;
   const QString codePage =

@@ -4,12 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-#include <limits>
 
-#include "cipher/cipher.h"
-#include "cipher_settings.h"
+#include "commands.h"
 #include "control_scaling.h"
-#include "text_conversion.h"
 #include "ui_form1.h"
 
 TForm1* Form1 = nullptr;
@@ -57,39 +54,24 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
   Button1->setFocus();
 }
 
-using CipherOperation = void (*)(const char* key, const char* data, std::int32_t length);
-
 // The text of a box as the user sees it: QTextDocument::toPlainText would turn
 // no-break spaces into plain ones, toRawText keeps every character (lines end
 // in U+2029, which the conversion treats as a line break).
 static QString TextOfBox(const QPlainTextEdit& box) { return box.document()->toRawText(); }
 
-// One command: the source box's text through `operation` into the destination
-// box. Any problem is shown as a message and leaves both boxes as they were.
-static void RunCommand(QWidget& window, const QPlainTextEdit& source, CipherOperation operation,
-                       QPlainTextEdit& destination) {
-  const auto refuse = [&window](const QString& message) {
-    QMessageBox::warning(&window, QCoreApplication::applicationName(), message);
-  };
-  const CipherSettings settings = ReadCipherSettings();
-  if (!settings.error.isEmpty()) return refuse(settings.error);
-  const EncodedText input = EncodeText(TextOfBox(source), settings.codePage);
-  if (!input.error.isEmpty()) return refuse(input.error);
-  if (input.bytes.size() > std::numeric_limits<std::int32_t>::max()) {
-    return refuse(QCoreApplication::translate("TForm1", "The text is too long: at most %1 bytes can pass at once.")
-                      .arg(std::numeric_limits<std::int32_t>::max()));
+// A command's result becomes the destination box's whole text; a problem is
+// shown as a message and leaves both boxes as they were.
+static void Show(const CommandResult& result, QWidget& window, QPlainTextEdit& destination) {
+  if (!result.error.isEmpty()) {
+    QMessageBox::warning(&window, QCoreApplication::applicationName(), result.error);
+    return;
   }
-
-  operation(settings.key.constData(), input.bytes.constData(), static_cast<std::int32_t>(input.bytes.size()));
-
-  const DecodedText output = DecodeText(cipher::ResultText, settings.codePage);
-  if (!output.error.isEmpty()) return refuse(output.error);
-  destination.setPlainText(output.text);
+  destination.setPlainText(result.text);
 }
 
-void TForm1::Button1Click() { RunCommand(*this, *Memo1, cipher::EncryptText, *Memo2); }
+void TForm1::Button1Click() { Show(CryptText(TextOfBox(*Memo1)), *this, *Memo2); }
 
-void TForm1::Button2Click() { RunCommand(*this, *Memo2, cipher::DecryptText, *Memo1); }
+void TForm1::Button2Click() { Show(DecryptLetters(TextOfBox(*Memo2)), *this, *Memo1); }
 
 void ShowAtDesignedBounds(TForm1& form) {
   form.setGeometry(kDesignedOuterBounds);

@@ -1,6 +1,7 @@
 // The window: layout, focus, scaling, and the two commands end to end with
 // the settings in a sandbox.
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
+#include <unistd.h>
 
 #include "cipher/cipher.h"
 #include "control_scaling.h"
@@ -43,6 +45,11 @@ static QString LettersOf(const QByteArray& plain, const char* key = "zebrafinch"
   cipher::EncryptText(key, plain.constData(), static_cast<std::int32_t>(plain.size()));
   return QString::fromLatin1(cipher::ResultText);
 }
+
+// How a settings file is broken in a refusal case, beyond its contents.
+enum class Broken { kNothing, kUserFileIsADirectory, kUserFileUnreadable, kSystemFile };
+
+Q_DECLARE_METATYPE(Broken)
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -232,25 +239,62 @@ void Form1Test::legacyCodePageRoundTrip() {
 void Form1Test::refusalsLeaveBothBoxes_data() {
   QTest::addColumn<bool>("deliveredDefaults");
   QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<Broken>("broken");
   QTest::addColumn<QString>("upperText");
   QTest::addColumn<QString>("mentioned");
-  QTest::newRow("no key anywhere") << false << QByteArray() << "text" << "CipherKey";
-  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << "text" << "CipherKey";
-  QTest::newRow("key of eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << "text" << "CipherKey";
+  const auto none = Broken::kNothing;
+  QTest::newRow("no key anywhere") << false << QByteArray() << none << "text" << "CipherKey";
+  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << none << "text" << "CipherKey";
+  QTest::newRow("key of eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << none << "text"
+                                       << "CipherKey";
   QTest::newRow("key the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << "text" << "CipherKey";
-  QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << "text" << "nonesuch";
+      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << none << "text" << "CipherKey";
+  QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << none << "text" << "nonesuch";
   QTest::newRow("text the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\n") << "Ω is omega" << "U+03A9";
+      << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega" << "U+03A9";
+  // Broken files: none of them may fall back to the delivered key unnoticed.
+  QTest::newRow("random bytes") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << none
+                                << "text" << "not a text file";
+  QTest::newRow("invalid UTF-8 in the key") << true << QByteArray("CipherKey=ab\xff\xfe\n") << none << "text"
+                                            << "not a text file";
+  QTest::newRow("zero byte in the file") << true << QByteArray("CipherKey=ab\0cd\n", 15) << none << "text"
+                                         << "not a text file";
+  QTest::newRow("unclosed group") << true << QByteArray("[General\nCipherKey=mine\n") << none << "text"
+                                  << "not a valid settings file";
+  QTest::newRow("key under another group") << true << QByteArray("[Keys]\nCipherKey=mine\n") << none << "text"
+                                           << "Keys/CipherKey";
+  QTest::newRow("key in another case") << true << QByteArray("cipherkey=mine\n") << none << "text"
+                                       << "cipherkey";
+  QTest::newRow("directory in place of the file") << true << QByteArray() << Broken::kUserFileIsADirectory
+                                                  << "text" << "folder";
+  QTest::newRow("unreadable file") << true << QByteArray("CipherKey=mine\n") << Broken::kUserFileUnreadable
+                                   << "text" << "cannot be read";
+  QTest::newRow("defaults file not text") << true << QByteArray() << Broken::kSystemFile << "text"
+                                          << "not a text file";
 }
 
 void Form1Test::refusalsLeaveBothBoxes() {
   QFETCH(bool, deliveredDefaults);
   QFETCH(QByteArray, userFile);
+  QFETCH(Broken, broken);
   QFETCH(QString, upperText);
   QFETCH(QString, mentioned);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  switch (broken) {
+    case Broken::kNothing:
+      break;
+    case Broken::kUserFileIsADirectory:
+      QVERIFY(QDir().mkpath(sandbox_.UserFile()));
+      break;
+    case Broken::kUserFileUnreadable:
+      if (geteuid() == 0) QSKIP("every file is readable for root");
+      QVERIFY(QFile::setPermissions(sandbox_.UserFile(), QFile::WriteOwner));
+      break;
+    case Broken::kSystemFile:
+      sandbox_.UseSystemFile(QByteArray("CipherKey=zebra\xC0\n"));
+      break;
+  }
   form_->Memo1->setPlainText(upperText);
   const QString lowerText = TextOf(form_->Memo2);
 

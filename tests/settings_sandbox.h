@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,7 @@ class SettingsSandbox {
   // The system-wide folder starts out as the source tree's delivered defaults.
   SettingsSandbox() {
     UseNibblecryptSettings();
-    QVERIFY(user_.isValid() && emptySystem_.isValid());
+    QVERIFY(user_.isValid() && emptySystem_.isValid() && ownSystem_.isValid());
     qputenv("XDG_CONFIG_HOME", user_.path().toUtf8());
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
       QSettings::setPath(format, QSettings::UserScope, user_.path());
@@ -31,19 +32,36 @@ class SettingsSandbox {
     }
   }
 
+  // Makes `contents` the system-wide defaults file instead of the delivered one.
+  void UseSystemFile(const QByteArray& contents) {
+    Write(SystemFile(), contents);
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+      QSettings::setPath(format, QSettings::SystemScope, ownSystem_.path());
+    }
+  }
+
   QString UserFile() const { return user_.filePath(QStringLiteral("nibblecrypt/nibblecrypt.conf")); }
+  QString SystemFile() const { return ownSystem_.filePath(QStringLiteral("nibblecrypt/nibblecrypt.conf")); }
 
   // Replaces the user's settings file with `contents` (raw bytes).
-  void WriteUserFile(const QByteArray& contents) const {
-    QDir(user_.path()).mkpath(QStringLiteral("nibblecrypt"));
-    QFile file(UserFile());
+  void WriteUserFile(const QByteArray& contents) const { Write(UserFile(), contents); }
+
+  // Removes whatever stands where the user's settings file belongs.
+  void RemoveUserFile() const {
+    QFile::remove(UserFile());
+    QDir().rmdir(UserFile());
+  }
+
+ private:
+  static void Write(const QString& path, const QByteArray& contents) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
   }
 
-  void RemoveUserFile() const { QFile::remove(UserFile()); }
-
- private:
   QTemporaryDir user_;
   QTemporaryDir emptySystem_;
+  QTemporaryDir ownSystem_;
 };
