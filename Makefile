@@ -1,16 +1,23 @@
 # Wraps CMake: each target does its whole set-up (packages, configure, build).
 #   make run     opens the window, with the delivered settings of this tree
-#   make test    the test suite, then again under ASan and UBSan
+#   make test    the test suite, then again under ASan and UBSan, then each
+#                fuzz target briefly
+#   make fuzz    each fuzz target for FUZZ_SECONDS seconds (default 60)
 #   make bench   the benchmarks (Release build)
+SHELL      := /bin/bash
 BUILD_DIR  ?= build
 ASAN_DIR   ?= build-asan
 BENCH_DIR  ?= build-bench
+FUZZ_DIR   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_BRIEF_SECONDS ?= 5
+FUZZERS    := cipher_fuzz text_conversion_fuzz
 JOBS       ?= $(shell nproc)
 # CI turns warnings into errors; locally they stay warnings.
 WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 CMAKE_ARGS := -DNIBBLECRYPT_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-plain test-sanitized bench clean
+.PHONY: deps build run test test-plain test-sanitized test-fuzz fuzz fuzz-build bench clean
 
 deps:
 	@scripts/install-deps
@@ -23,7 +30,7 @@ build: deps
 run: build
 	XDG_CONFIG_DIRS="$(CURDIR)/app/xdg:$${XDG_CONFIG_DIRS:-/etc/xdg}" $(BUILD_DIR)/app/nibblecrypt
 
-test: test-plain test-sanitized
+test: test-plain test-sanitized test-fuzz
 
 test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -32,6 +39,28 @@ test-sanitized: deps
 	cmake -S . -B $(ASAN_DIR) $(CMAKE_ARGS) -DNIBBLECRYPT_SANITIZE=ON -DNIBBLECRYPT_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_ARGS) -DCMAKE_CXX_COMPILER=clang++ -DNIBBLECRYPT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Each target starts from its committed seeds and keeps what it finds in a
+# scratch folder; any crash or failed check ends it with a non-zero status.
+define run-fuzzers
+	@for fuzzer in $(FUZZERS); do \
+	  corpus=$(FUZZ_DIR)/corpus/$${fuzzer%_fuzz}; mkdir -p $$corpus; \
+	  echo "$$fuzzer: $(1) s"; \
+	  $(FUZZ_DIR)/fuzz/$$fuzzer $$corpus fuzz/corpus/$${fuzzer%_fuzz} -max_total_time=$(1) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ 2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|Done)|Test unit written"; \
+	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
+	done
+endef
+
+test-fuzz: fuzz-build
+	$(call run-fuzzers,$(FUZZ_BRIEF_SECONDS))
+
+fuzz: fuzz-build
+	$(call run-fuzzers,$(FUZZ_SECONDS))
 
 # Each benchmark prints its ratios and exits non-zero when one misses its
 # target; all of them run either way.
@@ -44,4 +73,4 @@ bench: deps
 	done; exit $$status
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
