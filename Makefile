@@ -4,11 +4,13 @@
 #                fuzz target briefly
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (default 60)
 #   make bench   the benchmarks (Release build)
+#   make package the Debian package, in build-package/
 SHELL      := /bin/bash
 BUILD_DIR  ?= build
 ASAN_DIR   ?= build-asan
 BENCH_DIR  ?= build-bench
 FUZZ_DIR   ?= build-fuzz
+PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_BRIEF_SECONDS ?= 5
 FUZZERS    := cipher_fuzz text_conversion_fuzz
@@ -17,7 +19,7 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 CMAKE_ARGS := -DNIBBLECRYPT_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-plain test-sanitized test-fuzz fuzz fuzz-build bench clean
+.PHONY: deps build run test test-plain test-sanitized test-fuzz fuzz fuzz-build bench package clean
 
 deps:
 	@scripts/install-deps
@@ -72,5 +74,11 @@ bench: deps
 	  QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/$$bench || status=1; \
 	done; exit $$status
 
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=Release -DNIBBLECRYPT_BENCHMARKS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target nibblecrypt manpage
+	cd $(PACKAGE_DIR) && cpack
+	@ls $(PACKAGE_DIR)/*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

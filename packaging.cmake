@@ -1,0 +1,26 @@
+# The Debian package, built by `make package` with CPack.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles "${NIBBLECRYPT_DEFAULTS_FILE}\n")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nibblecrypt)
+set(CPACK_PACKAGE_VENDOR "nibblecrypt")
+set(CPACK_PACKAGE_CONTACT "nibblecrypt developers <developers@nibblecrypt.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "encipher text into letters a to p and back")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"A small window with two text boxes: text typed or pasted into the upper
+box becomes cipher text in the lower one, two letters from a to p for
+every byte, and back. The key is a setting of up to ten bytes in the
+user's settings file; an administrator can set one for every user in
+/etc/xdg/nibblecrypt/nibblecrypt.conf.
+.
+The cipher is a simple stream cipher without integrity protection: it
+keeps a text from a casual glance, not from a determined attacker.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
