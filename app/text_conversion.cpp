@@ -77,27 +77,30 @@ bool IsLineBreak(char16_t code) {
 // straight into place; false (and `bytes` unfinished) when a character lies
 // beyond ASCII.
 bool EncodeAscii(QStringView text, QByteArray& bytes) {
-  // Branch-free passes, which the compiler vectorises: cipher text is long.
+  // Branch-free passes over raw code units, which the compiler vectorises:
+  // cipher text is long.
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
   char16_t beyondAscii = 0;
   qsizetype lineBreaks = 0;
-  for (const QChar c : text) {
-    const bool lineBreak = IsLineBreak(c.unicode());
+  for (const char16_t* in = begin; in != end; ++in) {
+    const bool lineBreak = IsLineBreak(*in);
     lineBreaks += lineBreak;
-    beyondAscii |= lineBreak ? 0 : c.unicode() & 0xFF80;
+    beyondAscii |= lineBreak ? 0 : *in & 0xFF80;
   }
   if (beyondAscii != 0) return false;
   bytes.resize(text.size() + lineBreaks);
   char* out = bytes.data();
   if (lineBreaks == 0) {
-    std::transform(text.begin(), text.end(), out, [](QChar c) { return static_cast<char>(c.unicode()); });
+    for (const char16_t* in = begin; in != end; ++in) *out++ = static_cast<char>(*in);
     return true;
   }
-  for (const QChar c : text) {
-    if (IsLineBreak(c.unicode())) {
+  for (const char16_t* in = begin; in != end; ++in) {
+    if (IsLineBreak(*in)) {
       *out++ = '\r';
       *out++ = '\n';
     } else {
-      *out++ = static_cast<char>(c.unicode());
+      *out++ = static_cast<char>(*in);
     }
   }
   return true;
@@ -108,7 +111,13 @@ bool EncodeAscii(QStringView text, QByteArray& bytes) {
 bool DecodeAscii(QByteArrayView bytes, QString& text) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
-  if (std::any_of(begin, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return false;
+  unsigned char beyondAscii = 0;  // branch-free, so that it vectorises
+  for (const char* in = begin; in != end; ++in) beyondAscii |= static_cast<unsigned char>(*in) & 0x80;
+  if (beyondAscii != 0) return false;
+  if (!bytes.contains('\r')) {  // cipher text: no line breaks to turn
+    text = QString::fromLatin1(bytes);
+    return true;
+  }
   text.resize(bytes.size());
   QChar* out = text.data();
   for (const char* in = begin; in != end; ++in) {
