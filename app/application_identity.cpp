@@ -6,9 +6,11 @@
 void UseApplicationIdentity() {
   const QString id = QString::fromLatin1(kDesktopId);
   QGuiApplication::setDesktopFileName(id);
-  QIcon builtIn;
+  // The same renderings as the installed theme icon, built in: a theme
+  // lookup would cost start-up time and find the same pictures.
+  QIcon icon;
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    builtIn.addFile(QStringLiteral(":/icons/%1-%2.png").arg(id).arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(id).arg(size), QSize(size, size));
   }
-  QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+  QApplication::setWindowIcon(icon);
 }

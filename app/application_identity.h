@@ -5,6 +5,5 @@
 inline constexpr char kDesktopId[] = "org.nibblecrypt.Nibblecrypt";
 
 // Sets the desktop file name (so that Wayland compositors match the window to
-// its entry and icon) and the window icon: the installed theme icon, or the
-// copies built into the program where it is not installed.
+// its entry and icon) and the window icon, built into the program.
 void UseApplicationIdentity();

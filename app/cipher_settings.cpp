@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QSettings>
@@ -37,13 +38,16 @@ static QString TextOf(const QVariant& value, const QString& name, const QString&
 
 // Whether `bytes` parse as an INI file. QSettings reports a malformed file
 // only in the first object that parses it (later ones share a cache) and for
-// all files of the chain at once; parsing a private copy tells exactly.
+// all files of the chain at once; parsing a private copy tells exactly. The
+// answer depends on the bytes alone, so each content is parsed once.
 static bool IsValidIni(const QByteArray& bytes) {
+  static QHash<QByteArray, bool> known;
+  if (const auto found = known.constFind(bytes); found != known.constEnd()) return *found;
   QTemporaryFile copy;
   if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return true;  // nothing to tell
   QSettings parsed(copy.fileName(), QSettings::IniFormat);
   parsed.allKeys();  // parsing sets the status
-  return parsed.status() == QSettings::NoError;
+  return *known.insert(bytes, parsed.status() == QSettings::NoError);
 }
 
 // What is wrong with one settings file, or an empty string when it is fine or

@@ -39,7 +39,7 @@ void Decrypt(benchmark::State& state, Operation decrypt) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)
+#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
 BENCHMARK_CAPTURE(Encrypt, EncryptText, cipher::EncryptText) SIZES;
 BENCHMARK_CAPTURE(Encrypt, EncryptTextByteByByte, cipher::EncryptTextByteByByte) SIZES;
 BENCHMARK_CAPTURE(Decrypt, DecryptText, cipher::DecryptText) SIZES;
@@ -48,7 +48,7 @@ BENCHMARK_CAPTURE(Decrypt, DecryptTextByteByByte, cipher::DecryptTextByteByByte)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  InitializeInterleaved(argc, argv);
   std::vector<Ratio> ratios;
   for (const char* size : {"2048", "65536", "16777216"}) {
     const bool target = std::string(size) != "2048";

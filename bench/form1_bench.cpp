@@ -88,7 +88,7 @@ void DecryptFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)
+#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true)
 BENCHMARK(Crypt) SIZES;
 BENCHMARK(CryptFloor) SIZES;
 BENCHMARK(Decrypt) SIZES;
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR));
 
-  benchmark::Initialize(&argc, argv);
+  InitializeInterleaved(argc, argv);
   RatioReporter reporter(Ratios());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter.PrintRatios() ? 0 : 1;

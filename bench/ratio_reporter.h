@@ -8,8 +8,23 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+// Benchmark's own initialisation, with the repetitions of all benchmarks run
+// in random interleaved order, so that a change in the machine's load during
+// the run falls on both sides of a ratio alike. Flags given on the command
+// line still win.
+inline void InitializeInterleaved(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static std::vector<char*> arguments;
+  arguments.assign(argv, argv + argc);
+  arguments.insert(arguments.begin() + 1, interleave);
+  arguments.push_back(nullptr);
+  int count = argc + 1;
+  benchmark::Initialize(&count, arguments.data());
+}
 
 struct Ratio {
   std::string label;
@@ -24,10 +39,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions, the median of the repetitions stands for the run.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        const std::string& arguments = run.run_name.args;
-        seconds_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)] = run.GetAdjustedRealTime();
+      if (run.error_occurred) continue;
+      const std::string& arguments = run.run_name.args;
+      const std::string name = run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[name] = run.GetAdjustedRealTime();
+        medians_.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
+        seconds_[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -68,4 +89,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   std::vector<Ratio> ratios_;
   std::map<std::string, double> seconds_;
+  std::set<std::string> medians_;
 };

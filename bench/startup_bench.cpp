@@ -30,7 +30,7 @@ void StartUp(benchmark::State& state, const char* program, const char* argument)
   }
 }
 
-#define OPTIONS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
+#define OPTIONS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true)
 BENCHMARK_CAPTURE(StartUp, nibblecrypt, NIBBLECRYPT_STARTUP_PROBE, nullptr) OPTIONS;
 BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW_PROBE, nullptr) OPTIONS;
 BENCHMARK_CAPTURE(StartUp, bare_window_with_controls, BARE_WINDOW_PROBE, "controls") OPTIONS;
@@ -40,7 +40,7 @@ BENCHMARK_CAPTURE(StartUp, bare_window_with_controls, BARE_WINDOW_PROBE, "contro
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("XDG_CONFIG_DIRS", NIBBLECRYPT_DEFAULTS_DIR, 0);
-  benchmark::Initialize(&argc, argv);
+  InitializeInterleaved(argc, argv);
   RatioReporter reporter({
       {"start-up / an empty Qt window's", "StartUp/nibblecrypt", "StartUp/bare_window", 0.0, 1.15},
       {"start-up / a hand-built window's with the same controls", "StartUp/nibblecrypt",
