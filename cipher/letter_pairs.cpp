@@ -17,9 +17,11 @@ std::string ResultText = [] {
   return text;
 }();
 
-// From this many bytes on, building the table of key states (256 schedules)
-// costs less than it saves; measured with bench/cipher_bench.
-static constexpr std::int32_t kTablePathMinBytes = 128;
+// From this many bytes on, building the table of key states (256 schedules,
+// about 1.5 microseconds here) costs less than it saves: the crossover was
+// measured at about 180 plain bytes for encryption and 110 for decryption.
+static constexpr std::int32_t kEncryptByTableFromBytes = 192;
+static constexpr std::int32_t kDecryptByTableFromBytes = 128;
 
 static void FoldIntoKey(std::uint8_t plain) {
   for (auto& byte : State.Key) byte ^= plain;
@@ -58,7 +60,7 @@ void DecryptTextByteByByte(const char* key, const char* data, std::int32_t lengt
 }
 
 void EncryptText(const char* key, const char* data, std::int32_t length) {
-  if (length >= kTablePathMinBytes) {
+  if (length >= kEncryptByTableFromBytes) {
     EncryptTextByTable(key, data, length);
   } else {
     EncryptTextByteByByte(key, data, length);
@@ -66,7 +68,7 @@ void EncryptText(const char* key, const char* data, std::int32_t length) {
 }
 
 void DecryptText(const char* key, const char* data, std::int32_t length) {
-  if (length / 2 >= kTablePathMinBytes) {
+  if (length / 2 >= kDecryptByTableFromBytes) {
     DecryptTextByTable(key, data, length);
   } else {
     DecryptTextByteByByte(key, data, length);
