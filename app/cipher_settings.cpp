@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 #include <QSettings>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "cipher/cipher.h"
 #include "text_conversion.h"
@@ -39,15 +40,22 @@ static QString TextOf(const QVariant& value, const QString& name, const QString&
 // Whether `bytes` parse as an INI file. QSettings reports a malformed file
 // only in the first object that parses it (later ones share a cache) and for
 // all files of the chain at once; parsing a private copy tells exactly. The
+// copy is an anonymous file in memory, since the bytes hold the key. The
 // answer depends on the bytes alone, so each content is parsed once.
 static bool IsValidIni(const QByteArray& bytes) {
   static QHash<QByteArray, bool> known;
   if (const auto found = known.constFind(bytes); found != known.constEnd()) return *found;
-  QTemporaryFile copy;
-  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return true;  // nothing to tell
-  QSettings parsed(copy.fileName(), QSettings::IniFormat);
-  parsed.allKeys();  // parsing sets the status
-  return *known.insert(bytes, parsed.status() == QSettings::NoError);
+  const int copy = memfd_create("nibblecrypt-settings", MFD_CLOEXEC);
+  if (copy < 0) return true;  // nothing to tell; QSettings reads the file as it can
+  bool valid = true;
+  if (write(copy, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size()) {
+    QSettings parsed(QStringLiteral("/proc/self/fd/%1").arg(copy), QSettings::IniFormat);
+    parsed.allKeys();  // parsing sets the status
+    valid = parsed.status() == QSettings::NoError;
+    known.insert(bytes, valid);
+  }
+  close(copy);
+  return valid;
 }
 
 // What is wrong with one settings file, or an empty string when it is fine or

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <algorithm>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
