@@ -14,6 +14,7 @@ class CipherSettingsTest : public QObject {
   void userFileOverridesTheDefaults();
   void editTakesEffectAtTheNextRead();
   void legacyCodePageConvertsTheKey();
+  void neverWritesTheSettings();
   void refusesUnusableSettings_data();
   void refusesUnusableSettings();
 
@@ -56,6 +57,17 @@ void CipherSettingsTest::legacyCodePageConvertsTheKey() {
   QVERIFY2(settings.error.isEmpty(), qPrintable(settings.error));
   QCOMPARE(settings.key, QByteArray("\xE9\xE9\xE9\xE9\xE9\x80\x80\x80\x80\x80"));
   QCOMPARE(settings.codePage, QStringLiteral("windows-1252"));
+}
+
+void CipherSettingsTest::neverWritesTheSettings() {
+  ReadCipherSettings();
+  QVERIFY(!QFileInfo::exists(sandbox_.UserFile()));
+  const QByteArray contents = "; my settings\n[General]\nCodePage=UTF-8\ncipherkey=typo\n";
+  sandbox_.WriteUserFile(contents);
+  ReadCipherSettings();
+  QFile file(sandbox_.UserFile());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), contents);
 }
 
 void CipherSettingsTest::refusesUnusableSettings_data() {
