@@ -1,14 +1,15 @@
 #include "cipher_settings.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 #include <QSettings>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <QStringDecoder>
 
 #include "cipher/cipher.h"
 #include "text_conversion.h"
@@ -78,8 +79,7 @@ static QString FileProblem(const QString& path) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString decoded = utf8.decode(bytes);  // the decoder works only when its result is taken
   if (bytes.contains('\0') || utf8.hasError()) {
-    return Tr("The settings file %1 is not a text file in UTF-8. Correct it in a text editor, or remove it.")
-        .arg(file);
+    return Tr("The settings file %1 is not a text file in UTF-8. Correct it in a text editor, or remove it.").arg(file);
   }
   if (!IsValidIni(bytes)) {
     return Tr("The settings file %1 is not a valid settings file. Correct it, or remove it to use the delivered "
@@ -109,18 +109,17 @@ static QString MisplacedSetting(const QSettings& settings, const QString& file) 
 CipherSettings ReadCipherSettings() {
   QSettings settings;
   const QString file = QDir::toNativeSeparators(settings.fileName());
-  const QString systemFile = QSettings(QSettings::SystemScope, QCoreApplication::organizationName(),
-                                       QCoreApplication::applicationName())
-                                 .fileName();
+  const QString systemFile =
+      QSettings(QSettings::SystemScope, QCoreApplication::organizationName(), QCoreApplication::applicationName())
+          .fileName();
   for (const QString& path : {settings.fileName(), systemFile}) {
     if (const QString problem = FileProblem(path); !problem.isEmpty()) return Refused(problem);
   }
   if (const QString problem = MisplacedSetting(settings, file); !problem.isEmpty()) return Refused(problem);
 
   QString problem;
-  const QString codePage =
-      TextOf(settings.value(QStringLiteral("CodePage"), QString::fromLatin1(kDefaultCodePage)),
-             QStringLiteral("CodePage"), file, problem);
+  const QString codePage = TextOf(settings.value(QStringLiteral("CodePage"), QString::fromLatin1(kDefaultCodePage)),
+                                  QStringLiteral("CodePage"), file, problem);
   if (!problem.isEmpty()) return Refused(problem);
   if (const QString codePageProblem = CodePageProblem(codePage); !codePageProblem.isEmpty()) {
     return Refused(Tr("The setting CodePage in %1 cannot be used: %2").arg(file, codePageProblem));
@@ -131,8 +130,8 @@ CipherSettings ReadCipherSettings() {
                       "CipherKey=mysecret, and try again.")
                        .arg(file));
   }
-  const QString keyText = TextOf(settings.value(QStringLiteral("CipherKey")), QStringLiteral("CipherKey"), file,
-                                 problem);
+  const QString keyText =
+      TextOf(settings.value(QStringLiteral("CipherKey")), QStringLiteral("CipherKey"), file, problem);
   if (!problem.isEmpty()) return Refused(problem);
   if (keyText.isEmpty()) {
     return Refused(Tr("The setting CipherKey in %1 is empty. Set it to a key of one to ten bytes.").arg(file));

@@ -33,8 +33,8 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
   setFont(font);
   const int textHeight = TextHeightOf(font);
   QRect extent;
-  for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Memo1),
-                           static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Button2)}) {
+  for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Memo2),
+                           static_cast<QWidget*>(Button2)}) {
     control->setGeometry(ScaleToTextHeight(control->geometry(), textHeight));
     extent |= control->geometry();
   }

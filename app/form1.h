@@ -21,9 +21,9 @@ class TForm1 : public QWidget {
   static QFont DesignedFont();
 
   // The controls, owned by the window.
-  QPushButton* Button1;  // "Crypt"
+  QPushButton* Button1;   // "Crypt"
   QPlainTextEdit* Memo2;  // lower box: cipher text
-  QPushButton* Button2;  // "Decrypt"
+  QPushButton* Button2;   // "Decrypt"
   QPlainTextEdit* Memo1;  // upper box: plain text
 
   // "Crypt": the upper box's text, enciphered, becomes the lower box's text.

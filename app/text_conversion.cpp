@@ -51,9 +51,8 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
   QString ascii;
   for (char16_t c = 1; c < 0x80; ++c) ascii.append(QChar(c));
   if (!MakeEncoder(codePage).isValid() || !MakeDecoder(codePage).isValid()) {
-    traits.problem =
-        Tr("“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.")
-            .arg(codePage);
+    traits.problem = Tr("“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.")
+                         .arg(codePage);
   } else if (!EncodeExactly(letters, codePage, bytes) || bytes != letters.toLatin1()) {
     traits.problem = Tr("The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher "
                         "text cannot pass through it. Use UTF-8, or a code page such as windows-1252.")
@@ -62,8 +61,7 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
     traits.asciiIsItself = EncodeExactly(ascii, codePage, bytes) && bytes == ascii.toLatin1();
     // Qt's own UTF-8 encoder flags the one thing it cannot write, a lone
     // surrogate; other converters may substitute a look-alike silently.
-    traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) ==
-                          QStringConverter::Utf8;
+    traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
   }
   return *known.insert(codePage, traits);
 }
@@ -135,8 +133,7 @@ QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).pro
 // and always its code point.
 static QString DescribeCharacter(char32_t codePoint) {
   const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
-  const bool printable = QChar::isPrint(codePoint) && !QChar::isSpace(codePoint) &&
-                         !QChar::isSurrogate(codePoint);
+  const bool printable = QChar::isPrint(codePoint) && !QChar::isSpace(codePoint) && !QChar::isSurrogate(codePoint);
   return printable ? QStringLiteral("“%1” (%2)").arg(QString::fromUcs4(&codePoint, 1), code) : code;
 }
 

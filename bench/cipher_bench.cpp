@@ -39,7 +39,13 @@ void Decrypt(benchmark::State& state, Operation decrypt) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define SIZES                         \
+  ->Arg(2 << 10)                      \
+      ->Arg(64 << 10)                 \
+      ->Arg(16 << 20)                 \
+      ->Unit(benchmark::kMicrosecond) \
+      ->Repetitions(5)                \
+      ->ReportAggregatesOnly(true)
 BENCHMARK_CAPTURE(Encrypt, EncryptText, cipher::EncryptText) SIZES;
 BENCHMARK_CAPTURE(Encrypt, EncryptTextByteByByte, cipher::EncryptTextByteByByte) SIZES;
 BENCHMARK_CAPTURE(Decrypt, DecryptText, cipher::DecryptText) SIZES;

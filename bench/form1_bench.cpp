@@ -88,7 +88,16 @@ void DecryptFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SIZES ->Arg(2 << 10)->Arg(64 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true)
+#define SIZES                         \
+  ->Arg(2 << 10)                      \
+      ->Arg(64 << 10)                 \
+      ->Arg(100 << 10)                \
+      ->Arg(1 << 20)                  \
+      ->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()                 \
+      ->MinTime(0.5)                  \
+      ->Repetitions(5)                \
+      ->ReportAggregatesOnly(true)
 BENCHMARK(Crypt) SIZES;
 BENCHMARK(CryptFloor) SIZES;
 BENCHMARK(Decrypt) SIZES;
@@ -102,8 +111,8 @@ std::vector<Ratio> Ratios() {
                         command + "Floor/" + size, 0.0, size == "2048" ? 0.0 : 1.2});
     }
     for (const std::string& stage : {command, command + "Floor"}) {
-      ratios.push_back({stage + ", 1 MB time / 100 KB time (10.24 if linear)", stage + "/1048576",
-                        stage + "/102400", 0.0, 12.0});
+      ratios.push_back(
+          {stage + ", 1 MB time / 100 KB time (10.24 if linear)", stage + "/1048576", stage + "/102400", 0.0, 12.0});
     }
   }
   return ratios;

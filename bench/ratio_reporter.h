@@ -28,10 +28,10 @@ inline void InitializeInterleaved(int argc, char** argv) {
 
 struct Ratio {
   std::string label;
-  std::string numerator;    // "function/arguments", such as "Crypt/65536"
+  std::string numerator;  // "function/arguments", such as "Crypt/65536"
   std::string denominator;
-  double at_least = 0.0;    // target: numerator / denominator >= at_least (0: none)
-  double at_most = 0.0;     // target: numerator / denominator <= at_most (0: none)
+  double at_least = 0.0;  // target: numerator / denominator >= at_least (0: none)
+  double at_most = 0.0;   // target: numerator / denominator <= at_most (0: none)
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -9,9 +9,7 @@ static constexpr std::uint32_t kCarryMultiplier = 0x015A;
 static constexpr std::uint32_t kWordMultiplier = 0x4E35;
 
 // Key word n: Key bytes 2n and 2n+1, big-endian.
-static std::uint16_t KeyWord(int n) {
-  return static_cast<std::uint16_t>(State.Key[2 * n] << 8 | State.Key[2 * n + 1]);
-}
+static std::uint16_t KeyWord(int n) { return static_cast<std::uint16_t>(State.Key[2 * n] << 8 | State.Key[2 * n + 1]); }
 
 void ResetCipher(const char* key) {
   for (auto& byte : State.Key) byte = 0;
@@ -51,8 +49,6 @@ void NextMixWord() {
   State.Index = 0;
 }
 
-std::uint8_t KeystreamByte() {
-  return static_cast<std::uint8_t>((State.Mix >> 8) ^ (State.Mix & 0xFF));
-}
+std::uint8_t KeystreamByte() { return static_cast<std::uint8_t>((State.Mix >> 8) ^ (State.Mix & 0xFF)); }
 
 }  // namespace cipher

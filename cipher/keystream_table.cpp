@@ -42,9 +42,7 @@ static constexpr std::uint32_t kA5 = PowerOfA(5);
 // both constants are below 2^16. A 16-bit offset added to a lane cannot carry
 // out of it either ((2^16-1)^2 + 2^16-1 < 2^32). The low 16 bits of each lane
 // are the wanted value modulo 65536.
-static constexpr std::uint64_t Lanes(std::uint32_t low, std::uint32_t high) {
-  return std::uint64_t{high} << 32 | low;
-}
+static constexpr std::uint64_t Lanes(std::uint32_t low, std::uint32_t high) { return std::uint64_t{high} << 32 | low; }
 static constexpr std::uint64_t kPowers01 = Lanes(1, kA);
 static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 

@@ -14,7 +14,8 @@ static const QString kCodePages[] = {QStringLiteral("UTF-8"), QStringLiteral("wi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
   const QByteArrayView bytes(reinterpret_cast<const char*>(input), static_cast<qsizetype>(size));
   QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i) text[i] = QChar(static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8));
+  for (qsizetype i = 0; i < text.size(); ++i)
+    text[i] = QChar(static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8));
 
   // What a box shows: line breaks as '\n'; a zero character ends the text
   // that comes back, as it ends the byte string.

@@ -1,9 +1,9 @@
 // The desktop file name and the window icon the program gives itself.
+#include "application_identity.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QTest>
-
-#include "application_identity.h"
 
 class ApplicationIdentityTest : public QObject {
   Q_OBJECT

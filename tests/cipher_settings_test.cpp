@@ -1,8 +1,9 @@
 // Reading CipherKey and CodePage: defaults, the user's file, and every way a
 // setting can be unusable.
+#include "cipher_settings.h"
+
 #include <QTest>
 
-#include "cipher_settings.h"
 #include "settings_sandbox.h"
 
 class CipherSettingsTest : public QObject {
@@ -51,8 +52,9 @@ void CipherSettingsTest::editTakesEffectAtTheNextRead() {
 
 void CipherSettingsTest::legacyCodePageConvertsTheKey() {
   // Ten characters, twenty bytes in UTF-8, ten in windows-1252.
-  sandbox_.WriteUserFile("CodePage=windows-1252\nCipherKey=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC"
-                         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\n");
+  sandbox_.WriteUserFile(
+      "CodePage=windows-1252\nCipherKey=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC"
+      "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\n");
   const CipherSettings settings = ReadCipherSettings();
   QVERIFY2(settings.error.isEmpty(), qPrintable(settings.error));
   QCOMPARE(settings.key, QByteArray("\xE9\xE9\xE9\xE9\xE9\x80\x80\x80\x80\x80"));
@@ -78,8 +80,8 @@ void CipherSettingsTest::refusesUnusableSettings_data() {
   QTest::newRow("user file without a key, no defaults") << false << QByteArray("CodePage=UTF-8\n") << "CipherKey";
   QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << "empty";
   QTest::newRow("eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << "11 bytes";
-  QTest::newRow("ten characters, eleven UTF-8 bytes") << true << QByteArray("CipherKey=zebrafinc\xC3\xA9\n")
-                                                      << "11 bytes";
+  QTest::newRow("ten characters, eleven UTF-8 bytes")
+      << true << QByteArray("CipherKey=zebrafinc\xC3\xA9\n") << "11 bytes";
   QTest::newRow("key the code page cannot hold")
       << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9mega\n") << "windows-1252";
   QTest::newRow("zero character in the key") << true << QByteArray("CipherKey=\"ab\\0cd\"\n") << "zero";

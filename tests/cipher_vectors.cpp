@@ -30,8 +30,8 @@ std::vector<CipherVector> ReadCipherVectors(const std::string& path) {
       continue;
     }
     if (expected == "-") expected.clear();
-    vectors.push_back({encrypt ? CipherVector::Operation::kEncrypt : CipherVector::Operation::kDecrypt,
-                       FromHex(key), FromHex(input), encrypt ? expected : FromHex(expected), number});
+    vectors.push_back({encrypt ? CipherVector::Operation::kEncrypt : CipherVector::Operation::kDecrypt, FromHex(key),
+                       FromHex(input), encrypt ? expected : FromHex(expected), number});
   }
   EXPECT_FALSE(vectors.empty()) << path << " holds no vectors";
   return vectors;

@@ -1,11 +1,13 @@
 // The commands apart from the window: texts far beyond the designed sizes,
 // and nothing of a text or a key ever reaching the output streams or a log.
+#include "commands.h"
+
+#include <unistd.h>
+
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
-#include <unistd.h>
 
-#include "commands.h"
 #include "settings_sandbox.h"
 
 // Captures what is written to standard output and standard error, by this

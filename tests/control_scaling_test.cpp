@@ -1,7 +1,7 @@
 // Scaling of control rectangles by the height of the window font's "0".
-#include <QTest>
-
 #include "control_scaling.h"
+
+#include <QTest>
 
 class ControlScalingTest : public QObject {
   Q_OBJECT

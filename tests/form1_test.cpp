@@ -1,5 +1,9 @@
 // The window: layout, focus, scaling, and the two commands end to end with
 // the settings in a sandbox.
+#include "form1.h"
+
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -12,11 +16,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
-#include <unistd.h>
 
 #include "cipher/cipher.h"
 #include "control_scaling.h"
-#include "form1.h"
 #include "settings_sandbox.h"
 
 // Runs `action` and returns the text of the message box it shows (closing
@@ -243,18 +245,23 @@ void Form1Test::refusalsLeaveBothBoxes_data() {
   QTest::addColumn<QString>("upperText");
   QTest::addColumn<QString>("mentioned");
   const auto none = Broken::kNothing;
-  QTest::newRow("no key anywhere") << false << QByteArray() << none << "text" << "CipherKey";
-  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << none << "text" << "CipherKey";
+  QTest::newRow("no key anywhere") << false << QByteArray() << none << "text"
+                                   << "CipherKey";
+  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << none << "text"
+                             << "CipherKey";
   QTest::newRow("key of eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << none << "text"
                                        << "CipherKey";
   QTest::newRow("key the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << none << "text" << "CipherKey";
-  QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << none << "text" << "nonesuch";
+      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << none << "text"
+      << "CipherKey";
+  QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << none << "text"
+                                     << "nonesuch";
   QTest::newRow("text the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega" << "U+03A9";
+      << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega"
+      << "U+03A9";
   // Broken files: none of them may fall back to the delivered key unnoticed.
-  QTest::newRow("random bytes") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << none
-                                << "text" << "not a text file";
+  QTest::newRow("random bytes") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << none << "text"
+                                << "not a text file";
   QTest::newRow("invalid UTF-8 in the key") << true << QByteArray("CipherKey=ab\xff\xfe\n") << none << "text"
                                             << "not a text file";
   QTest::newRow("zero byte in the file") << true << QByteArray("CipherKey=ab\0cd\n", 15) << none << "text"
@@ -265,10 +272,10 @@ void Form1Test::refusalsLeaveBothBoxes_data() {
                                            << "Keys/CipherKey";
   QTest::newRow("key in another case") << true << QByteArray("cipherkey=mine\n") << none << "text"
                                        << "cipherkey";
-  QTest::newRow("directory in place of the file") << true << QByteArray() << Broken::kUserFileIsADirectory
-                                                  << "text" << "folder";
-  QTest::newRow("unreadable file") << true << QByteArray("CipherKey=mine\n") << Broken::kUserFileUnreadable
-                                   << "text" << "cannot be read";
+  QTest::newRow("directory in place of the file") << true << QByteArray() << Broken::kUserFileIsADirectory << "text"
+                                                  << "folder";
+  QTest::newRow("unreadable file") << true << QByteArray("CipherKey=mine\n") << Broken::kUserFileUnreadable << "text"
+                                   << "cannot be read";
   QTest::newRow("defaults file not text") << true << QByteArray() << Broken::kSystemFile << "text"
                                           << "not a text file";
 }

@@ -25,7 +25,8 @@ class KeystreamTable : public ::testing::Test {
   // Mostly letters a..p with some other characters, as damaged cipher text.
   std::string RandomCipherText(std::size_t size) {
     std::string text(size, '\0');
-    for (auto& c : text) c = random_() % 8 == 0 ? static_cast<char>(random_()) : static_cast<char>('a' + random_() % 16);
+    for (auto& c : text)
+      c = random_() % 8 == 0 ? static_cast<char>(random_()) : static_cast<char>('a' + random_() % 16);
     return text;
   }
   // 0 to 12 bytes, none of them zero (a zero would end the key text).
@@ -38,7 +39,8 @@ class KeystreamTable : public ::testing::Test {
     const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
     ASSERT_EQ(Apply(cipher::EncryptTextByTable, key, plain), letters) << "plain size " << plain.size();
     ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, letters), plain) << "plain size " << plain.size();
-    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, cipher_text), Apply(cipher::DecryptTextByteByByte, key, cipher_text))
+    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, cipher_text),
+              Apply(cipher::DecryptTextByteByByte, key, cipher_text))
         << "cipher text size " << cipher_text.size();
   }
   std::mt19937 random_{20261218};

@@ -125,9 +125,9 @@ TEST(ResetCipher, KeyTextRules) {
     const char* same_as;
   };
   const Case cases[] = {
-      {"abc", 3, "abc\0\0\0\0\0\0\0"},            // padded with zero bytes to ten
-      {"ab\0cd", 5, "ab"},                      // an inner zero ends the key
-      {"zebrafinchXYZ", 13, "zebrafinch"},      // only the first ten bytes count
+      {"abc", 3, "abc\0\0\0\0\0\0\0"},      // padded with zero bytes to ten
+      {"ab\0cd", 5, "ab"},                  // an inner zero ends the key
+      {"zebrafinchXYZ", 13, "zebrafinch"},  // only the first ten bytes count
       {"", 0, "\0\0\0\0\0\0\0\0\0\0"},
   };
   for (const auto& c : cases) {

@@ -49,8 +49,7 @@ TEST(LetterPairs, FormatIsTwoLettersAToPPerByte) {
   for (std::size_t size : {0, 1, 2, 7, 300}) {
     const std::string letters = Encrypt("zebrafinch", RandomBytes(random, size));
     EXPECT_EQ(letters.size(), 2 * size);
-    EXPECT_TRUE(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'p'; }))
-        << letters;
+    EXPECT_TRUE(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'p'; })) << letters;
     EXPECT_EQ(std::string(cipher::ResultText.c_str()), letters) << "no zero byte before the end";
   }
 }
@@ -62,8 +61,8 @@ TEST(LetterPairs, RoundTrips) {
       "M",
       "Memo1\r\nline two\r\n\r\nlast",
       AllByteValues(),
-      std::string(5000, 'A'),       // beyond the 2048 bytes of the original buffer
-      RandomBytes(random, 70000),   // and far beyond
+      std::string(5000, 'A'),      // beyond the 2048 bytes of the original buffer
+      RandomBytes(random, 70000),  // and far beyond
       std::string("\0\0x\0", 4),
   };
   const std::string keys[] = {"", "zebrafinch", "k", "\x80\xFF\x01", "zebrafinchXYZ"};
@@ -114,9 +113,8 @@ TEST(LetterPairs, MalformedLettersKeepTheirNibble) {
     const char* same_as;
   };
   const Case cases[] = {
-      {"Xk", "ak"},       {"kX", "ka"},       {"XY", "aa"},     {"cdXe", "cdae"},
-      {"cdeX", "cded"},   {"cd!?", "cdad"},   {"pp Z", "ppap"}, {"cdq\n", "cdad"},
-      {"\r\nkd", "aakd"}, {"MEMO", "aaaa"},   {"c1e2", "caea"},
+      {"Xk", "ak"},     {"kX", "ka"},      {"XY", "aa"},       {"cdXe", "cdae"}, {"cdeX", "cded"}, {"cd!?", "cdad"},
+      {"pp Z", "ppap"}, {"cdq\n", "cdad"}, {"\r\nkd", "aakd"}, {"MEMO", "aaaa"}, {"c1e2", "caea"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Decrypt("zebrafinch", c.malformed), Decrypt("zebrafinch", c.same_as)) << c.malformed;

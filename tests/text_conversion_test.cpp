@@ -1,8 +1,8 @@
 // Text of a box to the cipher's bytes and back, in UTF-8 and legacy code pages.
+#include "text_conversion.h"
+
 #include <QRandomGenerator>
 #include <QTest>
-
-#include "text_conversion.h"
 
 class TextConversionTest : public QObject {
   Q_OBJECT
@@ -29,9 +29,13 @@ void TextConversionTest::encodes_data() {
   QTest::newRow("paragraph and line separators")
       << QStringLiteral("a\u2029b\u2028c\n") << "UTF-8" << QByteArray("a\r\nb\r\nc\r\n");
   QTest::newRow("lone carriage return stays") << QStringLiteral("a\rb") << "UTF-8" << QByteArray("a\rb");
-  QTest::newRow("utf-8 multibyte") << QStringLiteral("é€😀") << "UTF-8" << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  QTest::newRow("utf-8 multibyte") << QStringLiteral("é€😀") << "UTF-8"
+                                   << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   QTest::newRow("euro in windows-1252") << QStringLiteral("€") << "windows-1252" << QByteArray("\x80");
-  QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << "windows-1252" << QByteArray("a\xA0" "b");
+  QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << "windows-1252"
+                                       << QByteArray(
+                                              "a\xA0"
+                                              "b");
   QTest::newRow("zero character") << QString(QChar(0)) << "UTF-8" << QByteArray(1, '\0');
   QTest::newRow("cyrillic in windows-1251") << QStringLiteral("Жж") << "windows-1251" << QByteArray("\xC6\xE6");
 }
@@ -55,7 +59,8 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold_data() {
   QTest::newRow("lone surrogate in UTF-8") << QString(QChar(0xD800)) << "UTF-8" << QStringLiteral("U+D800");
   // A converter may map a missing character to a look-alike without an error;
   // the trip back shows it.
-  QTest::newRow("fullwidth letter in windows-1252") << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
+  QTest::newRow("fullwidth letter in windows-1252")
+      << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
 }
 
 void TextConversionTest::refusesWhatTheCodePageCannotHold() {
