@@ -54,8 +54,11 @@ TEST_F(KeystreamTable, EqualsByteByByteAtEveryShortLength) {
 }
 
 TEST_F(KeystreamTable, EqualsByteByByteOnLongTexts) {
-  for (std::size_t size : {4096u + 7u, 65536u, 1u << 20, (3u << 20) + 1u}) {
-    ExpectSameBytes(RandomKey(), RandomBytes(size), RandomCipherText(2 * size + 1));
+  // Past the 2048 bytes of the original buffer, and up to megabytes; odd
+  // cipher-text lengths too.
+  const std::size_t sizes[] = {2049 + random_() % 70000, 65536, (1u << 20) + random_() % (2u << 20)};
+  for (const std::size_t size : sizes) {
+    ExpectSameBytes(RandomKey(), RandomBytes(size), RandomCipherText(2 * size + random_() % 2));
   }
 }
 
