@@ -50,10 +50,11 @@ static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 // not 512 bytes apart (one array per field was measured to collide in the
 // cache banks).
 struct alignas(32) KeyStateRow {
-  std::uint64_t offsets01;   // h(0) and h(1) in two lanes
-  std::uint64_t offsets23;   // h(2) and h(3)
-  std::uint32_t offset4;     // h(4)
-  std::uint16_t new_words;   // XOR of A*w(k) + 1 over k: the step outputs' word parts
+  std::uint64_t offsets01;  // h(0) and h(1) in two lanes
+  std::uint64_t offsets23;  // h(2) and h(3)
+  // h(4), and in the upper lane the XOR of A*w(k) + 1 over k (the step
+  // outputs' word parts), which thus joins the XOR of the lanes for free.
+  std::uint64_t offset4_new_words;
   std::uint16_t next_start;  // A*h(4) + B*w4
 };
 static_assert(sizeof(KeyStateRow) == 32);
@@ -77,8 +78,8 @@ static void BuildTable(const char* key) {
       new_words ^= new_word;
       previous = word;
     }
-    table[s] = {Lanes(sum_offset[0], sum_offset[1]), Lanes(sum_offset[2], sum_offset[3]), sum_offset[4],
-                static_cast<std::uint16_t>(new_words), static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word)};
+    table[s] = {Lanes(sum_offset[0], sum_offset[1]), Lanes(sum_offset[2], sum_offset[3]),
+                Lanes(sum_offset[4], new_words), static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word)};
   }
 }
 
@@ -97,10 +98,10 @@ static const auto kLetterPairs = [] {
 // would lengthen the one chain that runs from byte to byte).
 static inline std::uint8_t NextKeystreamByte(const KeyStateRow& row, std::uint32_t& start) {
   const std::uint64_t u = start & 0xFFFF;
-  const std::uint64_t sums = (u * kPowers01 + row.offsets01) ^ (u * kPowers23 + row.offsets23);
-  const std::uint32_t sum4 = kA4 * start + row.offset4;
+  const std::uint64_t sums = (u * kPowers01 + row.offsets01) ^ (u * kPowers23 + row.offsets23) ^
+                             (u * kA4 + row.offset4_new_words);
   start = kA5 * start + row.next_start;
-  const auto mix = static_cast<std::uint32_t>(sums ^ (sums >> 32)) ^ sum4 ^ row.new_words;
+  const auto mix = static_cast<std::uint32_t>(sums ^ (sums >> 32));
   return static_cast<std::uint8_t>((mix >> 8) ^ mix);
 }
 
