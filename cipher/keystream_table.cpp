@@ -46,21 +46,25 @@ static constexpr std::uint64_t Lanes(std::uint32_t low, std::uint32_t high) { re
 static constexpr std::uint64_t kPowers01 = Lanes(1, kA);
 static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 
-// One key state, 32 bytes: a row never straddles a cache line, and rows are
-// not 512 bytes apart (one array per field was measured to collide in the
-// cache banks).
-struct alignas(32) KeyStateRow {
-  std::uint64_t offsets01;  // h(0) and h(1) in two lanes
-  std::uint64_t offsets23;  // h(2) and h(3)
+// The key states' values, one array per field, so that a load takes the
+// state itself as its index (scaled by 8 or 2) with no address arithmetic on
+// the chain that runs from byte to byte. The padding keeps the arrays from
+// standing a multiple of 512 bytes apart, where their loads for one state
+// would fall into the same cache bank.
+struct KeyStateTables {
+  std::uint64_t offsets01[256];  // h(0) and h(1) in two lanes
+  std::uint64_t padding1[8];
+  std::uint64_t offsets23[256];  // h(2) and h(3)
+  std::uint64_t padding2[8];
   // h(4), and in the upper lane the XOR of A*w(k) + 1 over k (the step
   // outputs' word parts), which thus joins the XOR of the lanes for free.
-  std::uint64_t offset4_new_words;
-  std::uint16_t next_start;  // A*h(4) + B*w4
+  std::uint64_t offset4_new_words[256];
+  std::uint64_t padding3[8];
+  std::uint16_t next_start[256];  // A*h(4) + B*w4
 };
-static_assert(sizeof(KeyStateRow) == 32);
 
-// 8 KB, rebuilt by every operation that takes this path.
-static KeyStateRow table[256];
+// About 6.5 KB, rebuilt by every operation that takes this path.
+alignas(64) static KeyStateTables tables;
 
 static void BuildTable(const char* key) {
   ResetCipher(key);  // the original key, cut and padded as every path does
@@ -78,8 +82,10 @@ static void BuildTable(const char* key) {
       new_words ^= new_word;
       previous = word;
     }
-    table[s] = {Lanes(sum_offset[0], sum_offset[1]), Lanes(sum_offset[2], sum_offset[3]),
-                Lanes(sum_offset[4], new_words), static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word)};
+    tables.offsets01[s] = Lanes(sum_offset[0], sum_offset[1]);
+    tables.offsets23[s] = Lanes(sum_offset[2], sum_offset[3]);
+    tables.offset4_new_words[s] = Lanes(sum_offset[4], new_words);
+    tables.next_start[s] = static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word);
   }
 }
 
@@ -92,15 +98,15 @@ static const auto kLetterPairs = [] {
   return letter_pairs;
 }();
 
-// The keystream byte of one byte's schedule in key state `row`, with the sum
-// carried in `start` (U above), which it moves on to the next byte. Only the
-// low 16 bits of `start` count; the bits above are left to run (masking them
-// would lengthen the one chain that runs from byte to byte).
-static inline std::uint8_t NextKeystreamByte(const KeyStateRow& row, std::uint32_t& start) {
+// The keystream byte of one byte's schedule in key state `state`, with the
+// sum carried in `start` (U above), which it moves on to the next byte. Only
+// the low 16 bits of `start` count; the bits above are left to run (masking
+// them would lengthen the one chain that runs from byte to byte).
+static inline std::uint8_t NextKeystreamByte(std::uint8_t state, std::uint32_t& start) {
   const std::uint64_t u = start & 0xFFFF;
-  const std::uint64_t sums = (u * kPowers01 + row.offsets01) ^ (u * kPowers23 + row.offsets23) ^
-                             (u * kA4 + row.offset4_new_words);
-  start = kA5 * start + row.next_start;
+  const std::uint64_t sums = (u * kPowers01 + tables.offsets01[state]) ^ (u * kPowers23 + tables.offsets23[state]) ^
+                             (u * kA4 + tables.offset4_new_words[state]);
+  start = kA5 * start + tables.next_start[state];
   const auto mix = static_cast<std::uint32_t>(sums ^ (sums >> 32));
   return static_cast<std::uint8_t>((mix >> 8) ^ mix);
 }
@@ -116,7 +122,7 @@ void EncryptTextByTable(const char* key, const char* data, std::int32_t length) 
   std::uint8_t state = 0;
   for (std::size_t j = 0; j < count; ++j) {
     const auto plain = static_cast<std::uint8_t>(data[j]);
-    const std::uint8_t k = NextKeystreamByte(table[state], start);
+    const std::uint8_t k = NextKeystreamByte(state, start);
     state ^= plain;
     std::memcpy(out + 2 * j, kLetterPairs.pair[plain ^ k], 2);
   }
@@ -135,7 +141,7 @@ void DecryptTextByTable(const char* key, const char* data, std::int32_t length) 
   std::uint8_t lo = 0;
   for (std::size_t o = 0; o < pairs; ++o) {
     const std::uint8_t x = letters::ReadPair(data + 2 * o, hi, lo);
-    const auto plain = static_cast<std::uint8_t>(x ^ NextKeystreamByte(table[state], start));
+    const auto plain = static_cast<std::uint8_t>(x ^ NextKeystreamByte(state, start));
     state ^= plain;
     out[o] = static_cast<char>(plain);
   }
