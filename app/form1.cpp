@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "commands.h"
@@ -60,13 +61,20 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
 static QString TextOfBox(const QPlainTextEdit& box) { return box.document()->toRawText(); }
 
 // A command's result becomes the destination box's whole text; a problem is
-// shown as a message and leaves both boxes as they were.
+// shown as a message and leaves both boxes as they were. The text is replaced
+// as one edit rather than set anew (setPlainText would clear the box's undo
+// history), so that Undo brings back what a mistaken click replaced.
 static void Show(const CommandResult& result, QWidget& window, QPlainTextEdit& destination) {
   if (!result.error.isEmpty()) {
     QMessageBox::warning(&window, QCoreApplication::applicationName(), result.error);
     return;
   }
-  destination.setPlainText(result.text);
+  QTextCursor replacement(destination.document());
+  replacement.beginEditBlock();
+  replacement.select(QTextCursor::Document);
+  replacement.insertText(result.text);
+  replacement.endEditBlock();
+  destination.moveCursor(QTextCursor::Start);  // show the new text from its start
 }
 
 void TForm1::Button1Click() { Show(CryptText(TextOfBox(*Memo1)), *this, *Memo2); }

@@ -69,6 +69,7 @@ class Form1Test : public QObject {
   void decryptOfTheInitialTextGivesMeaninglessBytes();
   void roundTrips_data();
   void roundTrips();
+  void replacedTextCanBeUndone();
   void keyEditTakesEffectAtTheNextClick();
   void legacyCodePageRoundTrip();
   void refusalsLeaveBothBoxes_data();
@@ -215,6 +216,25 @@ void Form1Test::roundTrips() {
   form_->Button2->click();
   QCOMPARE(TextOf(form_->Memo1), text);
   QCOMPARE(TextOf(form_->Memo2), letters);
+}
+
+// A mistaken click must not lose what the other box held.
+void Form1Test::replacedTextCanBeUndone() {
+  const QString typed = QStringLiteral("typed with care\nover two lines");
+  form_->Memo1->setPlainText(typed);
+  form_->Button2->click();  // "Decrypt" of the initial lower box, by mistake
+  QVERIFY(TextOf(form_->Memo1) != typed);
+  QCOMPARE(form_->Memo1->textCursor().position(), 0);  // shown from its start
+  form_->Memo1->undo();
+  QCOMPARE(TextOf(form_->Memo1), typed);
+
+  const QString pasted = QStringLiteral("jkcjmakadlopoe");
+  form_->Memo2->setPlainText(pasted);
+  form_->Memo1->clear();
+  form_->Button1->click();  // "Crypt" of an empty upper box, by mistake
+  QCOMPARE(TextOf(form_->Memo2), QString());
+  form_->Memo2->undo();
+  QCOMPARE(TextOf(form_->Memo2), pasted);
 }
 
 void Form1Test::keyEditTakesEffectAtTheNextClick() {
