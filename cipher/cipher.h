@@ -87,9 +87,9 @@ void EncryptTextByteByByte(const char* key, const char* data, std::int32_t lengt
 void DecryptTextByteByByte(const char* key, const char* data, std::int32_t length);
 //
 // ByTable: every byte's key is the original key XOR the running XOR of the
-// plain bytes before it, so an operation meets at most 256 key states. A table
-// of 256 rows, one per state, built at the start (a fixed cost of about 256
-// schedules), holds what each byte's schedule takes from its key state; the
+// plain bytes before it, so an operation meets at most 256 key states. Tables
+// of 256 entries, one per state, built at the start (a fixed cost of about 256
+// schedules), hold what each byte's schedule takes from its key state; the
 // running sum is carried in closed form from byte to byte. State is not kept
 // up to date by this path.
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length);

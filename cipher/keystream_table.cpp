@@ -11,9 +11,9 @@
 //   S(k) = A^k * U + h(k),  h(0) = B*w0,  h(k) = A*h(k-1) + B*w(k) + k*A + B*w(k-1),
 // step k's output is (A*w(k) + 1) ^ S(k), and the next byte starts from
 //   U' = A^5 * U + A*h(4) + B*w4.
-// The table holds h(k), A*w(k) + 1 and A*h(4) + B*w4 for every s; a byte then
-// costs a row load, five multiply-adds off U (independent of each other) and
-// the XORs. Everything is modulo 65536: the 32-bit arithmetic below keeps the
+// The tables hold h(k), the XOR of the A*w(k) + 1 and A*h(4) + B*w4 for every
+// s; a byte then costs four loads indexed by s, five multiply-adds off U
+// (independent of each other) and the XORs. Everything is modulo 65536: the 32-bit arithmetic below keeps the
 // low 16 bits right, and only those are used.
 #include <cstddef>
 #include <cstring>
@@ -112,11 +112,9 @@ static inline std::uint8_t NextKeystreamByte(std::uint8_t state, std::uint32_t& 
 }
 
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
-  ResultText.clear();
   BuildTable(key);
-  if (length <= 0) return;
-  const auto count = static_cast<std::size_t>(length);
-  ResultText.resize(2 * count);
+  const std::size_t count = letters::PlainBytesOf(length);
+  ResultText.assign(2 * count, '\0');
   char* out = ResultText.data();
   std::uint32_t start = 0;  // Sum and Carry are 0 at the start
   std::uint8_t state = 0;
@@ -129,11 +127,9 @@ void EncryptTextByTable(const char* key, const char* data, std::int32_t length) 
 }
 
 void DecryptTextByTable(const char* key, const char* data, std::int32_t length) {
-  ResultText.clear();
   BuildTable(key);
-  if (length < 2) return;
-  const auto pairs = static_cast<std::size_t>(length) / 2;
-  ResultText.resize(pairs);
+  const std::size_t pairs = letters::PairsOf(length);
+  ResultText.assign(pairs, '\0');
   char* out = ResultText.data();
   std::uint32_t start = 0;
   std::uint8_t state = 0;

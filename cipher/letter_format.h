@@ -2,6 +2,7 @@
 // a byte as two letters 'a'..'p', high four bits first. Internal to cipher/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cipher::letters {
@@ -29,5 +30,11 @@ inline std::uint8_t ReadPair(const char* pair, std::uint8_t& hi, std::uint8_t& l
   ReadNibble(pair[1], lo);
   return static_cast<std::uint8_t>(hi + lo);
 }
+
+// How many bytes an operation handles for its `length` argument: every plain
+// byte (none for a length of 0 or less), or every whole pair of cipher
+// characters (an odd last character is ignored).
+inline std::size_t PlainBytesOf(std::int32_t length) { return length > 0 ? static_cast<std::size_t>(length) : 0; }
+inline std::size_t PairsOf(std::int32_t length) { return PlainBytesOf(length) / 2; }
 
 }  // namespace cipher::letters

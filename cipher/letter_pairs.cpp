@@ -28,11 +28,9 @@ static void FoldIntoKey(std::uint8_t plain) {
 }
 
 void EncryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
-  ResultText.clear();
   ResetCipher(key);
-  if (length <= 0) return;
-  const auto count = static_cast<std::size_t>(length);
-  ResultText.resize(2 * count);
+  const std::size_t count = letters::PlainBytesOf(length);
+  ResultText.assign(2 * count, '\0');  // keeps the reserved room
   for (std::size_t j = 0; j < count; ++j) {
     const auto plain = static_cast<std::uint8_t>(data[j]);
     NextMixWord();
@@ -43,11 +41,9 @@ void EncryptTextByteByByte(const char* key, const char* data, std::int32_t lengt
 }
 
 void DecryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
-  ResultText.clear();
   ResetCipher(key);
-  if (length < 2) return;
-  const auto pairs = static_cast<std::size_t>(length) / 2;
-  ResultText.resize(pairs);
+  const std::size_t pairs = letters::PairsOf(length);
+  ResultText.assign(pairs, '\0');
   std::uint8_t hi = 0;
   std::uint8_t lo = 0;
   for (std::size_t o = 0; o < pairs; ++o) {
