@@ -1,0 +1,92 @@
+// The remembered key against a real Secret Service (GNOME Keyring in a
+// session of its own, see keyring_session.sh), and on a bus without one.
+#include "keyring.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "secret_service_session.h"
+
+Q_DECLARE_METATYPE(KeyringAnswer)
+
+// Bytes that no text conversion would keep: high bytes, a comma and a quote,
+// which a text entry or an INI file would treat specially.
+static const QByteArray kBinaryKey("\x01\xff,\"k\xe9y\x7f", 8);
+
+class KeyringTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void rememberReadBackForget();
+  void changeFromOutsideIsReadAndReplaced_data();
+  void changeFromOutsideIsReadAndReplaced();
+  void rememberedKeyIsInNoFileInClearText();
+};
+
+void KeyringTest::init() { QCOMPARE(ForgetRememberedKey(), QString()); }
+
+void KeyringTest::rememberReadBackForget() {
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(RememberKey(kBinaryKey), QString());
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kKey);
+  QCOMPARE(read.key, kBinaryKey);
+  QCOMPARE(RememberKey("second"), QString());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("second"));
+
+  QCOMPARE(ForgetRememberedKey(), QString());
+  const RememberedKey forgotten = ReadRememberedKey();
+  QCOMPARE(forgotten.answer, KeyringAnswer::kNoKey);
+  QVERIFY(forgotten.key.isEmpty());
+  QCOMPARE(ForgetRememberedKey(), QString());  // nothing left to forget is no failure
+}
+
+void KeyringTest::changeFromOutsideIsReadAndReplaced_data() {
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<QByteArray>("read");
+  QTest::newRow("binary, as remembered here") << "base64" << QByteArray("b3V0c2lkZQ==") << QByteArray("outside");
+  QTest::newRow("text") << "plaintext" << QByteArray("as text") << QByteArray("as text");
+}
+
+void KeyringTest::changeFromOutsideIsReadAndReplaced() {
+  QFETCH(QString, type);
+  QFETCH(QByteArray, stored);
+  QFETCH(QByteArray, read);
+  QCOMPARE(RememberKey("before"), QString());
+  StoreWithSecretTool(stored, type);
+  QCOMPARE(ReadRememberedKey().key, read);
+  // A key remembered afterwards wins over whatever the outside stored.
+  QCOMPARE(RememberKey(kBinaryKey), QString());
+  QCOMPARE(ReadRememberedKey().key, kBinaryKey);
+}
+
+void KeyringTest::rememberedKeyIsInNoFileInClearText() {
+  const QByteArray key("clearno123");
+  QCOMPARE(RememberKey(key), QString());
+  QCOMPARE(ReadRememberedKey().key, key);
+  QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
+}
+
+class KeyringWithoutServiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCallSaysWhyAndStoresNothing();
+};
+
+void KeyringWithoutServiceTest::everyCallSaysWhyAndStoresNothing() {
+  const QByteArray key("nowhere123");
+  const QString remembered = RememberKey(key);
+  QVERIFY(!remembered.isEmpty());
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kUnavailable);
+  QVERIFY(read.key.isEmpty());
+  QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
+  QVERIFY(!ForgetRememberedKey().isEmpty());
+  QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
+}
+
+KEYRING_SESSION_TEST_MAIN(KeyringTest, KeyringWithoutServiceTest)
+#include "keyring_test.moc"
