@@ -1,9 +1,11 @@
 // The settings the commands read: CipherKey and CodePage.
 //
-// They live in the user's file $XDG_CONFIG_HOME/nibblecrypt/nibblecrypt.conf,
-// which overrides the delivered defaults (/etc/xdg/nibblecrypt/nibblecrypt.conf
-// once installed). They are read afresh by every command, so an edit takes
-// effect at the next click, and this program never writes them.
+// They come from the chain of settings files (settings_chain.h): the user's
+// file first, then the delivered defaults (/etc/xdg/nibblecrypt/nibblecrypt.conf
+// once installed); each setting from the first file that holds it. Every file
+// of the chain is read and checked afresh at every call, so an edit takes
+// effect at the next click, and any file that cannot be used refuses the
+// whole read: a key from further down the chain is never used in its place.
 #pragma once
 
 #include <QByteArray>
@@ -12,12 +14,20 @@
 struct CipherSettings {
   QByteArray key;    // the key in the code page: 1 to 10 bytes, none of them 0
   QString codePage;  // a usable code page name (see CodePageProblem)
-  QString error;     // empty when both settings are usable; else a message
+  QString keyFile;   // the file whose CipherKey is `key`, as shown to the user
+  bool keyFromUserFile = false;  // whether that is the user's own file
+  QString error;     // empty when the settings are usable; else a message
 };
 
-// Sets the organisation and application names under which QSettings finds the
-// files. Called once at start-up, before anything reads the settings.
+// Whether ReadCipherSettings takes the key from the files too. Where the key
+// comes from elsewhere, the files' CipherKey is neither needed nor checked,
+// but the files themselves are, in full.
+enum class KeyFromFiles { kRead, kNotRead };
+
+// Sets the application name that messages are titled with. Called once at
+// start-up.
 void UseNibblecryptSettings();
 
-// Reads and checks both settings. A message never shows the key itself.
-CipherSettings ReadCipherSettings();
+// Reads and checks the settings. A message never shows the key itself; it
+// names the file and, where one line is at fault, the line.
+CipherSettings ReadCipherSettings(KeyFromFiles keyFromFiles = KeyFromFiles::kRead);

@@ -5,13 +5,23 @@
 
 #include "cipher/cipher.h"
 #include "cipher_settings.h"
+#include "secret_wipe.h"
 #include "text_conversion.h"
 
 using CipherOperation = void (*)(const char* key, const char* data, std::int32_t length);
 
 // The road of one command: settings, text to bytes, the cipher, bytes to text.
 static CommandResult Run(const QString& source, CipherOperation operation) {
-  const CipherSettings settings = ReadCipherSettings();
+  CipherSettings settings = ReadCipherSettings();
+  // The key is needed only for the operation; whichever way this returns,
+  // its copies here and in the cipher's state are cleared.
+  struct KeyWiper {
+    QByteArray& key;
+    ~KeyWiper() {
+      WipeSecret(key);
+      cipher::WipeKeyMaterial();
+    }
+  } wiper{settings.key};
   if (!settings.error.isEmpty()) return {{}, settings.error};
   const EncodedText input = EncodeText(source, settings.codePage);
   if (!input.error.isEmpty()) return {{}, input.error};

@@ -5,8 +5,11 @@
 #include "application_identity.h"
 #include "cipher_settings.h"
 #include "form1.h"
+#include "process_hardening.h"
 
 int main(int argc, char* argv[]) {
+  // First of all, before the key can be anywhere in memory.
+  ForbidCoreDumps();
   QApplication application(argc, argv);
   UseNibblecryptSettings();
   UseApplicationIdentity();

@@ -95,6 +95,11 @@ void DecryptTextByteByByte(const char* key, const char* data, std::int32_t lengt
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length);
 void DecryptTextByTable(const char* key, const char* data, std::int32_t length);
 
+// Overwrites State and the table of key states with zeros: both hold the key,
+// or values from which it can be worked out. ResultText is left as it is.
+// The next operation sets up everything it needs again.
+void WipeKeyMaterial();
+
 // Result of the last operation: size() is its length in bytes, which may
 // include zero bytes; c_str() its zero-terminated form. Capacity for 4096
 // result bytes is reserved up front, so results within that size allocate

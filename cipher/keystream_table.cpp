@@ -143,4 +143,11 @@ void DecryptTextByTable(const char* key, const char* data, std::int32_t length) 
   }
 }
 
+void WipeKeyMaterial() {
+  // Plain stores: both objects outlive this call and are read again by later
+  // operations, so the compiler keeps the writes.
+  std::memset(&tables, 0, sizeof tables);
+  std::memset(&State, 0, sizeof State);
+}
+
 }  // namespace cipher

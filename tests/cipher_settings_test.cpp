@@ -84,7 +84,7 @@ void CipherSettingsTest::refusesUnusableSettings_data() {
       << true << QByteArray("CipherKey=zebrafinc\xC3\xA9\n") << "11 bytes";
   QTest::newRow("key the code page cannot hold")
       << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9mega\n") << "windows-1252";
-  QTest::newRow("zero character in the key") << true << QByteArray("CipherKey=\"ab\\0cd\"\n") << "zero";
+  QTest::newRow("zero escape in the key") << true << QByteArray("CipherKey=\"ab\\0cd\"\n") << "backslash";
   QTest::newRow("unquoted comma") << true << QByteArray("CipherKey=ab,cd\n") << "comma";
   QTest::newRow("not text") << true << QByteArray("CipherKey=@ByteArray(hidden)\n") << "plain text";
   QTest::newRow("unknown code page") << true << QByteArray("CodePage=klingon-1\n") << "klingon-1";

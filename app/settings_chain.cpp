@@ -1,0 +1,175 @@
+#include "settings_chain.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+
+#include "secret_wipe.h"
+
+static QString Tr(const char* text) { return QCoreApplication::translate("SettingsChain", text); }
+
+static constexpr char kSettingsFileInFolder[] = "nibblecrypt/nibblecrypt.conf";
+
+// The folders of the chain. QStandardPaths passes relative and empty entries
+// on as they are; the XDG base directory rules say to ignore them, and a
+// relative XDG_CONFIG_HOME means the default.
+static QStringList ConfigFolders() {
+  const QStringList listed = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+  QStringList folders;
+  for (qsizetype i = 0; i < listed.size(); ++i) {
+    const QString& folder = listed[i];
+    if (QDir::isAbsolutePath(folder)) {
+      folders.append(QDir::cleanPath(folder));
+    } else if (i == 0) {
+      folders.append(QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config")));
+    }
+  }
+  return folders;
+}
+
+QString UserSettingsFile() { return SettingsFileChain().constFirst(); }
+
+QStringList SettingsFileChain() {
+  QStringList files;
+  for (const QString& folder : ConfigFolders()) files.append(folder + QLatin1Char('/') + kSettingsFileInFolder);
+  if (files.isEmpty()) files.append(QDir::homePath() + QStringLiteral("/.config/") + kSettingsFileInFolder);
+  return files;
+}
+
+static QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+static QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+static SettingsFileReading Refused(const QString& message) {
+  SettingsFileReading reading;
+  reading.exists = true;
+  reading.parsed.error = message;
+  return reading;
+}
+
+// What kind of thing a non-regular file is, for a message.
+static QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return Tr("a folder");
+  if (S_ISFIFO(mode)) return Tr("a named pipe");
+  if (S_ISSOCK(mode)) return Tr("a socket");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("a device");
+  return Tr("not a regular file");
+}
+
+// Why the folders from the chain's folder down to the file's own cannot be
+// looked into, or an empty string. `found` says whether they all exist.
+static QString FolderProblem(const QString& path, bool& found) {
+  found = true;
+  const QString ownFolder = QFileInfo(path).path();
+  for (const QString& folder : {QFileInfo(ownFolder).path(), ownFolder}) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) {
+      if (errno == ENOENT) {
+        found = false;
+        return {};
+      }
+      if (errno == ENOTDIR) {
+        return Tr("A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. "
+                  "Move that file away.")
+            .arg(Native(folder));
+      }
+      return Tr("The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
+                "readable for yourself (chmod u+rx), or move it away.")
+          .arg(Native(folder), ErrnoText(errno));
+    }
+    if (!S_ISDIR(status.st_mode)) {
+      return Tr("%1 is %2, but the settings belong in a folder of that name. Move it away.")
+          .arg(Native(folder), KindOf(status.st_mode));
+    }
+    if (access(name.constData(), R_OK | X_OK) != 0) {
+      return Tr("The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for "
+                "yourself (chmod u+rx), or move it away.")
+          .arg(Native(folder), ErrnoText(errno));
+    }
+  }
+  return {};
+}
+
+SettingsFileReading ReadSettingsFile(const QString& path) {
+  const QString file = Native(path);
+  bool foldersFound = false;
+  if (const QString problem = FolderProblem(path, foldersFound); !problem.isEmpty()) return Refused(problem);
+  if (!foldersFound) return {};
+
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status {};
+  if (stat(name.constData(), &status) != 0) {
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && lstat(name.constData(), &link) == 0) {
+      return Refused(Tr("The settings file %1 is a link to %2, which does not exist. Remove the link, or make it "
+                        "point to your settings file.")
+                         .arg(file, Native(QFile::symLinkTarget(path))));
+    }
+    if (error == ENOENT) return {};
+    return Refused(Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+                       .arg(file, ErrnoText(error)));
+  }
+  // Checked before opening: opening a pipe would wait for a writer, and a
+  // device may act on being opened.
+  if (S_ISDIR(status.st_mode)) {
+    return Refused(Tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return Refused(Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.")
+                       .arg(file, KindOf(status.st_mode)));
+  }
+  const QString tooLarge =
+      Tr("The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
+         "not belong in it.")
+          .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
+  if (status.st_size > kMaxSettingsFileBytes) return Refused(tooLarge);
+
+  // O_NONBLOCK: should a pipe have taken the file's place since the check,
+  // the open does not wait; the second check below then refuses it.
+  const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return Refused(Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+                       .arg(file, ErrnoText(errno)));
+  }
+  SettingsFileReading reading;
+  reading.exists = true;
+  QString problem;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    problem = Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.")
+                  .arg(file, KindOf(status.st_mode));
+  } else {
+    // One byte more than allowed, to tell a file that grew since the check.
+    reading.bytes.resize(kMaxSettingsFileBytes + 1);
+    qsizetype size = 0;
+    while (size < reading.bytes.size()) {
+      const ssize_t got = read(descriptor, reading.bytes.data() + size, static_cast<size_t>(reading.bytes.size() - size));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        problem = Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+                      .arg(file, ErrnoText(errno));
+        break;
+      }
+      if (got == 0) break;
+      size += got;
+    }
+    reading.bytes.truncate(size);
+  }
+  close(descriptor);
+  if (problem.isEmpty() && reading.bytes.size() > kMaxSettingsFileBytes) problem = tooLarge;
+  if (!problem.isEmpty()) {
+    WipeSecret(reading.bytes);
+    return Refused(problem);
+  }
+  reading.parsed = ParseSettings(reading.bytes, file);
+  return reading;
+}

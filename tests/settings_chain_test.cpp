@@ -1,0 +1,262 @@
+// The chain of settings files on a real file system: which file's key a
+// command uses, and every state of a file or folder that must refuse instead
+// of passing on, unnoticed, to another file's key.
+#include "settings_chain.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <QTest>
+#include <functional>
+
+#include "cipher_settings.h"
+#include "settings_sandbox.h"
+
+// What stands in the user's settings folder, beyond the file contents.
+enum class UserFileState {
+  kMissing,
+  kContents,           // a regular file with the row's contents
+  kFolder,             // a folder in place of the file
+  kNamedPipe,          // a FIFO, which would block a reader that opens it
+  kLinkToDevice,       // a link to /dev/zero, which never ends
+  kDanglingLink,       // a link to a file that does not exist
+  kLinkToFile,         // a link to a regular file with the row's contents
+  kUnreadableFile,     // the row's contents, mode 0200
+  kUnreadableFolder,   // the nibblecrypt folder, mode 0300 (enter, not list)
+  kUnenterableFolder,  // the nibblecrypt folder, mode 0600
+  kFileForFolder,      // a file where the nibblecrypt folder belongs
+};
+Q_DECLARE_METATYPE(UserFileState)
+
+class SettingsChainTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void usesTheFirstFileOrRefuses_data();
+  void usesTheFirstFileOrRefuses();
+  void sameSizeSameTimeReplacementIsSeen();
+  void folderOfTheChainFollowsTheEnvironment_data();
+  void folderOfTheChainFollowsTheEnvironment();
+
+ private:
+  SettingsSandbox sandbox_;
+  QTemporaryDir extra_;  // a second folder of XDG_CONFIG_DIRS, and link targets
+};
+
+// Runs `readSettings` as the unprivileged user nobody in a child process, where the
+// suite runs as root (for whom every file is readable), and returns what it
+// returns; runs it here otherwise.
+static QString AsUnprivilegedUser(const std::function<QString()>& readSettings) {
+  if (geteuid() != 0) return readSettings();
+  int channel[2];
+  if (pipe(channel) != 0) return QStringLiteral("pipe failed");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const QByteArray result = readSettings().toUtf8();
+    const bool written = write(channel[1], result.constData(), static_cast<size_t>(result.size())) == result.size();
+    _exit(written ? 0 : 3);
+  }
+  close(channel[1]);
+  QByteArray result;
+  char buffer[4096];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("child failed");
+  return QString::fromUtf8(result);
+}
+
+// The key a read of the settings gives, or its message prefixed "refused: ".
+static QString KeyOrRefusal() {
+  const CipherSettings settings = ReadCipherSettings();
+  return settings.error.isEmpty() ? QString::fromUtf8(settings.key) : QStringLiteral("refused: ") + settings.error;
+}
+
+void SettingsChainTest::init() {
+  sandbox_.RemoveUserFile();
+  sandbox_.UseDeliveredDefaults(true);
+}
+
+void SettingsChainTest::cleanup() {
+  const QString folder = QFileInfo(sandbox_.UserFile()).path();
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::remove(sandbox_.UserFile());
+  QDir(sandbox_.UserFile()).removeRecursively();
+  QFile::remove(folder);  // a file in the folder's place
+}
+
+void SettingsChainTest::usesTheFirstFileOrRefuses_data() {
+  QTest::addColumn<UserFileState>("state");
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<QByteArray>("secondFolderFile");  // null: the second folder has none
+  QTest::addColumn<QString>("expected");             // the key used, or "refused: " and a part of the message
+  using S = UserFileState;
+  const QByteArray none;
+  QTest::newRow("missing: the delivered key") << S::kMissing << none << none << "zebrafinch";
+  QTest::newRow("empty: the delivered key") << S::kContents << QByteArray("") << none << "zebrafinch";
+  QTest::newRow("own key") << S::kContents << QByteArray("CipherKey=mine\n") << none << "mine";
+  QTest::newRow("link to a file") << S::kLinkToFile << QByteArray("CipherKey=linked\n") << none << "linked";
+  QTest::newRow("folder") << S::kFolder << none << none << "refused: is a folder";
+  QTest::newRow("named pipe") << S::kNamedPipe << none << none << "refused: is a named pipe";
+  QTest::newRow("link to a device") << S::kLinkToDevice << none << none << "refused: is a device";
+  QTest::newRow("dangling link") << S::kDanglingLink << none << none << "refused: which does not exist";
+  QTest::newRow("unreadable file") << S::kUnreadableFile << QByteArray("CipherKey=mine\n") << none
+                                   << "refused: cannot be read";
+  QTest::newRow("folder that cannot be listed") << S::kUnreadableFolder << QByteArray("CipherKey=mine\n") << none
+                                                << "refused: The folder";
+  QTest::newRow("folder that cannot be entered") << S::kUnenterableFolder << QByteArray("CipherKey=mine\n") << none
+                                                 << "refused: The folder";
+  QTest::newRow("file in the folder's place") << S::kFileForFolder << none << none << "refused: Move it away";
+  // The delivered defaults stand first in XDG_CONFIG_DIRS here; the second
+  // folder comes after them.
+  QTest::newRow("broken file in the second system folder")
+      << S::kContents << QByteArray("CipherKey=mine\n") << QByteArray("CipherKey=a;b\n") << "refused: line 1";
+  QTest::newRow("second system folder is read after the first")
+      << S::kMissing << none << QByteArray("CipherKey=second\n") << "zebrafinch";
+}
+
+void SettingsChainTest::usesTheFirstFileOrRefuses() {
+  QFETCH(UserFileState, state);
+  QFETCH(QByteArray, contents);
+  QFETCH(QByteArray, secondFolderFile);
+  QFETCH(QString, expected);
+
+  const QString file = sandbox_.UserFile();
+  const QString folder = QFileInfo(file).path();
+  const QByteArray fileName = QFile::encodeName(file);
+  const QString target = extra_.filePath(QStringLiteral("target.conf"));
+  QFile::remove(target);
+  QVERIFY(QDir().mkpath(folder));
+  bool unprivileged = false;
+  switch (state) {
+    case UserFileState::kMissing:
+      break;
+    case UserFileState::kContents:
+      sandbox_.WriteUserFile(contents);
+      break;
+    case UserFileState::kFolder:
+      QVERIFY(QDir().mkpath(file));
+      break;
+    case UserFileState::kNamedPipe:
+      QCOMPARE(mkfifo(fileName.constData(), 0600), 0);
+      break;
+    case UserFileState::kLinkToDevice:
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+      break;
+    case UserFileState::kDanglingLink:
+      QVERIFY(QFile::link(target, file));
+      break;
+    case UserFileState::kLinkToFile:
+      SettingsSandbox::Write(target, contents);
+      QVERIFY(QFile::link(target, file));
+      break;
+    case UserFileState::kUnreadableFile:
+      sandbox_.WriteUserFile(contents);
+      QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+      unprivileged = true;
+      break;
+    case UserFileState::kUnreadableFolder:
+    case UserFileState::kUnenterableFolder:
+      sandbox_.WriteUserFile(contents);
+      QCOMPARE(chmod(QFile::encodeName(folder).constData(),
+                     state == UserFileState::kUnreadableFolder ? 0300 : 0600),
+               0);
+      unprivileged = true;
+      break;
+    case UserFileState::kFileForFolder:
+      QVERIFY(QDir(folder).removeRecursively());
+      SettingsSandbox::Write(folder, "CipherKey=mine\n");
+      break;
+  }
+  QStringList systemFolders{QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR)};
+  if (!secondFolderFile.isNull()) {
+    SettingsSandbox::Write(extra_.filePath(QStringLiteral("nibblecrypt/nibblecrypt.conf")), secondFolderFile);
+    systemFolders.append(extra_.path());
+  }
+  SettingsSandbox::UseSystemFolders(systemFolders);
+
+  QString result;
+  if (unprivileged && geteuid() == 0) {
+    // The unprivileged user must reach everything but what the row denies.
+    QStringList reachable{sandbox_.UserFolder(), extra_.path()};
+    if (state == UserFileState::kUnreadableFile) reachable.append(folder);
+    for (const QString& open : reachable) {
+      QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther));
+    }
+    result = AsUnprivilegedUser(KeyOrRefusal);
+  } else {
+    result = KeyOrRefusal();
+  }
+  if (expected.startsWith(QLatin1String("refused: "))) {
+    QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
+    QVERIFY2(result.contains(QDir::toNativeSeparators(
+                 state == UserFileState::kFileForFolder || state == UserFileState::kUnreadableFolder ||
+                         state == UserFileState::kUnenterableFolder
+                     ? folder
+                     : (secondFolderFile.isNull() ? file : extra_.path()))),
+             qPrintable(result));
+  } else {
+    QCOMPARE(result, expected);
+  }
+}
+
+void SettingsChainTest::sameSizeSameTimeReplacementIsSeen() {
+  // cp -p, rsync -t and tar bring a file back with its size and time; a cache
+  // keyed by them would keep using the key read before.
+  const QByteArray file = QFile::encodeName(sandbox_.UserFile());
+  const utimbuf time{1'700'000'000, 1'700'000'000};
+  sandbox_.WriteUserFile("CipherKey=first\n");
+  QCOMPARE(utime(file.constData(), &time), 0);
+  QCOMPARE(ReadCipherSettings().key, QByteArray("first"));
+  sandbox_.WriteUserFile("CipherKey=other\n");
+  QCOMPARE(utime(file.constData(), &time), 0);
+  QCOMPARE(ReadCipherSettings().key, QByteArray("other"));
+}
+
+void SettingsChainTest::folderOfTheChainFollowsTheEnvironment_data() {
+  QTest::addColumn<QByteArray>("configHome");  // null: unset
+  QTest::addColumn<QByteArray>("configDirs");  // null: unset
+  QTest::addColumn<QStringList>("chain");      // relative to the fake home, or absolute
+  QTest::newRow("both unset") << QByteArray() << QByteArray() << QStringList{".config", "/etc/xdg"};
+  QTest::newRow("relative home, relative and empty system folders")
+      << QByteArray("relative") << QByteArray("/a::relative/b:/c/") << QStringList{".config", "/a", "/c"};
+  QTest::newRow("absolute") << QByteArray("/mine") << QByteArray("/x:/y") << QStringList{"/mine", "/x", "/y"};
+}
+
+void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
+  QFETCH(QByteArray, configHome);
+  QFETCH(QByteArray, configDirs);
+  QFETCH(QStringList, chain);
+  const QByteArray savedHome = qgetenv("HOME");
+  const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("HOME", extra_.path().toUtf8());
+  for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
+    if (value.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  QStringList expected;
+  for (const QString& folder : chain) {
+    expected.append((folder.startsWith('/') ? folder : extra_.filePath(folder)) +
+                    QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
+  }
+  const QStringList actual = SettingsFileChain();
+  qputenv("HOME", savedHome);
+  qputenv("XDG_CONFIG_HOME", savedConfigHome);
+  qputenv("XDG_CONFIG_DIRS", savedConfigDirs);
+  QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(SettingsChainTest)
+#include "settings_chain_test.moc"
