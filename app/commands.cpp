@@ -4,15 +4,16 @@
 #include <limits>
 
 #include "cipher/cipher.h"
-#include "cipher_settings.h"
+#include "key_source.h"
 #include "secret_wipe.h"
 #include "text_conversion.h"
 
 using CipherOperation = void (*)(const char* key, const char* data, std::int32_t length);
 
-// The road of one command: settings, text to bytes, the cipher, bytes to text.
+// The road of one command: key and settings, text to bytes, the cipher, bytes
+// to text.
 static CommandResult Run(const QString& source, CipherOperation operation) {
-  CipherSettings settings = ReadCipherSettings();
+  CommandKey settings = ReadCommandKey();
   // The key is needed only for the operation; whichever way this returns,
   // its copies here and in the cipher's state are cleared.
   struct KeyWiper {

@@ -1,6 +1,6 @@
 // The two commands apart from the window: the text of the source box in, the
 // new text of the other box out, or a message when something is unusable.
-// Each reads the settings afresh (see cipher_settings.h).
+// Each reads its key and the settings afresh (see key_source.h).
 #pragma once
 
 #include <QString>

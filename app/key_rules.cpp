@@ -12,17 +12,28 @@ KeyCheck CheckKey(const QString& key, const QString& codePage) {
   if (key.isEmpty()) return {KeyProblem::kEmpty, {}, 0};
   EncodedText encoded = EncodeText(key, codePage);
   KeyCheck check;
-  check.byteCount = encoded.bytes.size();
   if (!encoded.error.isEmpty()) {
     check.problem = KeyProblem::kNotInCodePage;
-  } else if (encoded.bytes.contains('\0')) {
-    check.problem = KeyProblem::kZeroCharacter;
-  } else if (encoded.bytes.size() > cipher::kKeyBytes) {
-    check.problem = KeyProblem::kTooLong;
+    check.byteCount = encoded.bytes.size();
   } else {
-    check.bytes = encoded.bytes;
+    check = CheckKeyBytes(encoded.bytes);
   }
   WipeSecret(encoded.bytes);
+  return check;
+}
+
+KeyCheck CheckKeyBytes(const QByteArray& key) {
+  KeyCheck check;
+  check.byteCount = key.size();
+  if (key.isEmpty()) {
+    check.problem = KeyProblem::kEmpty;
+  } else if (key.contains('\0')) {
+    check.problem = KeyProblem::kZeroCharacter;
+  } else if (key.size() > cipher::kKeyBytes) {
+    check.problem = KeyProblem::kTooLong;
+  } else {
+    check.bytes = key;
+  }
   return check;
 }
 
@@ -33,8 +44,7 @@ QString KeyProblemText(const KeyCheck& check, const QString& codePage) {
     case KeyProblem::kEmpty:
       return Tr("is empty. Set it to a key of one to ten bytes.");
     case KeyProblem::kNotInCodePage:
-      return Tr("holds a character that the code page %1 cannot hold. Change the key or the code page.")
-          .arg(codePage);
+      return Tr("holds a character that the code page %1 cannot hold. Change the key or the code page.").arg(codePage);
     case KeyProblem::kZeroCharacter:
       return Tr("holds a zero character, which would end the key early. Change the key.");
     case KeyProblem::kTooLong:

@@ -9,16 +9,16 @@
 #include <QString>
 
 enum class KeyProblem {
-  kNone,            // the key can serve
-  kEmpty,           // no characters at all
-  kNotInCodePage,   // a character the code page cannot hold exactly
-  kZeroCharacter,   // a zero character, which would end the key early
-  kTooLong,         // more than ten bytes in the code page
+  kNone,           // the key can serve
+  kEmpty,          // no characters at all
+  kNotInCodePage,  // a character the code page cannot hold exactly
+  kZeroCharacter,  // a zero character, which would end the key early
+  kTooLong,        // more than ten bytes in the code page
 };
 
 struct KeyCheck {
   KeyProblem problem = KeyProblem::kNone;
-  QByteArray bytes;       // the key in the code page; empty unless problem is kNone
+  QByteArray bytes;         // the key in the code page; empty unless problem is kNone
   qsizetype byteCount = 0;  // its length in the code page, where that is known
 };
 
@@ -26,6 +26,10 @@ struct KeyCheck {
 // CodePageProblem in text_conversion.h); an unusable one counts as
 // kNotInCodePage.
 KeyCheck CheckKey(const QString& key, const QString& codePage);
+
+// Checks a key that is bytes already, as the keyring keeps it: the same rules
+// but the code page's, which the bytes passed when they were made.
+KeyCheck CheckKeyBytes(const QByteArray& key);
 
 // Why a key with `check.problem` cannot serve, as the end of a sentence whose
 // subject names the key ("The setting CipherKey in FILE" or "The key"):

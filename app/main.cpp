@@ -5,6 +5,7 @@
 #include "application_identity.h"
 #include "cipher_settings.h"
 #include "form1.h"
+#include "key_dialog_opener.h"
 #include "process_hardening.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   Form1 = &form;
+  new KeyDialogOpener(form);  // owned by the window
   ShowAtDesignedBounds(form);
   const int exitCode = QApplication::exec();
   Form1 = nullptr;

@@ -23,7 +23,7 @@ inline bool SecretServiceRuns() {
 // main() for a test file with one class for each state of the session.
 #define KEYRING_SESSION_TEST_MAIN(WithService, WithoutService) \
   int main(int argc, char* argv[]) {                           \
-    QApplication application(argc, argv);                     \
+    QApplication application(argc, argv);                      \
     QTEST_SET_MAIN_SOURCE_PATH                                 \
     if (SecretServiceRuns()) {                                 \
       WithService test;                                        \
