@@ -33,8 +33,7 @@ QString KeyProblemText(const KeyCheck& check, const QString& codePage) {
     case KeyProblem::kEmpty:
       return Tr("is empty. Set it to a key of one to ten bytes.");
     case KeyProblem::kNotInCodePage:
-      return Tr("holds a character that the code page %1 cannot hold. Change the key or the code page.")
-          .arg(codePage);
+      return Tr("holds a character that the code page %1 cannot hold. Change the key or the code page.").arg(codePage);
     case KeyProblem::kZeroCharacter:
       return Tr("holds a zero character, which would end the key early. Change the key.");
     case KeyProblem::kTooLong:

@@ -9,16 +9,16 @@
 #include <QString>
 
 enum class KeyProblem {
-  kNone,            // the key can serve
-  kEmpty,           // no characters at all
-  kNotInCodePage,   // a character the code page cannot hold exactly
-  kZeroCharacter,   // a zero character, which would end the key early
-  kTooLong,         // more than ten bytes in the code page
+  kNone,           // the key can serve
+  kEmpty,          // no characters at all
+  kNotInCodePage,  // a character the code page cannot hold exactly
+  kZeroCharacter,  // a zero character, which would end the key early
+  kTooLong,        // more than ten bytes in the code page
 };
 
 struct KeyCheck {
   KeyProblem problem = KeyProblem::kNone;
-  QByteArray bytes;       // the key in the code page; empty unless problem is kNone
+  QByteArray bytes;         // the key in the code page; empty unless problem is kNone
   qsizetype byteCount = 0;  // its length in the code page, where that is known
 };
 

@@ -17,17 +17,21 @@ void KeyRulesTest::checksAndExplains_data() {
   QTest::addColumn<int>("problem");
   QTest::addColumn<int>("byteCount");
   QTest::addColumn<QString>("explained");  // a part of the text; empty for a usable key
-  QTest::newRow("ten bytes") << "zebrafinch" << "UTF-8" << int(KeyProblem::kNone) << 10 << QString();
-  QTest::newRow("one byte") << "z" << "UTF-8" << int(KeyProblem::kNone) << 1 << QString();
-  QTest::newRow("empty") << "" << "UTF-8" << int(KeyProblem::kEmpty) << 0 << "empty";
+  QTest::newRow("ten bytes") << "zebrafinch"
+                             << "UTF-8" << int(KeyProblem::kNone) << 10 << QString();
+  QTest::newRow("one byte") << "z"
+                            << "UTF-8" << int(KeyProblem::kNone) << 1 << QString();
+  QTest::newRow("empty") << ""
+                         << "UTF-8" << int(KeyProblem::kEmpty) << 0 << "empty";
   QTest::newRow("ten characters, eleven bytes in UTF-8")
-      << QStringLiteral("zebrafincé") << "UTF-8" << int(KeyProblem::kTooLong) << 11 << "11 bytes long in the code page UTF-8";
+      << QStringLiteral("zebrafincé") << "UTF-8" << int(KeyProblem::kTooLong) << 11
+      << "11 bytes long in the code page UTF-8";
   QTest::newRow("the same ten in windows-1252")
       << QStringLiteral("zebrafincé") << "windows-1252" << int(KeyProblem::kNone) << 10 << QString();
   QTest::newRow("zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8"
                                   << int(KeyProblem::kZeroCharacter) << 5 << "zero character";
-  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252"
-                                        << int(KeyProblem::kNotInCodePage) << 0 << "windows-1252 cannot hold";
+  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << int(KeyProblem::kNotInCodePage)
+                                        << 0 << "windows-1252 cannot hold";
 }
 
 void KeyRulesTest::checksAndExplains() {
