@@ -13,7 +13,7 @@ FUZZ_DIR   ?= build-fuzz
 PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_BRIEF_SECONDS ?= 5
-FUZZERS    := cipher_fuzz text_conversion_fuzz
+FUZZERS    := cipher_fuzz text_conversion_fuzz settings_format_fuzz
 JOBS       ?= $(shell nproc)
 # CI turns warnings into errors; locally they stay warnings.
 WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)

@@ -12,11 +12,11 @@
 #include <QString>
 
 struct CipherSettings {
-  QByteArray key;    // the key in the code page: 1 to 10 bytes, none of them 0
-  QString codePage;  // a usable code page name (see CodePageProblem)
-  QString keyFile;   // the file whose CipherKey is `key`, as shown to the user
+  QByteArray key;                // the key in the code page: 1 to 10 bytes, none of them 0
+  QString codePage;              // a usable code page name (see CodePageProblem)
+  QString keyFile;               // the file whose CipherKey is `key`, as shown to the user
   bool keyFromUserFile = false;  // whether that is the user's own file
-  QString error;     // empty when the settings are usable; else a message
+  QString error;                 // empty when the settings are usable; else a message
 };
 
 // Whether ReadCipherSettings takes the key from the files too. Where the key

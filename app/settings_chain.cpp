@@ -152,7 +152,8 @@ SettingsFileReading ReadSettingsFile(const QString& path) {
     reading.bytes.resize(kMaxSettingsFileBytes + 1);
     qsizetype size = 0;
     while (size < reading.bytes.size()) {
-      const ssize_t got = read(descriptor, reading.bytes.data() + size, static_cast<size_t>(reading.bytes.size() - size));
+      const ssize_t got =
+          read(descriptor, reading.bytes.data() + size, static_cast<size_t>(reading.bytes.size() - size));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         problem = Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")

@@ -1,6 +1,7 @@
 #include "settings_format.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "secret_wipe.h"
@@ -130,20 +131,33 @@ static QString ReadValue(QStringView raw, const QString& name, const QString& fi
 // For a name that is not ours, only what would join lines for other readers
 // is refused: a quote left open and a backslash at the end. Whatever else its
 // value holds means something only to others.
-static QString CheckOtherValue(QStringView raw, const QString& name, const QString& file, int line) {
+static bool EndsInBackslash(QStringView text) {
+  qsizetype backslashes = 0;
+  while (backslashes < text.size() && text[text.size() - 1 - backslashes] == QLatin1Char('\\')) ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// Whether other readers would go on reading `text` into the next line: a
+// quote left open, or a backslash escaping the line break.
+static bool LeavesLineOpen(QStringView text) {
   bool quoted = false;
-  for (qsizetype i = 0; i < raw.size(); ++i) {
-    if (raw[i] == QLatin1Char('\\')) {
-      if (++i == raw.size()) {
-        return Tr("%1 ends in a backslash, which other readers take as joining the next line to it. Put the value "
-                  "in double quotes and write the backslash twice.")
-            .arg(SettingAt(name, file, line));
-      }
-    } else if (raw[i] == QLatin1Char('"')) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\\')) {
+      ++i;
+    } else if (text[i] == QLatin1Char('"')) {
       quoted = !quoted;
     }
   }
-  if (!quoted) return {};
+  return quoted || EndsInBackslash(text);
+}
+
+static QString CheckOtherValue(QStringView raw, const QString& name, const QString& file, int line) {
+  if (EndsInBackslash(raw)) {
+    return Tr("%1 ends in a backslash, which other readers take as joining the next line to it. Put the value "
+              "in double quotes and write the backslash twice.")
+        .arg(SettingAt(name, file, line));
+  }
+  if (!LeavesLineOpen(raw)) return {};
   return Tr("%1 opens a double quote that the line does not close. End the value with a double quote, for "
             "example %2=\"a b\".")
       .arg(SettingAt(name, file, line), name);
@@ -156,10 +170,10 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
   const QString lineNumber = QString::number(number);
   for (const QChar c : text) {
     if (IsControl(c.unicode())) {
-      reading.error = Tr("The settings file %1 holds the control character U+%2 on line %3, which other readers "
-                         "drop or take as a line break. Remove it.")
-                          .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(),
-                               lineNumber);
+      reading.error =
+          Tr("The settings file %1 holds the control character U+%2 on line %3, which other readers "
+             "drop or take as a line break. Remove it.")
+              .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(), lineNumber);
       return reading;
     }
   }
@@ -171,12 +185,23 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
   };
   if (trimmed.isEmpty()) {
     line.kind = SettingsLine::Kind::kBlank;
-  } else if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
+  } else if (trimmed.startsWith(QLatin1Char(';'))) {
     line.kind = SettingsLine::Kind::kComment;
+  } else if (trimmed.startsWith(QLatin1Char('#'))) {
+    // Other readers take such a line for a setting whose name starts with #,
+    // so a quote left open in it would join the next lines to it there.
+    line.kind = SettingsLine::Kind::kComment;
+    if (LeavesLineOpen(trimmed)) {
+      reading.error = Tr("The settings file %1 holds a comment on line %2 with a double quote left open or a "
+                         "backslash at its end, which other readers take as joining the next line to it. Start the "
+                         "comment with ; instead of #.")
+                          .arg(file, lineNumber);
+      return reading;
+    }
   } else if (trimmed.startsWith(QLatin1Char('['))) {
     const QStringView name = TrimBlanks(trimmed.sliced(1, trimmed.size() - 1).chopped(trimmed.endsWith(']') ? 1 : 0));
     if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 2 || name.isEmpty() ||
-        name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))) {
+        name.contains(QRegularExpression(QStringLiteral("[][\"\\\\;]")))) {
       reading.error = neither();
       return reading;
     }
@@ -196,8 +221,8 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
     const QString seen = NameAsOtherReadersSeeIt(name).section(QLatin1Char('/'), -1);
     const bool ours = seen.compare(QLatin1String(kCipherKeySetting), Qt::CaseInsensitive) == 0 ||
                       seen.compare(QLatin1String(kCodePageSetting), Qt::CaseInsensitive) == 0;
-    reading.error = ours ? ReadValue(value, line.name, file, number, line.value)
-                         : CheckOtherValue(value, line.name, file, number);
+    reading.error =
+        ours ? ReadValue(value, line.name, file, number, line.value) : CheckOtherValue(value, line.name, file, number);
   }
   line.topLevel = group.isEmpty();
   return reading;
@@ -233,7 +258,8 @@ ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {
     while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     const QByteArrayView text = bytes.sliced(start, end - start);
     qsizetype next = end;
-    if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
+    if (next < bytes.size())
+      next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
     const QByteArrayView ending = bytes.sliced(end, next - end);
     start = next;
 

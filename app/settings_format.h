@@ -34,11 +34,11 @@ inline constexpr qsizetype kMaxSettingsFileBytes = 64 * 1024;
 struct SettingsLine {
   enum class Kind { kBlank, kComment, kGroup, kSetting };
   Kind kind = Kind::kBlank;
-  QByteArray text;    // the line's bytes without its line break
-  QByteArray ending;  // "\n", "\r\n", "\r", or empty for a last line without one
+  QByteArray text;       // the line's bytes without its line break
+  QByteArray ending;     // "\n", "\r\n", "\r", or empty for a last line without one
   bool topLevel = true;  // at the top of the file or under [General]
-  QString name;       // kSetting: the name as written, trimmed
-  QString value;      // kSetting: the value, unquoted
+  QString name;          // kSetting: the name as written, trimmed
+  QString value;         // kSetting: the value, unquoted
 };
 
 struct ParsedSettings {

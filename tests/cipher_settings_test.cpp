@@ -43,9 +43,6 @@ void CipherSettingsTest::userFileOverridesTheDefaults() {
 void CipherSettingsTest::editTakesEffectAtTheNextRead() {
   sandbox_.WriteUserFile("CipherKey=first\n");
   QCOMPARE(ReadCipherSettings().key, QByteArray("first"));
-  // A file of the same size is told apart by its modification time, which
-  // the file system keeps to a few milliseconds; a person's edit is slower.
-  QTest::qWait(50);
   sandbox_.WriteUserFile("CipherKey=other\n");
   QCOMPARE(ReadCipherSettings().key, QByteArray("other"));
 }

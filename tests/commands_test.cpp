@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "cipher/cipher.h"
 #include "settings_sandbox.h"
 
 // Captures what is written to standard output and standard error, by this
@@ -63,6 +64,7 @@ class CommandsTest : public QObject {
   void init();
   void hugeTextsRoundTrip();
   void noTextOrKeyReachesTheOutput();
+  void keyIsClearedFromTheCipherAfterACommand();
 
  private:
   SettingsSandbox sandbox_;
@@ -105,6 +107,18 @@ void CommandsTest::noTextOrKeyReachesTheOutput() {
     QVERIFY2(!output.contains(secret), output.constData());
     QVERIFY2(!messages.join(QLatin1Char('\n')).contains(QString::fromUtf8(secret)),
              qPrintable(messages.join(QLatin1Char('\n'))));
+  }
+}
+
+void CommandsTest::keyIsClearedFromTheCipherAfterACommand() {
+  sandbox_.WriteUserFile("CipherKey=sesame1234\n");
+  // Long enough for the table path, short enough for the byte-by-byte one.
+  for (const qsizetype length : {4, 4000}) {
+    const CommandResult letters = CryptText(QString(length, QLatin1Char('x')));
+    QVERIFY2(letters.error.isEmpty(), qPrintable(letters.error));
+    const auto* state = reinterpret_cast<const unsigned char*>(&cipher::State);
+    QVERIFY(std::all_of(state, state + sizeof cipher::State, [](unsigned char byte) { return byte == 0; }));
+    QCOMPARE(DecryptLetters(letters.text).text, QString(length, QLatin1Char('x')));  // and the next one still works
   }
 }
 

@@ -109,10 +109,10 @@ void SettingsChainTest::usesTheFirstFileOrRefuses_data() {
   QTest::newRow("dangling link") << S::kDanglingLink << none << none << "refused: which does not exist";
   QTest::newRow("unreadable file") << S::kUnreadableFile << QByteArray("CipherKey=mine\n") << none
                                    << "refused: cannot be read";
-  QTest::newRow("folder that cannot be listed") << S::kUnreadableFolder << QByteArray("CipherKey=mine\n") << none
-                                                << "refused: The folder";
-  QTest::newRow("folder that cannot be entered") << S::kUnenterableFolder << QByteArray("CipherKey=mine\n") << none
-                                                 << "refused: The folder";
+  QTest::newRow("folder that cannot be listed")
+      << S::kUnreadableFolder << QByteArray("CipherKey=mine\n") << none << "refused: The folder";
+  QTest::newRow("folder that cannot be entered")
+      << S::kUnenterableFolder << QByteArray("CipherKey=mine\n") << none << "refused: The folder";
   QTest::newRow("file in the folder's place") << S::kFileForFolder << none << none << "refused: Move it away";
   // The delivered defaults stand first in XDG_CONFIG_DIRS here; the second
   // folder comes after them.
@@ -165,8 +165,7 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
     case UserFileState::kUnreadableFolder:
     case UserFileState::kUnenterableFolder:
       sandbox_.WriteUserFile(contents);
-      QCOMPARE(chmod(QFile::encodeName(folder).constData(),
-                     state == UserFileState::kUnreadableFolder ? 0300 : 0600),
+      QCOMPARE(chmod(QFile::encodeName(folder).constData(), state == UserFileState::kUnreadableFolder ? 0300 : 0600),
                0);
       unprivileged = true;
       break;
@@ -188,8 +187,8 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
     QStringList reachable{sandbox_.UserFolder(), extra_.path()};
     if (state == UserFileState::kUnreadableFile) reachable.append(folder);
     for (const QString& open : reachable) {
-      QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                              QFile::ReadOther | QFile::ExeOther));
+      QVERIFY(QFile::setPermissions(
+          open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     }
     result = AsUnprivilegedUser(KeyOrRefusal);
   } else {
@@ -197,11 +196,11 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
   }
   if (expected.startsWith(QLatin1String("refused: "))) {
     QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
-    QVERIFY2(result.contains(QDir::toNativeSeparators(
-                 state == UserFileState::kFileForFolder || state == UserFileState::kUnreadableFolder ||
-                         state == UserFileState::kUnenterableFolder
-                     ? folder
-                     : (secondFolderFile.isNull() ? file : extra_.path()))),
+    QVERIFY2(result.contains(QDir::toNativeSeparators(state == UserFileState::kFileForFolder ||
+                                                              state == UserFileState::kUnreadableFolder ||
+                                                              state == UserFileState::kUnenterableFolder
+                                                          ? folder
+                                                          : (secondFolderFile.isNull() ? file : extra_.path()))),
              qPrintable(result));
   } else {
     QCOMPARE(result, expected);
@@ -239,7 +238,8 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
   const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
   qputenv("HOME", extra_.path().toUtf8());
-  for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
+  for (const auto& [name, value] :
+       {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
     if (value.isNull()) {
       qunsetenv(name);
     } else {

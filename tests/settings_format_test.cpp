@@ -38,8 +38,9 @@ void SettingsFormatTest::readsOrRefuses_data() {
   QTest::newRow("plain") << QByteArray("CipherKey=mysecret\nCodePage=UTF-8\n") << "mysecret"
                          << "UTF-8" << QString() << 0;
   QTest::newRow("under [General], comments, blanks, other names")
-      << QByteArray("; mine\n# also a comment\n\n[General]\n  ; indented comment\nCipherKey = my key \nOther=a,b"
-                    "\n[Window]\nSize=3\n")
+      << QByteArray(
+             "; mine\n# also a comment\n\n[General]\n  ; indented comment\nCipherKey = my key \nOther=a,b"
+             "\n[Window]\nSize=3\n")
       << "my key" << kAbsent << QString() << 0;
   QTest::newRow("[General] again after another group")
       << QByteArray("[Window]\nSize=3\n[ General ]\nCodePage=windows-1252\n") << kAbsent << "windows-1252" << QString()
@@ -58,47 +59,44 @@ void SettingsFormatTest::readsOrRefuses_data() {
                              << QString() << 0;
 
   // Refused, each with its line.
-  QTest::newRow("unquoted semicolon") << QByteArray("\nCipherKey=ab;cd\n") << kAbsent << kAbsent
-                                      << "semicolon" << 2;
+  QTest::newRow("unquoted semicolon") << QByteArray("\nCipherKey=ab;cd\n") << kAbsent << kAbsent << "semicolon" << 2;
   QTest::newRow("unquoted comma") << QByteArray("CipherKey=ab,cd\n") << kAbsent << kAbsent << "comma" << 1;
-  QTest::newRow("quote inside an unquoted value") << QByteArray("CipherKey=ab\"cd\"\n") << kAbsent << kAbsent
-                                                  << "double quote inside" << 1;
-  QTest::newRow("text after the closing quote") << QByteArray("CipherKey=\"ab\"cd\n") << kAbsent << kAbsent
-                                                << "after its closing" << 1;
-  QTest::newRow("comment after the closing quote") << QByteArray("CipherKey=\"ab\" ;c\n") << kAbsent << kAbsent
-                                                   << "after its closing" << 1;
-  QTest::newRow("unquoted backslash") << QByteArray("CipherKey=ab\\\ncd\n") << kAbsent << kAbsent << "backslash"
-                                      << 1;
+  QTest::newRow("quote inside an unquoted value")
+      << QByteArray("CipherKey=ab\"cd\"\n") << kAbsent << kAbsent << "double quote inside" << 1;
+  QTest::newRow("text after the closing quote")
+      << QByteArray("CipherKey=\"ab\"cd\n") << kAbsent << kAbsent << "after its closing" << 1;
+  QTest::newRow("comment after the closing quote")
+      << QByteArray("CipherKey=\"ab\" ;c\n") << kAbsent << kAbsent << "after its closing" << 1;
+  QTest::newRow("unquoted backslash") << QByteArray("CipherKey=ab\\\ncd\n") << kAbsent << kAbsent << "backslash" << 1;
   QTest::newRow("unterminated quote") << QByteArray("CodePage=UTF-8\nCipherKey=\"ab\nCodePage=x\"\n") << kAbsent
                                       << kAbsent << "does not close" << 2;
-  QTest::newRow("other escape") << QByteArray("CipherKey=\"a\\x41\"\n") << kAbsent << kAbsent
-                                << "followed by neither" << 1;
+  QTest::newRow("other escape") << QByteArray("CipherKey=\"a\\x41\"\n") << kAbsent << kAbsent << "followed by neither"
+                                << 1;
   QTest::newRow("zero escape") << QByteArray("CipherKey=\"ab\\0cd\"\n") << kAbsent << kAbsent << "followed by neither"
                                << 1;
-  QTest::newRow("typed value") << QByteArray("CipherKey=@ByteArray(k)\n") << kAbsent << kAbsent << "starts with @"
-                               << 1;
+  QTest::newRow("typed value") << QByteArray("CipherKey=@ByteArray(k)\n") << kAbsent << kAbsent << "starts with @" << 1;
   QTest::newRow("typed value in quotes") << QByteArray("CipherKey=\"@String(k)\"\n") << kAbsent << kAbsent
                                          << "starts with @" << 1;
-  QTest::newRow("other name joining the next line") << QByteArray("Other=a\\\nCipherKey=k\n") << kAbsent << kAbsent
-                                                   << "ends in a backslash" << 1;
-  QTest::newRow("checks other names too") << QByteArray("Other=\"open\nCipherKey=k\n") << kAbsent << kAbsent
-                                          << "does not close" << 1;
-  QTest::newRow("line without =") << QByteArray("[General]\nmysecret\n") << kAbsent << kAbsent
-                                  << "is neither a setting" << 2;
+  QTest::newRow("other name joining the next line")
+      << QByteArray("Other=a\\\nCipherKey=k\n") << kAbsent << kAbsent << "ends in a backslash" << 1;
+  QTest::newRow("checks other names too")
+      << QByteArray("Other=\"open\nCipherKey=k\n") << kAbsent << kAbsent << "does not close" << 1;
+  QTest::newRow("line without =") << QByteArray("[General]\nmysecret\n") << kAbsent << kAbsent << "is neither a setting"
+                                  << 2;
   QTest::newRow("unclosed group") << QByteArray("[General\nCipherKey=k\n") << kAbsent << kAbsent
                                   << "not a valid settings file" << 1;
   QTest::newRow("text after a group") << QByteArray("[General] ;x\nCipherKey=k\n") << kAbsent << kAbsent
                                       << "is neither a setting" << 1;
   QTest::newRow("no name") << QByteArray("=k\n") << kAbsent << kAbsent << "is neither a setting" << 1;
   QTest::newRow("name in another case") << QByteArray("cipherkey=k\n") << kAbsent << kAbsent << "“cipherkey”" << 1;
-  QTest::newRow("name under another group") << QByteArray("[Keys]\nCipherKey=k\n") << kAbsent << kAbsent
-                                            << "“Keys/CipherKey”" << 2;
+  QTest::newRow("name under another group")
+      << QByteArray("[Keys]\nCipherKey=k\n") << kAbsent << kAbsent << "“Keys/CipherKey”" << 2;
   QTest::newRow("lower-case [general]") << QByteArray("[general]\nCodePage=UTF-8\n") << kAbsent << kAbsent
                                         << "“general/CodePage”" << 2;
-  QTest::newRow("name spelt with an escape") << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent
-                                             << "write it as CipherKey" << 1;
-  QTest::newRow("name with a group in it") << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent
-                                           << "write it as CodePage" << 1;
+  QTest::newRow("name spelt with an escape")
+      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+  QTest::newRow("name with a group in it")
+      << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << "write it as CodePage" << 1;
   QTest::newRow("written twice") << QByteArray("CipherKey=a\n[General]\nCipherKey=b\n") << kAbsent << kAbsent
                                  << "lines 1 and 3" << 3;
   QTest::newRow("control character") << QByteArray("CipherKey=a\x0b\n") << kAbsent << kAbsent << "U+000B" << 1;
@@ -106,8 +104,8 @@ void SettingsFormatTest::readsOrRefuses_data() {
       << QByteArray("CodePage=UTF-8\rCipherKey=a;b\r") << kAbsent << kAbsent << "semicolon" << 2;
   QTest::newRow("invalid UTF-8") << QByteArray("CodePage=UTF-8\nCipherKey=ab\xFF\n") << kAbsent << kAbsent
                                  << "not a text file in UTF-8" << 2;
-  QTest::newRow("zero byte") << QByteArray("CipherKey=ab\0cd\n", 16) << kAbsent << kAbsent
-                             << "not a text file in UTF-8" << 1;
+  QTest::newRow("zero byte") << QByteArray("CipherKey=ab\0cd\n", 16) << kAbsent << kAbsent << "not a text file in UTF-8"
+                             << 1;
   QTest::newRow("64 KB and one byte") << QByteArray(kMaxSettingsFileBytes + 1, ';') << kAbsent << kAbsent
                                       << "larger than 64 KB" << 0;
   QTest::newRow("64 KB exactly") << QByteArray(kMaxSettingsFileBytes, ';') << kAbsent << kAbsent << QString() << 0;
@@ -149,7 +147,8 @@ void SettingsFormatTest::readsOrRefuses() {
   // files before.
   QSettings settings(path, QSettings::IniFormat);
   QCOMPARE(settings.status(), QSettings::NoError);
-  for (const auto& [name, expected] : {std::pair{kCipherKeySetting, cipherKey}, std::pair{kCodePageSetting, codePage}}) {
+  for (const auto& [name, expected] :
+       {std::pair{kCipherKeySetting, cipherKey}, std::pair{kCodePageSetting, codePage}}) {
     const QVariant value = settings.value(QLatin1String(name));
     QCOMPARE(value.isValid(), !expected.isNull());
     if (value.isValid()) {

@@ -39,26 +39,33 @@ void SettingsWriterTest::changesOnlyThatLine_data() {
   QTest::addColumn<QString>("value");  // null: remove the setting
   QTest::addColumn<QByteArray>("after");
   const QByteArray file =
-      "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, y\"\r\n\r\n[Window]\r\nSize=3";
+      "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, "
+      "y\"\r\n\r\n[Window]\r\nSize=3";
   QTest::newRow("replace, CR LF and BOM kept")
-      << file << "CipherKey" << "new, key"
-      << QByteArray("\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey=\"new, key\"\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
-                    "[Window]\r\nSize=3");
+      << file << "CipherKey"
+      << "new, key"
+      << QByteArray(
+             "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey=\"new, key\"\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
+             "[Window]\r\nSize=3");
   QTest::newRow("remove") << file << "CipherKey" << QString()
-                          << QByteArray("\xEF\xBB\xBF; my settings\r\n[General]\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
-                                        "[Window]\r\nSize=3");
+                          << QByteArray(
+                                 "\xEF\xBB\xBF; my settings\r\n[General]\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
+                                 "[Window]\r\nSize=3");
   QTest::newRow("add at the end of the top part")
-      << file << "CodePage" << "windows-1252"
-      << QByteArray("\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, y\"\r\n"
-                    "CodePage=windows-1252\r\n\r\n[Window]\r\nSize=3");
+      << file << "CodePage"
+      << "windows-1252"
+      << QByteArray(
+             "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, y\"\r\n"
+             "CodePage=windows-1252\r\n\r\n[Window]\r\nSize=3");
   QTest::newRow("add before the first group")
-      << QByteArray("; only a group\n[Window]\nSize=3\n") << "CodePage" << "UTF-8"
-      << QByteArray("; only a group\nCodePage=UTF-8\n[Window]\nSize=3\n");
-  QTest::newRow("add to a file without a last line break")
-      << QByteArray("Other=1") << "CodePage" << "UTF-8" << QByteArray("Other=1\nCodePage=UTF-8\n");
-  QTest::newRow("removing what is not there") << QByteArray("Other=1\n") << "CodePage" << QString()
-                                             << QByteArray("Other=1\n");
-  QTest::newRow("new file") << QByteArray() << "CodePage" << "UTF-8" << QByteArray("CodePage=UTF-8\n");
+      << QByteArray("; only a group\n[Window]\nSize=3\n") << "CodePage"
+      << "UTF-8" << QByteArray("; only a group\nCodePage=UTF-8\n[Window]\nSize=3\n");
+  QTest::newRow("add to a file without a last line break") << QByteArray("Other=1") << "CodePage"
+                                                           << "UTF-8" << QByteArray("Other=1\nCodePage=UTF-8\n");
+  QTest::newRow("removing what is not there")
+      << QByteArray("Other=1\n") << "CodePage" << QString() << QByteArray("Other=1\n");
+  QTest::newRow("new file") << QByteArray() << "CodePage"
+                            << "UTF-8" << QByteArray("CodePage=UTF-8\n");
 }
 
 void SettingsWriterTest::changesOnlyThatLine() {
@@ -102,7 +109,8 @@ void SettingsWriterTest::refusesAFileItCannotRead() {
 
 void SettingsWriterTest::interruptedWriteLeavesTheOldFile() {
   // A file size limit makes the write fail part-way, as a full disk would.
-  const QByteArray before = "; a comment long enough that a new file cannot be written within the limit\nCodePage=UTF-8\n";
+  const QByteArray before =
+      "; a comment long enough that a new file cannot be written within the limit\nCodePage=UTF-8\n";
   sandbox_.WriteUserFile(before);
   const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
