@@ -9,8 +9,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "encipher text into letters a to p and bac
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A small window with two text boxes: text typed or pasted into the upper
 box becomes cipher text in the lower one, two letters from a to p for
-every byte, and back. The key is a setting of up to ten bytes in the
-user's settings file; an administrator can set one for every user in
+every byte, and back. The key, up to ten bytes, is set in the window and
+remembered in the desktop's keyring (the Secret Service), or comes from
+the user's settings file; an administrator can set one for every user in
 /etc/xdg/nibblecrypt/nibblecrypt.conf.
 .
 The cipher is a simple stream cipher without integrity protection: it
@@ -18,7 +19,10 @@ keeps a text from a casual glance, not from a determined attacker.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# QtKeychain (found by shlibdeps) loads libsecret only at run time, so it is
+# named here; without a Secret Service the key can serve one session only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsecret-1-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
