@@ -328,4 +328,5 @@ void KeyDialog::Forget() {
     }
   }
   ShowState();
+  keyField_->setFocus();  // the Forget button it came from is off now
 }
