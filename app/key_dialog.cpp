@@ -224,7 +224,10 @@ void KeyDialog::CheckInput() {
                               "window closes.")
                                .arg(keyringProblem_));
   } else if (!remember_->isChecked()) {
-    rememberNote_->setText(tr("The key is kept until the window closes."));
+    rememberNote_->setText(keyring_ == KeyringAnswer::kKey
+                               ? tr("The key is kept until the window closes; the key remembered in the keyring "
+                                    "stays there for the next start.")
+                               : tr("The key is kept until the window closes."));
   } else if (userFileKeyLine_) {
     rememberNote_->setText(tr("Your settings file %1 holds a key in clear text on line %2: OK removes that line "
                               "and keeps every other line.")
