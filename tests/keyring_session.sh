@@ -23,12 +23,15 @@ if [ "${1:-}" = --inside ]; then
   if [ "$state" = running ]; then
     # Reads the password on standard input, creates the login keyring under
     # HOME with it, unlocks it and forks into the background.
-    printf '%s' "throwaway-$RANDOM$RANDOM" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+    if ! printf '%s' "throwaway-$RANDOM$RANDOM" | gnome-keyring-daemon --unlock --components=secrets >/dev/null; then
+      echo "keyring_session.sh: gnome-keyring-daemon did not start" >&2
+      exit 1
+    fi
     for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
       [ "$(bus_call NameHasOwner)" = "   boolean true" ] && break
       sleep 0.1
     done
-    daemon=$(bus_call GetConnectionUnixProcessID | awk '{print $2}')
+    daemon=$(bus_call GetConnectionUnixProcessID | awk '{print $2}' || true)
     if [ -z "$daemon" ]; then
       echo "keyring_session.sh: gnome-keyring-daemon did not appear on the session bus within $((kStartTenths / 10)) s" >&2
       exit 1
