@@ -18,7 +18,7 @@ status=0
 report=$(lintian --display-info --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2)) ||
   status=1
 [ -z "$report" ] || printf '%s\n' "$report"
-if grep -E '^I: [^ ]+ (hardening-|binary-has-unneeded-section)' <<<"$report"; then
+if grep -qE '^I: [^ ]+ (hardening-|binary-has-unneeded-section)' <<<"$report"; then
   echo "lintian: the binary lacks hardening or keeps unneeded sections"
   status=1
 fi
