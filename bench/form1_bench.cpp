@@ -128,10 +128,10 @@ std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
   for (const std::string size : {"2048", "65536", "1048576"}) {
     const bool target = size != "2048";
-    ratios.push_back({"Crypt / its toolkit floor, " + size + " B", "Crypt/" + size, "CryptFloor/" + size, 0.0,
-                      target ? 1.2 : 0.0});
-    ratios.push_back({"Decrypt / (its floor + DecryptText), " + size + " B", "Decrypt/" + size,
-                      "DecryptFloor/" + size, 0.0, target ? 1.1 : 0.0, "DecryptText/" + size});
+    ratios.push_back(
+        {"Crypt / its toolkit floor, " + size + " B", "Crypt/" + size, "CryptFloor/" + size, 0.0, target ? 1.2 : 0.0});
+    ratios.push_back({"Decrypt / (its floor + DecryptText), " + size + " B", "Decrypt/" + size, "DecryptFloor/" + size,
+                      0.0, target ? 1.1 : 0.0, "DecryptText/" + size});
   }
   for (const std::string command : {"Crypt", "Decrypt"}) {
     for (const std::string& stage : {command, command + "Floor"}) {
