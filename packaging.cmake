@@ -4,7 +4,11 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles "${NIBBLECRYPT_DEFAULTS_
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nibblecrypt)
 set(CPACK_PACKAGE_VENDOR "nibblecrypt")
-set(CPACK_PACKAGE_CONTACT "nibblecrypt developers <developers@nibblecrypt.org>")
+# The package must name a maintainer with an address. The project has no
+# domain or mailbox of its own yet, so the address is under .invalid, which
+# is reserved never to exist: well-formed, and no mail goes to whoever holds
+# a real domain of that name. Replace it once there is an address that is read.
+set(CPACK_PACKAGE_CONTACT "nibblecrypt developers <developers@nibblecrypt.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "encipher text into letters a to p and back")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A small window with two text boxes: text typed or pasted into the upper

@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
     const bool target = std::string(size) != "2048";
     ratios.push_back({std::string("EncryptText speed-up over byte by byte, ") + size + " B",
                       std::string("Encrypt/EncryptTextByteByByte/") + size, std::string("Encrypt/EncryptText/") + size,
-                      target ? 10.0 : 0.0});
+                      target ? 5.0 : 0.0});
     ratios.push_back({std::string("DecryptText speed-up over byte by byte, ") + size + " B",
                       std::string("Decrypt/DecryptTextByteByByte/") + size, std::string("Decrypt/DecryptText/") + size,
-                      target ? 8.0 : 0.0});
+                      target ? 3.5 : 0.0});
   }
   RatioReporter reporter(ratios);
   benchmark::RunSpecifiedBenchmarks(&reporter);

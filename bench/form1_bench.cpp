@@ -1,6 +1,8 @@
 // The window's commands end to end (settings, conversion, cipher, setting the
 // other box, laying it out), beside the toolkit's floor: a bare setPlainText
-// of the same result into the same kind of box. Offscreen.
+// of the same result into the same kind of box. Decrypt, whose cipher takes a
+// share of the time that the floor leaves out, also beside the floor plus
+// DecryptText alone. Offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cipher/cipher.h"
 #include "cipher_settings.h"
 #include "form1.h"
 #include "ratio_reporter.h"
@@ -88,6 +91,23 @@ void DecryptFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// The cipher alone on the letters that Decrypt deciphers, without the
+// settings, the conversions or the window: with the floor, the part of
+// Decrypt's time that is not its own overhead.
+void DecryptText(benchmark::State& state) {
+  TForm1 form;
+  form.Memo1->setPlainText(Prose(state.range(0)));
+  form.Button1Click();
+  const QByteArray letters = form.Memo2->toPlainText().toLatin1();
+  for (auto _ : state) {
+    // The delivered key, which Decrypt uses here too; the time does not
+    // depend on the key.
+    cipher::DecryptText("zebrafinch", letters.constData(), static_cast<std::int32_t>(letters.size()));
+    benchmark::DoNotOptimize(cipher::ResultText.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 #define SIZES                         \
   ->Arg(2 << 10)                      \
       ->Arg(64 << 10)                 \
@@ -102,14 +122,18 @@ BENCHMARK(Crypt) SIZES;
 BENCHMARK(CryptFloor) SIZES;
 BENCHMARK(Decrypt) SIZES;
 BENCHMARK(DecryptFloor) SIZES;
+BENCHMARK(DecryptText) SIZES;
 
 std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
+  for (const std::string size : {"2048", "65536", "1048576"}) {
+    const bool target = size != "2048";
+    ratios.push_back(
+        {"Crypt / its toolkit floor, " + size + " B", "Crypt/" + size, "CryptFloor/" + size, 0.0, target ? 1.2 : 0.0});
+    ratios.push_back({"Decrypt / (its floor + DecryptText), " + size + " B", "Decrypt/" + size, "DecryptFloor/" + size,
+                      0.0, target ? 1.1 : 0.0, "DecryptText/" + size});
+  }
   for (const std::string command : {"Crypt", "Decrypt"}) {
-    for (const std::string size : {"2048", "65536", "1048576"}) {
-      ratios.push_back({command + " / its toolkit floor, " + size + " B", command + "/" + size,
-                        command + "Floor/" + size, 0.0, size == "2048" ? 0.0 : 1.2});
-    }
     for (const std::string& stage : {command, command + "Floor"}) {
       ratios.push_back(
           {stage + ", 1 MB time / 100 KB time (10.24 if linear)", stage + "/1048576", stage + "/102400", 0.0, 12.0});

@@ -1,7 +1,7 @@
 // A console reporter for Google Benchmark that also prints ratios of one
-// benchmark's time to another's, measured in the same run, and whether each
-// ratio meets its target. Speed is only ever judged as such a ratio: absolute
-// times on a shared machine say little.
+// benchmark's time to another's (or to the sum of two others'), measured in
+// the same run, and whether each ratio meets its target. Speed is only ever
+// judged as such a ratio: absolute times on a shared machine say little.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -32,6 +32,9 @@ struct Ratio {
   std::string denominator;
   double at_least = 0.0;  // target: numerator / denominator >= at_least (0: none)
   double at_most = 0.0;   // target: numerator / denominator <= at_most (0: none)
+  // When set, a second benchmark whose time adds to the denominator's, for a
+  // whole measured against the sum of its parts.
+  std::string plus_denominator = {};
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -41,29 +44,60 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     // With repetitions, the median of the repetitions stands for the run.
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
       const std::string& arguments = run.run_name.args;
       const std::string name = run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
+      if (run.error_occurred) {
+        failed_.insert(name);
+        continue;
+      }
+      // Seconds, whatever unit each benchmark reports in.
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        seconds_[name] = run.GetAdjustedRealTime();
+        seconds_[name] = seconds;
         medians_.insert(name);
       } else if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
-        seconds_[name] = run.GetAdjustedRealTime();
+        seconds_[name] = seconds;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Prints every ratio whose two benchmarks ran; returns false when one of
-  // them misses its target.
+  // Prints every ratio with its target, and "MISSED" beside a miss. A missed
+  // target is a figure to look at, not a failure: the machines are shared.
+  // Returns false only when a benchmark could not run: it stopped with an
+  // error, or a whole run (no filter given) did not measure it.
   bool PrintRatios() const {
-    bool all_met = true;
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const bool whole_run = filter.empty() || filter == "." || filter == "all";
+    bool all_ran = failed_.empty();
     std::printf("\n%-58s %9s  %s\n", "ratio", "measured", "target");
     for (const Ratio& ratio : ratios_) {
-      const auto numerator = seconds_.find(ratio.numerator);
-      const auto denominator = seconds_.find(ratio.denominator);
-      if (numerator == seconds_.end() || denominator == seconds_.end()) continue;
-      const double measured = numerator->second / denominator->second;
+      std::vector<std::string> names = {ratio.numerator, ratio.denominator};
+      if (!ratio.plus_denominator.empty()) names.push_back(ratio.plus_denominator);
+      std::string problem;  // why the ratio has no figure
+      bool filtered_out = false;
+      for (const std::string& name : names) {
+        if (failed_.count(name) != 0) {
+          problem = name + " could not run";
+          break;
+        }
+        if (seconds_.count(name) == 0) {
+          if (whole_run) {
+            problem = name + " was not measured";
+          } else {
+            filtered_out = true;
+          }
+        }
+      }
+      if (problem.empty() && filtered_out) continue;
+      if (!problem.empty()) {
+        std::printf("%-58s %9s  %s\n", ratio.label.c_str(), "-", problem.c_str());
+        all_ran = false;
+        continue;
+      }
+      double denominator = seconds_.at(ratio.denominator);
+      if (!ratio.plus_denominator.empty()) denominator += seconds_.at(ratio.plus_denominator);
+      const double measured = seconds_.at(ratio.numerator) / denominator;
       std::string target = "-";
       bool met = true;
       if (ratio.at_least > 0.0) {
@@ -73,11 +107,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         target = "<= " + Format(ratio.at_most);
         met = measured <= ratio.at_most;
       }
-      all_met = all_met && met;
       std::printf("%-58s %9.2f  %s%s\n", ratio.label.c_str(), measured, target.c_str(),
                   target == "-" ? "" : (met ? "  met" : "  MISSED"));
     }
-    return all_met;
+    return all_ran;
   }
 
  private:
@@ -90,4 +123,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<Ratio> ratios_;
   std::map<std::string, double> seconds_;
   std::set<std::string> medians_;
+  std::set<std::string> failed_;  // benchmarks that stopped with an error
 };

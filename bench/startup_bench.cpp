@@ -1,5 +1,6 @@
-// Start-up to the window shown: nibblecrypt beside a bare Qt window, each run
-// as a whole process (offscreen) that quits once its window is exposed.
+// Start-up to the window shown: nibblecrypt beside a hand-built Qt window with
+// the same controls and beside an empty one, each run as a whole process
+// (offscreen) that quits once its window is exposed.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,9 +43,10 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_DIRS", NIBBLECRYPT_DEFAULTS_DIR, 0);
   InitializeInterleaved(argc, argv);
   RatioReporter reporter({
-      {"start-up / an empty Qt window's", "StartUp/nibblecrypt", "StartUp/bare_window", 0.0, 1.15},
       {"start-up / a hand-built window's with the same controls", "StartUp/nibblecrypt",
-       "StartUp/bare_window_with_controls"},
+       "StartUp/bare_window_with_controls", 0.0, 1.2},
+      // Any window with text pays for loading fonts, which an empty one does not.
+      {"start-up / an empty Qt window's", "StartUp/nibblecrypt", "StartUp/bare_window"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter.PrintRatios() ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -65,6 +66,8 @@ class Form1Test : public QObject {
   void tabOrderAndTextBoxes();
   void scalesControlsToAnotherFontHeight();
   void scrollBarsWhenTheWindowIsSmall();
+  void accessibleNamesAndDescriptions_data();
+  void accessibleNamesAndDescriptions();
   void cryptOfTheInitialText();
   void decryptOfTheInitialTextGivesMeaninglessBytes();
   void roundTrips_data();
@@ -172,6 +175,46 @@ void Form1Test::scrollBarsWhenTheWindowIsSmall() {
   form_->resize(200, 150);
   QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
   QCOMPARE(form_->Memo1->geometry(), QRect(64, 80, 313, 81));  // resizing moves no control
+}
+
+// Whether `target` is reachable from `from` by walking down the accessibility
+// tree, as a screen reader does.
+static bool IsAccessibleDescendant(QAccessibleInterface* from, const QObject* target) {
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (child != nullptr && (child->object() == target || IsAccessibleDescendant(child, target))) return true;
+  }
+  return false;
+}
+
+void Form1Test::accessibleNamesAndDescriptions_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("Button1") << "Button1" << QAccessible::Button << "Crypt"
+                           << "Enciphers the plain text and puts the result in place of the cipher text";
+  QTest::newRow("Memo1") << "Memo1" << QAccessible::EditableText << "Plain text" << QString();
+  QTest::newRow("Memo2") << "Memo2" << QAccessible::EditableText << "Cipher text" << QString();
+  QTest::newRow("Button2") << "Button2" << QAccessible::Button << "Decrypt"
+                           << "Deciphers the cipher text and puts the result in place of the plain text";
+}
+
+void Form1Test::accessibleNamesAndDescriptions() {
+  QFETCH(QString, control);
+  QFETCH(QAccessible::Role, role);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  auto* widget = form_->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), role);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  QCOMPARE(accessible->text(QAccessible::Description), description);
+  QVERIFY(IsAccessibleDescendant(QAccessible::queryAccessibleInterface(form_.get()), widget));
 }
 
 void Form1Test::cryptOfTheInitialText() {

@@ -17,6 +17,8 @@ expected=(
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/nibblecrypt.1.gz
+  usr/share/doc/nibblecrypt/copyright
+  usr/share/doc/nibblecrypt/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -32,6 +34,7 @@ done
 grep -qx 'CipherKey=zebrafinch' "$stage/etc/xdg/nibblecrypt/nibblecrypt.conf" ||
   { echo "the defaults file does not set CipherKey"; status=1; }
 gzip -t "$stage/usr/share/man/man1/nibblecrypt.1.gz" || status=1
+gzip -t "$stage/usr/share/doc/nibblecrypt/changelog.gz" || status=1
 for size in 16 256; do
   file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
     { echo "the ${size} px icon is not a ${size} x ${size} PNG"; status=1; }
