@@ -23,6 +23,13 @@ if grep -qE '^I: [^ ]+ (hardening-|binary-has-unneeded-section)' <<<"$report"; t
   status=1
 fi
 
+# The keyring: QtKeychain through shlibdeps, and libsecret, which QtKeychain
+# loads only at run time; a Secret Service to remember the key in.
+control=$(dpkg-deb --field "$package" Depends Recommends)
+for wanted in '^Depends: .*libqt6keychain1' '^Depends: .*libsecret-1-0' '^Recommends: .*gnome-keyring'; do
+  grep -qE "$wanted" <<<"$control" || { echo "the package's control fields lack $wanted"; status=1; }
+done
+
 dpkg-deb -x "$package" "$contents"
 grep -q '__stack_chk_fail' <(readelf --dyn-syms --wide "$contents/usr/bin/nibblecrypt") ||
   { echo "/usr/bin/nibblecrypt is built without a stack protector"; status=1; }
