@@ -148,20 +148,21 @@ SettingsFileReading ReadSettingsFile(const QString& path) {
     problem = Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.")
                   .arg(file, KindOf(status.st_mode));
   } else {
-    // One byte more than allowed, to tell a file that grew since the check.
+    // Up to one byte more than allowed, to tell a file that grew since the
+    // check; unbuffered and into room reserved first, so that no buffer or
+    // reallocation on the way leaves a copy of the key behind.
+    QFile opened;
     reading.bytes.resize(kMaxSettingsFileBytes + 1);
-    qsizetype size = 0;
-    while (size < reading.bytes.size()) {
-      const ssize_t got =
-          read(descriptor, reading.bytes.data() + size, static_cast<size_t>(reading.bytes.size() - size));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        problem = Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
-                      .arg(file, ErrnoText(errno));
-        break;
+    qint64 size = 0;
+    if (opened.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+      for (qint64 got = 0; size < reading.bytes.size(); size += got) {
+        got = opened.read(reading.bytes.data() + size, reading.bytes.size() - size);
+        if (got <= 0) break;
       }
-      if (got == 0) break;
-      size += got;
+    }
+    if (opened.error() != QFileDevice::NoError) {
+      problem = Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+                    .arg(file, opened.errorString());
     }
     reading.bytes.truncate(size);
   }
