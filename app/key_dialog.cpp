@@ -173,7 +173,7 @@ void KeyDialog::ShowState() {
 
   userFileKeyLine_ = ReadUserFileSettings().cipherKeyLine;
 
-  const bool available = keyring_ != KeyringAnswer::kUnavailable;
+  const bool available = keyring_ == KeyringAnswer::kKey || keyring_ == KeyringAnswer::kNoKey;
   remember_->setEnabled(available);
   if (!available) remember_->setChecked(false);
 
@@ -325,7 +325,7 @@ void KeyDialog::Forget() {
   if (confirmation.clickedButton() != forget) return;
 
   ClearSessionKey();
-  if (keyring_ != KeyringAnswer::kUnavailable) {
+  if (keyring_ != KeyringAnswer::kNoKeyring) {
     if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
       QMessageBox::warning(this, windowTitle(), tr("The remembered key could not be forgotten: %1").arg(problem));
     }

@@ -50,7 +50,7 @@ class KeyDialog : public QDialog {
   QPushButton* forget_;
   QDialogButtonBox* buttons_;
 
-  KeyringAnswer keyring_ = KeyringAnswer::kUnavailable;
+  KeyringAnswer keyring_ = KeyringAnswer::kNoKeyring;
   QString keyringProblem_;
   QString codePageAtOpen_;
   std::optional<int> userFileKeyLine_;  // the line of CipherKey in the user's file, if it holds one

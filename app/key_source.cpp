@@ -66,7 +66,20 @@ static CommandKey FirstKey(ReadKeyring readKeyring) {
     return result;
   }
   RememberedKey remembered = readKeyring();
-  if (remembered.answer != KeyringAnswer::kKey) return ReadFilesKey();
+  switch (remembered.answer) {
+    case KeyringAnswer::kNoKey:
+    case KeyringAnswer::kNoKeyring:
+      return ReadFilesKey();
+    case KeyringAnswer::kRefused:
+      // A key may be remembered there: another key in its place would give
+      // cipher text under a key the user did not choose.
+      return Refused(Tr("The key could not be taken from the desktop's keyring: %1. A key may be remembered there, "
+                        "so no other key is used in its place. Unlock the keyring and try again, or set a key for "
+                        "this session in Key and Code Page (Ctrl+K).")
+                         .arg(remembered.problem));
+    case KeyringAnswer::kKey:
+      break;
+  }
   KeyCheck check = CheckKeyBytes(remembered.key);
   WipeSecret(remembered.key);
   if (check.problem != KeyProblem::kNone) {

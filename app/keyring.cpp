@@ -3,6 +3,13 @@
 #include <qt6keychain/keychain.h>
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QEventLoop>
 
 static constexpr char kService[] = "nibblecrypt";
@@ -28,6 +35,43 @@ static QString ProblemOf(const QKeychain::Job& job) {
   return Tr("the desktop's keyring did not answer (%1)").arg(job.errorString());
 }
 
+// The bus names of the keyrings QtKeychain talks to: the Secret Service, and
+// KWallet's own interface, which it uses on KDE.
+static const QLatin1String kKeyringServices[] = {
+    QLatin1String("org.freedesktop.secrets"), QLatin1String("org.kde.kwalletd6"), QLatin1String("org.kde.kwalletd5")};
+
+// Whether a keyring runs on the session bus or would be started by a request.
+static bool KeyringOnBus() {
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || bus.interface() == nullptr) return false;
+  const QDBusReply<QStringList> startable = bus.interface()->call(QStringLiteral("ListActivatableNames"));
+  for (const QLatin1String& service : kKeyringServices) {
+    if (bus.interface()->isServiceRegistered(service)) return true;
+    if (startable.isValid() && startable.value().contains(service)) return true;
+  }
+  return false;
+}
+
+// Whether the Secret Service keeps an entry of ours locked. QtKeychain reports
+// such an entry as not found when the keyring stays locked (its unlock prompt
+// dismissed, or none can be shown), and the command would then go on with
+// another key without a word.
+static bool EntryIsLocked() {
+  using Attributes = QMap<QString, QString>;
+  qDBusRegisterMetaType<Attributes>();
+  QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                         QStringLiteral("org.freedesktop.Secret.Service"));
+  if (!service.isValid()) return false;
+  // The attributes QtKeychain gives its entries: the entry as "user", the
+  // service as "server".
+  const Attributes ours{{QStringLiteral("user"), QLatin1String(kEntry)},
+                        {QStringLiteral("server"), QLatin1String(kService)}};
+  const QDBusMessage reply = service.call(QStringLiteral("SearchItems"), QVariant::fromValue(ours));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return false;
+  const auto locked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1));
+  return !locked.isEmpty();
+}
+
 RememberedKey ReadRememberedKey() {
   RememberedKey result;
   {
@@ -39,10 +83,15 @@ RememberedKey ReadRememberedKey() {
         result.key = job.binaryData();
         break;
       case QKeychain::EntryNotFound:
-        result.answer = KeyringAnswer::kNoKey;
+        if (EntryIsLocked()) {
+          result.answer = KeyringAnswer::kRefused;
+          result.problem = Tr("the desktop's keyring is locked and keeps the remembered key");
+        } else {
+          result.answer = KeyringAnswer::kNoKey;
+        }
         break;
       default:
-        result.answer = KeyringAnswer::kUnavailable;
+        result.answer = KeyringOnBus() ? KeyringAnswer::kRefused : KeyringAnswer::kNoKeyring;
         result.problem = ProblemOf(job);
         break;
     }

@@ -14,15 +14,17 @@
 #include <QString>
 
 enum class KeyringAnswer {
-  kKey,          // a key is remembered: RememberedKey::key
-  kNoKey,        // the keyring works, and no key is remembered
-  kUnavailable,  // no keyring on the session bus, or it refused: see `problem`
+  kKey,        // a key is remembered: RememberedKey::key
+  kNoKey,      // the keyring works, and no key is remembered
+  kNoKeyring,  // no keyring on the session bus (or no session bus): see `problem`
+  kRefused,    // a keyring is there but did not give an answer, or keeps the
+               // entry locked: a key may be remembered, see `problem`
 };
 
 struct RememberedKey {
-  KeyringAnswer answer = KeyringAnswer::kUnavailable;
+  KeyringAnswer answer = KeyringAnswer::kNoKeyring;
   QByteArray key;   // the remembered bytes, as stored; wipe after use
-  QString problem;  // for kUnavailable: why, for the user
+  QString problem;  // for kNoKeyring and kRefused: why, for the user
 };
 
 // Reads the remembered key.

@@ -3,8 +3,12 @@
 #include "keyring.h"
 
 #include <QApplication>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QTest>
 
+#include "key_source.h"
 #include "secret_service_session.h"
 
 Q_DECLARE_METATYPE(KeyringAnswer)
@@ -22,6 +26,8 @@ class KeyringTest : public QObject {
   void changeFromOutsideIsReadAndReplaced_data();
   void changeFromOutsideIsReadAndReplaced();
   void rememberedKeyIsInNoFileInClearText();
+  // Last: the keyring cannot be unlocked again without a prompt.
+  void lockedKeyringRefusesRatherThanFallingBack();
 };
 
 void KeyringTest::init() { QCOMPARE(ForgetRememberedKey(), QString()); }
@@ -69,6 +75,23 @@ void KeyringTest::rememberedKeyIsInNoFileInClearText() {
   QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
 }
 
+void KeyringTest::lockedKeyringRefusesRatherThanFallingBack() {
+  QCOMPARE(RememberKey("locked123"), QString());
+  QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                         QStringLiteral("org.freedesktop.Secret.Service"));
+  const QList<QDBusObjectPath> login{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))};
+  const QDBusMessage locked = service.call(QStringLiteral("Lock"), QVariant::fromValue(login));
+  QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+
+  // Without a display the unlock prompt cannot appear, as when it is dismissed.
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kRefused);
+  QVERIFY(read.key.isEmpty());
+  const CommandKey key = ReadCommandKey();
+  QVERIFY(key.key.isEmpty());
+  QVERIFY2(key.error.contains(QStringLiteral("locked")), qPrintable(key.error));
+}
+
 class KeyringWithoutServiceTest : public QObject {
   Q_OBJECT
 
@@ -81,7 +104,7 @@ void KeyringWithoutServiceTest::everyCallSaysWhyAndStoresNothing() {
   const QString remembered = RememberKey(key);
   QVERIFY(!remembered.isEmpty());
   const RememberedKey read = ReadRememberedKey();
-  QCOMPARE(read.answer, KeyringAnswer::kUnavailable);
+  QCOMPARE(read.answer, KeyringAnswer::kNoKeyring);
   QVERIFY(read.key.isEmpty());
   QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
   QVERIFY(!ForgetRememberedKey().isEmpty());
