@@ -6,7 +6,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -59,14 +59,16 @@ static bool KeyringOnBus() {
 static bool EntryIsLocked() {
   using Attributes = QMap<QString, QString>;
   qDBusRegisterMetaType<Attributes>();
-  QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                         QStringLiteral("org.freedesktop.Secret.Service"));
-  if (!service.isValid()) return false;
+  // A plain method call: a QDBusInterface would introspect the service first
+  // and keep what it learnt for the life of the connection.
+  QDBusMessage search = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+      QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
   // The attributes QtKeychain gives its entries: the entry as "user", the
   // service as "server".
-  const Attributes ours{{QStringLiteral("user"), QLatin1String(kEntry)},
-                        {QStringLiteral("server"), QLatin1String(kService)}};
-  const QDBusMessage reply = service.call(QStringLiteral("SearchItems"), QVariant::fromValue(ours));
+  search << QVariant::fromValue(
+      Attributes{{QStringLiteral("user"), QLatin1String(kEntry)}, {QStringLiteral("server"), QLatin1String(kService)}});
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return false;
   const auto locked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1));
   return !locked.isEmpty();

@@ -3,7 +3,8 @@
 #include "keyring.h"
 
 #include <QApplication>
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QTest>
@@ -77,10 +78,12 @@ void KeyringTest::rememberedKeyIsInNoFileInClearText() {
 
 void KeyringTest::lockedKeyringRefusesRatherThanFallingBack() {
   QCOMPARE(RememberKey("locked123"), QString());
-  QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                         QStringLiteral("org.freedesktop.Secret.Service"));
-  const QList<QDBusObjectPath> login{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))};
-  const QDBusMessage locked = service.call(QStringLiteral("Lock"), QVariant::fromValue(login));
+  QDBusMessage lock = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+      QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+  lock << QVariant::fromValue(
+      QList<QDBusObjectPath>{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))});
+  const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
   QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
 
   // Without a display the unlock prompt cannot appear, as when it is dismissed.
