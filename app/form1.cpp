@@ -42,12 +42,10 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
   // The scroll area shows scroll bars once the window is smaller than this.
   form.ClientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 
-  // The lower box holds one unbroken run of letters, which word wrapping lays
-  // out in time that grows with the square of its length; wrapping anywhere
-  // stays linear. Word wrapping suits the upper box's prose and stays linear
-  // too (it leaves an overlong word unwrapped rather than searching for a
-  // break inside it).
-  Memo1->setWordWrapMode(QTextOption::WordWrap);
+  // The upper box wraps prose as the platform's box does: at word boundaries,
+  // with a word wider than the box broken anywhere. The lower box holds one
+  // unbroken run of letters, which has no word boundaries to break at.
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo2->setWordWrapMode(QTextOption::WrapAnywhere);
 
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
