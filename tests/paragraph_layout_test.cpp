@@ -33,6 +33,7 @@ class ParagraphLayoutTest : public QObject {
  private slots:
   void sameLinesAsTheToolkit_data();
   void sameLinesAsTheToolkit();
+  void longParagraphsKeepTheirShaping();
 };
 
 void ParagraphLayoutTest::sameLinesAsTheToolkit_data() {
@@ -90,6 +91,21 @@ void ParagraphLayoutTest::sameLinesAsTheToolkit() {
     each->resize(200, 81);
   }
   QTRY_COMPARE(LineStarts(box), LineStarts(reference));
+}
+
+// A paint or a blink of the cursor in a long paragraph must not shape all of
+// it again, so its layout keeps what shaping found.
+void ParagraphLayoutTest::longParagraphsKeepTheirShaping() {
+  TextBox box;
+  box.resize(313, 81);
+  const QString longParagraph(ParagraphLayout::kKeptShapingLength + 1, QLatin1Char('x'));
+  box.setPlainText(QStringLiteral("short\n") + longParagraph + QStringLiteral("\nshort"));
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+    box.document()->documentLayout()->blockBoundingRect(block);
+    QCOMPARE(block.layout()->cacheEnabled(), block.length() > ParagraphLayout::kKeptShapingLength);
+  }
 }
 
 QTEST_MAIN(ParagraphLayoutTest)
