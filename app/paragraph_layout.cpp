@@ -8,12 +8,30 @@
 #include <climits>
 #include <optional>
 
+namespace {
+
+// The bounds of a long paragraph as laid out, which the base class finds by
+// going through all of its lines, at every paint and every cursor blink.
+struct ParagraphBounds : QTextBlockUserData {
+  int lineCount = 0;
+  bool last = false;  // the document's last paragraph, which gets the bottom margin
+  QRectF bounds;
+};
+
+}  // namespace
+
 ParagraphLayout::ParagraphLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
 QRectF ParagraphLayout::blockBoundingRect(const QTextBlock& block) const {
+  if (!block.isValid()) return {};
   // The base class lays out a paragraph without lines when asked for its
   // bounds; every view asks here first, so it finds them laid out.
-  if (block.isValid() && block.layout()->lineCount() == 0) const_cast<ParagraphLayout*>(this)->LayOut(block);
+  if (block.layout()->lineCount() == 0) const_cast<ParagraphLayout*>(this)->LayOut(block);
+  if (const auto* kept = dynamic_cast<const ParagraphBounds*>(block.userData());
+      kept && kept->lineCount == block.layout()->lineCount() && kept->last == !block.next().isValid() &&
+      block.isVisible()) {
+    return kept->bounds;
+  }
   return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
@@ -106,7 +124,17 @@ void ParagraphLayout::LayOut(const QTextBlock& block) {
   }
   layout->endLayout();
 
+  QTextBlock paragraph = block;
   const int lineCount = doc->lineCount();
-  const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+  paragraph.setLineCount(block.isVisible() ? layout->lineCount() : 0);
+  if (layout->cacheEnabled()) {
+    auto* kept = new ParagraphBounds;
+    kept->lineCount = layout->lineCount();
+    kept->last = !block.next().isValid();
+    kept->bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+    paragraph.setUserData(kept);
+  } else if (dynamic_cast<ParagraphBounds*>(block.userData())) {
+    paragraph.setUserData(nullptr);
+  }
   if (doc->lineCount() != lineCount) emit documentSizeChanged(documentSize());
 }

@@ -1,6 +1,7 @@
 #include "text_box.h"
 
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,7 +19,15 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const {
+  const QTextCursor selection = textCursor();
+  QString text = selection.selectedText();
+  // Paragraphs are separated by U+2029 in it; within one there are none to
+  // look for, which spares a pass over a long paragraph.
+  const QTextDocument& content = *document();
+  if (content.findBlock(selection.selectionStart()) != content.findBlock(selection.selectionEnd())) {
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
   auto* data = new QMimeData;
-  data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+  data->setText(text);
   return data;
 }

@@ -27,6 +27,15 @@ static QList<QPair<int, int>> LineStarts(const QPlainTextEdit& box) {
   return starts;
 }
 
+// The bounds of every paragraph.
+static QList<QRectF> Bounds(const QPlainTextEdit& box) {
+  QList<QRectF> bounds;
+  for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+    bounds.append(box.document()->documentLayout()->blockBoundingRect(block));
+  }
+  return bounds;
+}
+
 class ParagraphLayoutTest : public QObject {
   Q_OBJECT
 
@@ -81,16 +90,21 @@ void ParagraphLayoutTest::sameLinesAsTheToolkit() {
   QVERIFY(QTest::qWaitForWindowExposed(&box));
   const auto lines = LineStarts(box);
   QCOMPARE(lines, LineStarts(reference));
+  QCOMPARE(Bounds(box), Bounds(reference));
   if (mode != QTextOption::NoWrap) QVERIFY(lines.size() > box.document()->blockCount() || text.size() < 40);
 
-  // Typing into a paragraph and narrowing the box lay it out again.
+  // Typing into a paragraph, adding one at the end and narrowing the box lay
+  // them out again.
   for (QPlainTextEdit* each : {static_cast<QPlainTextEdit*>(&box), &reference}) {
     QTextCursor cursor(each->document());
     cursor.setPosition(each->document()->characterCount() / 2);
     cursor.insertText(QStringLiteral("inserted words"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\nlast"));
     each->resize(200, 81);
   }
   QTRY_COMPARE(LineStarts(box), LineStarts(reference));
+  QCOMPARE(Bounds(box), Bounds(reference));
 }
 
 // A paint or a blink of the cursor in a long paragraph must not shape all of
