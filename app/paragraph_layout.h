@@ -12,7 +12,9 @@
 //   the whole paragraph through the shaper again to place one cursor or a few
 //   visible lines.
 //
-// Every other wrap mode is laid out as the toolkit does it.
+// Every other wrap mode is laid out as the toolkit does it. Made for boxes
+// that wrap: the width of the widest line, which only a box that does not
+// wrap needs (for its horizontal scroll range), is not followed.
 #pragma once
 
 #include <QPlainTextDocumentLayout>
