@@ -5,14 +5,21 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 
+#include "busy_feedback.h"
 #include "commands.h"
 #include "control_scaling.h"
+#include "memory_estimate.h"
+#include "paragraph_capacity.h"
 #include "ui_form1.h"
 
 TForm1* Form1 = nullptr;
 
 static constexpr QRect kDesignedOuterBounds(206, 109, 435, 300);
+
+// Every character of a cipher text, the lower box's result.
+static constexpr QStringView kCipherLetters = u"abcdefghijklmnop";
 
 QFont TForm1::DesignedFont() {
   // By name, not by style hint: fontconfig could otherwise pick a monospace
@@ -42,12 +49,10 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
   // The scroll area shows scroll bars once the window is smaller than this.
   form.ClientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 
-  // The lower box holds one unbroken run of letters, which word wrapping lays
-  // out in time that grows with the square of its length; wrapping anywhere
-  // stays linear. Word wrapping suits the upper box's prose and stays linear
-  // too (it leaves an overlong word unwrapped rather than searching for a
-  // break inside it).
-  Memo1->setWordWrapMode(QTextOption::WordWrap);
+  // The upper box wraps prose as the platform's box does: at word boundaries,
+  // with a word wider than the box broken anywhere. The lower box holds one
+  // unbroken run of letters, which has no word boundaries to break at.
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo2->setWordWrapMode(QTextOption::WrapAnywhere);
 
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -60,26 +65,38 @@ TForm1::TForm1(QWidget* parent, const QFont& font) : QWidget(parent) {
 // in U+2029, which the conversion treats as a line break).
 static QString TextOfBox(const QPlainTextEdit& box) { return box.document()->toRawText(); }
 
-// A command's result becomes the destination box's whole text; a problem is
-// shown as a message and leaves both boxes as they were. The text is replaced
-// as one edit rather than set anew (setPlainText would clear the box's undo
-// history), so that Undo brings back what a mistaken click replaced.
-static void Show(const CommandResult& result, QWidget& window, QPlainTextEdit& destination) {
-  if (!result.error.isEmpty()) {
-    QMessageBox::warning(&window, QCoreApplication::applicationName(), result.error);
-    return;
-  }
-  QTextCursor replacement(destination.document());
-  replacement.beginEditBlock();
-  replacement.select(QTextCursor::Document);
-  replacement.insertText(result.text);
-  replacement.endEditBlock();
-  destination.moveCursor(QTextCursor::Start);  // show the new text from its start
+// What a result bound for `destination` must fit into, at this moment.
+static ResultRoom RoomIn(const QPlainTextEdit& destination, QStringView alphabet) {
+  return {ParagraphCapacity(destination, alphabet), AvailableMemory()};
 }
 
-void TForm1::Button1Click() { Show(CryptText(TextOfBox(*Memo1)), *this, *Memo2); }
+// One command from the click until its result is shown: the result becomes
+// the destination box's whole text; a problem is shown as a message and
+// leaves both boxes as they were. The text is replaced as one edit rather
+// than set anew (setPlainText would clear the box's undo history), so that
+// Undo brings back what a mistaken click replaced.
+static void Run(const std::function<CommandResult()>& command, QWidget& window, QPlainTextEdit& destination) {
+  BusyFeedback busy(window);
+  const CommandResult result = command();
+  if (result.error.isEmpty()) {
+    QTextCursor replacement(destination.document());
+    replacement.beginEditBlock();
+    replacement.select(QTextCursor::Document);
+    replacement.insertText(result.text);
+    replacement.endEditBlock();
+    destination.moveCursor(QTextCursor::Start);  // show the new text from its start
+  }
+  busy.Finish();
+  if (!result.error.isEmpty()) QMessageBox::warning(&window, QCoreApplication::applicationName(), result.error);
+}
 
-void TForm1::Button2Click() { Show(DecryptLetters(TextOfBox(*Memo2)), *this, *Memo1); }
+void TForm1::Button1Click() {
+  Run([this] { return CryptText(TextOfBox(*Memo1), RoomIn(*Memo2, kCipherLetters)); }, *this, *Memo2);
+}
+
+void TForm1::Button2Click() {
+  Run([this] { return DecryptLetters(TextOfBox(*Memo2), RoomIn(*Memo1, {})); }, *this, *Memo1);
+}
 
 void ShowAtDesignedBounds(TForm1& form) {
   form.setGeometry(kDesignedOuterBounds);

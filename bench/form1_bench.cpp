@@ -2,15 +2,24 @@
 // other box, laying it out), beside the toolkit's floor: a bare setPlainText
 // of the same result into the same kind of box. Decrypt, whose cipher takes a
 // share of the time that the floor leaves out, also beside the floor plus
-// DecryptText alone. Offscreen.
+// DecryptText alone. Then the boxes holding long texts (keystrokes, the cost
+// of an idle focused box, copying, pasting), each beside the same action in a
+// bare QPlainTextEdit. Offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +133,228 @@ BENCHMARK(Decrypt) SIZES;
 BENCHMARK(DecryptFloor) SIZES;
 BENCHMARK(DecryptText) SIZES;
 
+// ---- Boxes holding long texts ----------------------------------------------
+
+// Which box an action takes place in: the upper one holding 1 MB of prose, or
+// the lower one holding the 2 M letters that Crypt makes of it.
+enum Box : std::int64_t { kUpper = 1, kLower = 2 };
+
+constexpr std::int64_t kLongText = 1 << 20;
+
+// The letters of Prose(size), as Crypt puts them into the lower box.
+QString LettersOf(std::int64_t size) {
+  TForm1 form;
+  form.Memo1->setPlainText(Prose(size));
+  form.Button1Click();
+  return form.Memo2->toPlainText();
+}
+
+// The window with `box` holding its long text, shown, active and with the
+// focus in that box; or, for the floor, a bare QPlainTextEdit of the same
+// size, font, wrapping and text.
+struct LongTextBox {
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<QPlainTextEdit> bare;
+  QPlainTextEdit* box = nullptr;
+
+  LongTextBox(Box which, bool floor) {
+    const QString text = which == kUpper ? Prose(kLongText) : LettersOf(kLongText);
+    if (floor) {
+      bare = std::make_unique<QPlainTextEdit>();
+      bare->setFont(TForm1::DesignedFont());
+      bare->resize(313, 81);
+      TForm1 reference;
+      bare->setWordWrapMode((which == kUpper ? reference.Memo1 : reference.Memo2)->wordWrapMode());
+      box = bare.get();
+    } else {
+      form = std::make_unique<TForm1>();
+      box = which == kUpper ? form->Memo1 : form->Memo2;
+    }
+    box->setPlainText(text);
+    QWidget* window = box->window();
+    window->show();
+    window->activateWindow();
+    box->setFocus();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isActiveWindow() && waited.elapsed() < 2000) QApplication::processEvents();
+    QApplication::processEvents();
+  }
+};
+
+// One key typed and painted.
+void Type(QWidget* box, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &release);
+  Settle();
+}
+
+// A letter typed at the start of the box and erased again: two keystrokes.
+void Keystroke(benchmark::State& state, bool floor) {
+  LongTextBox box(Box(state.range(0)), floor);
+  for (auto _ : state) {
+    Type(box.box, Qt::Key_X, QStringLiteral("x"));
+    Type(box.box, Qt::Key_Backspace, QString());
+  }
+}
+void Keystroke(benchmark::State& state) { Keystroke(state, false); }
+void KeystrokeFloor(benchmark::State& state) { Keystroke(state, true); }
+
+// The idle cost of a focused box: the processor time the program spends
+// while the event loop runs for a fixed period with the text cursor blinking
+// (it blinks twice a second), against IdleWallTime, that period itself.
+constexpr int kIdlePeriodMs = 1000;
+
+double ProcessorSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void RunIdlePeriod() {
+  QEventLoop loop;
+  QTimer::singleShot(kIdlePeriodMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void FocusIdle(benchmark::State& state, bool floor) {
+  LongTextBox box(Box(state.range(0)), floor);
+  RunIdlePeriod();  // the first blinks shape what is to be kept
+  for (auto _ : state) {
+    const double start = ProcessorSeconds();
+    RunIdlePeriod();
+    state.SetIterationTime(ProcessorSeconds() - start);
+  }
+}
+void FocusIdle(benchmark::State& state) { FocusIdle(state, false); }
+void FocusIdleFloor(benchmark::State& state) { FocusIdle(state, true); }
+
+void IdleWallTime(benchmark::State& state) {
+  for (auto _ : state) {
+    QElapsedTimer wall;
+    wall.start();
+    RunIdlePeriod();
+    state.SetIterationTime(double(wall.nsecsElapsed()) * 1e-9);
+  }
+}
+
+// Select all and copy in the lower box, by keys, against the same action in
+// a bare box whose copy is QClipboard::setText of the text (the toolkit's own
+// copy would build a formatted document of the selection first); and the
+// copy alone against that setText, with the text copied once, as any copy
+// must.
+void SelectAll(QPlainTextEdit* box) {
+  QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+  QApplication::sendEvent(box, &selectAll);
+  Settle();
+}
+
+void Copy(QPlainTextEdit* box) {
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(box, &copy);
+  Settle();
+}
+
+void SetClipboardText(const QString& text) {
+  QApplication::clipboard()->setText(QString(text.constData(), text.size()));
+  Settle();
+}
+
+void SelectAllAndCopy(benchmark::State& state) {
+  LongTextBox box(kLower, false);
+  for (auto _ : state) {
+    SelectAll(box.box);
+    Copy(box.box);
+  }
+}
+
+void SelectAllAndCopyFloor(benchmark::State& state) {
+  LongTextBox box(kLower, true);
+  const QString letters = box.box->toPlainText();
+  for (auto _ : state) {
+    SelectAll(box.box);
+    SetClipboardText(letters);
+  }
+}
+
+void CopyAll(benchmark::State& state) {
+  LongTextBox box(kLower, false);
+  SelectAll(box.box);
+  for (auto _ : state) Copy(box.box);
+}
+
+void CopyAllFloor(benchmark::State& state) {
+  const QString letters = LettersOf(kLongText);
+  for (auto _ : state) SetClipboardText(letters);
+}
+
+// Ctrl+V of a word of 2 MB without spaces over 2 MB of prose in the upper
+// box, against the same paste into an empty bare box that wraps anywhere.
+constexpr std::int64_t kPasted = 2 << 20;
+
+void PasteLongWord(benchmark::State& state, bool floor) {
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<QPlainTextEdit> bare;
+  QPlainTextEdit* box = nullptr;
+  if (floor) {
+    bare = std::make_unique<QPlainTextEdit>();
+    bare->setFont(TForm1::DesignedFont());
+    bare->resize(313, 81);
+    bare->setWordWrapMode(QTextOption::WrapAnywhere);
+    box = bare.get();
+  } else {
+    form = std::make_unique<TForm1>();
+    box = form->Memo1;
+  }
+  box->window()->show();
+  box->setFocus();
+  const QString prose = floor ? QString() : Prose(kPasted);
+  QApplication::clipboard()->setText(QString(kPasted, QLatin1Char('w')));
+  Settle();
+  for (auto _ : state) {
+    box->setPlainText(prose);
+    box->selectAll();
+    Settle();
+    QElapsedTimer pasting;
+    pasting.start();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(box, &paste);
+    Settle();
+    state.SetIterationTime(double(pasting.nsecsElapsed()) * 1e-9);
+  }
+}
+void PasteLongWord(benchmark::State& state) { PasteLongWord(state, false); }
+void PasteLongWordFloor(benchmark::State& state) { PasteLongWord(state, true); }
+
+#define REPEATED ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(Keystroke)->Arg(kUpper)->Arg(kLower)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(KeystrokeFloor)->Arg(kUpper)->Arg(kLower)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(SelectAllAndCopy)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(SelectAllAndCopyFloor)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(CopyAll)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(CopyAllFloor)->UseRealTime()->MinTime(0.5) REPEATED;
+BENCHMARK(PasteLongWord)->UseManualTime()->MinTime(0.5) REPEATED;
+BENCHMARK(PasteLongWordFloor)->UseManualTime()->MinTime(0.5) REPEATED;
+BENCHMARK(FocusIdle)->Arg(kUpper)->Arg(kLower)->UseManualTime()->Iterations(1) REPEATED;
+BENCHMARK(FocusIdleFloor)->Arg(kUpper)->Arg(kLower)->UseManualTime()->Iterations(1) REPEATED;
+BENCHMARK(IdleWallTime)->UseManualTime()->Iterations(1) REPEATED;
+
+std::vector<Ratio> LongTextRatios() {
+  return {
+      {"Keystroke, upper box with 1 MB / bare box", "Keystroke/1", "KeystrokeFloor/1", 0.0, 1.2},
+      {"Keystroke, lower box with 1 MB / bare box", "Keystroke/2", "KeystrokeFloor/2", 0.0, 1.2},
+      {"Focus idle, lower box with 1 MB: share of a core", "FocusIdle/2", "IdleWallTime", 0.0, 0.01},
+      {"Focus idle, lower bare box with 1 MB: share of a core", "FocusIdleFloor/2", "IdleWallTime", 0.0, 0.0},
+      {"Focus idle, upper box with 1 MB: share of a core", "FocusIdle/1", "IdleWallTime", 0.0, 0.0},
+      {"Focus idle, upper bare box with 1 MB: share of a core", "FocusIdleFloor/1", "IdleWallTime", 0.0, 0.0},
+      {"Select all and copy, lower box / bare box, setText", "SelectAllAndCopy", "SelectAllAndCopyFloor", 0.0, 1.2},
+      {"Copy of all, lower box / QClipboard::setText", "CopyAll", "CopyAllFloor", 0.0, 1.2},
+      {"Paste 2 MB word over 2 MB prose / into empty box", "PasteLongWord", "PasteLongWordFloor", 0.0, 1.5},
+  };
+}
+
 std::vector<Ratio> Ratios() {
   std::vector<Ratio> ratios;
   for (const std::string size : {"2048", "65536", "1048576"}) {
@@ -154,7 +385,9 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR));
 
   InitializeInterleaved(argc, argv);
-  RatioReporter reporter(Ratios());
+  std::vector<Ratio> ratios = Ratios();
+  for (Ratio& ratio : LongTextRatios()) ratios.push_back(std::move(ratio));
+  RatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter.PrintRatios() ? 0 : 1;
 }

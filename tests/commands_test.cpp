@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "cipher/cipher.h"
+#include "memory_estimate.h"
 #include "settings_sandbox.h"
 
 // Captures what is written to standard output and standard error, by this
@@ -65,6 +66,8 @@ class CommandsTest : public QObject {
   void hugeTextsRoundTrip();
   void noTextOrKeyReachesTheOutput();
   void keyIsClearedFromTheCipherAfterACommand();
+  void limits_data();
+  void limits();
 
  private:
   SettingsSandbox sandbox_;
@@ -120,6 +123,78 @@ void CommandsTest::keyIsClearedFromTheCipherAfterACommand() {
     QVERIFY(std::all_of(state, state + sizeof cipher::State, [](unsigned char byte) { return byte == 0; }));
     QCOMPARE(DecryptLetters(letters.text).text, QString(length, QLatin1Char('x')));  // and the next one still works
   }
+}
+
+enum class Command { kCrypt, kDecrypt };
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(ResultRoom)
+
+// The letters of `plain` under the delivered key.
+static QString LettersOf(const QByteArray& plain) {
+  cipher::EncryptText("zebrafinch", plain.constData(), static_cast<std::int32_t>(plain.size()));
+  return QString::fromLatin1(cipher::ResultText);
+}
+
+void CommandsTest::limits_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<ResultRoom>("room");
+  // Empty: the command runs; otherwise parts of the message it gives.
+  QTest::addColumn<QStringList>("mentioned");
+  const auto crypt = Command::kCrypt;
+  const auto decrypt = Command::kDecrypt;
+  const QChar zero(0);
+
+  QTest::newRow("zero character first") << crypt << QString(zero) + "abc" << ResultRoom{}
+                                        << QStringList{"U+0000", "character number 1 ", "line 1."};
+  // Each line break and the emoji count as one character.
+  QTest::newRow("zero character later") << crypt << QStringLiteral("a\nb😀\u2029c\u2028d%1e").arg(zero) << ResultRoom{}
+                                        << QStringList{"character number 9 ", "line 4."};
+  QTest::newRow("zero character is only refused by Crypt")
+      << decrypt << QStringLiteral("ab%1d").arg(zero) << ResultRoom{} << QStringList{};
+
+  // "abcdef" has 6 bytes: 12 letters.
+  QTest::newRow("letters fill the lower box") << crypt << "abcdef" << ResultRoom{12, {}} << QStringList{};
+  QTest::newRow("letters overflow the lower box")
+      << crypt << "abcdef" << ResultRoom{11, {}} << QStringList{"12 letters", "at most 11", "at most 5 bytes"};
+  const QString twoParagraphs = LettersOf("abc\r\ndefgh");
+  QTest::newRow("longest paragraph fills the upper box")
+      << decrypt << twoParagraphs << ResultRoom{5, {}} << QStringList{};
+  QTest::newRow("longest paragraph overflows the upper box")
+      << decrypt << twoParagraphs << ResultRoom{4, {}} << QStringList{"5 characters", "at most 4"};
+
+  const QString text = QString(1000, QLatin1Char('x'));
+  const qint64 cryptNeed = CommandMemoryNeed(1000, 2000);
+  QTest::newRow("Crypt within the free memory")
+      << crypt << text << ResultRoom{.availableMemory = cryptNeed} << QStringList{};
+  QTest::newRow("Crypt beyond the free memory")
+      << crypt << text << ResultRoom{.availableMemory = cryptNeed - 1} << QStringList{"Crypt needs about", "only"};
+  const QString letters = QString(2000, QLatin1Char('a'));
+  const qint64 decryptNeed = CommandMemoryNeed(2000, 1000);
+  QTest::newRow("Decrypt within the free memory")
+      << decrypt << letters << ResultRoom{.availableMemory = decryptNeed} << QStringList{};
+  QTest::newRow("Decrypt beyond the free memory") << decrypt << letters << ResultRoom{.availableMemory = 0}
+                                                  << QStringList{"Decrypt needs about", "only 0 bytes free"};
+}
+
+// Each limit refuses with a message that says what fits; a result right at
+// the limit passes.
+void CommandsTest::limits() {
+  QFETCH(Command, command);
+  QFETCH(QString, source);
+  QFETCH(ResultRoom, room);
+  QFETCH(QStringList, mentioned);
+  const CommandResult result = command == Command::kCrypt ? CryptText(source, room) : DecryptLetters(source, room);
+  if (mentioned.isEmpty()) {
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.text, command == Command::kCrypt ? CryptText(source).text : DecryptLetters(source).text);
+    return;
+  }
+  QVERIFY(result.text.isEmpty());
+  QVERIFY(result.error.contains(QLatin1String("Nothing was changed")) ||
+          result.error.contains(QLatin1String("nothing was changed")));
+  for (const QString& part : mentioned) QVERIFY2(result.error.contains(part), qPrintable(result.error));
 }
 
 QTEST_GUILESS_MAIN(CommandsTest)

@@ -17,13 +17,15 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "cipher/cipher.h"
 #include "control_scaling.h"
 #include "settings_sandbox.h"
 
 // Runs `action` and returns the text of the message box it shows (closing
-// it), or an empty string when it shows none.
+// it), or an empty string when it shows none. The message comes with the
+// ordinary pointer: the command is over.
 static QString MessageShownBy(const std::function<void()>& action) {
   QString text;
   QTimer watcher;
@@ -31,6 +33,7 @@ static QString MessageShownBy(const std::function<void()>& action) {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       text = box->text();
       box->accept();
+      QVERIFY2(!QGuiApplication::overrideCursor(), "the wait cursor stays over the message");
     }
   });
   watcher.start(10);
@@ -77,6 +80,8 @@ class Form1Test : public QObject {
   void legacyCodePageRoundTrip();
   void refusalsLeaveBothBoxes_data();
   void refusalsLeaveBothBoxes();
+  void waitCursorAndInputMeanwhile_data();
+  void waitCursorAndInputMeanwhile();
 
  private:
   SettingsSandbox sandbox_;
@@ -319,6 +324,8 @@ void Form1Test::refusalsLeaveBothBoxes_data() {
       << "CipherKey";
   QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << none << "text"
                                      << "nonesuch";
+  QTest::newRow("zero character") << true << QByteArray() << none << QStringLiteral("ab\ncd%1ef").arg(QChar(0))
+                                  << "U+0000): it is character number 6 of the text, on line 2";
   QTest::newRow("text the code page cannot hold")
       << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega"
       << "U+03A9";
@@ -375,6 +382,79 @@ void Form1Test::refusalsLeaveBothBoxes() {
     QCOMPARE(TextOf(form_->Memo2), lowerText);
     if (mentioned.startsWith(QLatin1String("U+"))) break;  // only the upper box holds the character
   }
+}
+
+// How input reaches a button while a command runs.
+enum class Press { kMouse, kSpaceKey };
+
+Q_DECLARE_METATYPE(Press)
+
+void Form1Test::waitCursorAndInputMeanwhile_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<Press>("press");
+  QTest::newRow("Crypt, clicked") << 1 << Press::kMouse;
+  QTest::newRow("Crypt, Space") << 1 << Press::kSpaceKey;
+  QTest::newRow("Decrypt, clicked") << 2 << Press::kMouse;
+  QTest::newRow("Decrypt, Space") << 2 << Press::kSpaceKey;
+}
+
+// A command runs inside its click, so input made meanwhile waits in the
+// queue until it returns. Posted events wait there the same way: a press of
+// a button waiting there must not run a command again, other input is
+// delivered, and a press made once the result is shown runs as usual.
+void Form1Test::waitCursorAndInputMeanwhile() {
+  QFETCH(int, button);
+  QFETCH(Press, press);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QPushButton* const pressed = button == 1 ? form_->Button1 : form_->Button2;
+  QPlainTextEdit* const source = button == 1 ? form_->Memo1 : form_->Memo2;
+  QPlainTextEdit* const destination = button == 1 ? form_->Memo2 : form_->Memo1;
+  const auto sourceText = [button](const QByteArray& plain) {
+    return button == 1 ? QString::fromUtf8(plain) : LettersOf(plain);
+  };
+  const auto resultOf = [button](const QByteArray& plain) {
+    return button == 1 ? LettersOf(plain) : QString::fromUtf8(plain);
+  };
+  source->setPlainText(sourceText("first"));
+  pressed->setFocus();
+
+  std::optional<Qt::CursorShape> cursorWhileShown;
+  connect(destination->document(), &QTextDocument::contentsChanged, this, [&cursorWhileShown] {
+    if (!cursorWhileShown)
+      cursorWhileShown =
+          QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+  });
+  // Waiting input: an edit of the source box, then a press of the button.
+  QMetaObject::invokeMethod(
+      source, [&] { source->setPlainText(sourceText("second")); }, Qt::QueuedConnection);
+  const QPointF centre = QRectF(pressed->rect()).center();
+  const auto post = [&](QEvent::Type type) {
+    if (press == Press::kMouse) {
+      QCoreApplication::postEvent(
+          pressed, new QMouseEvent(type, centre, pressed->mapToGlobal(centre), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    } else {
+      QCoreApplication::postEvent(
+          pressed, new QKeyEvent(type == QEvent::MouseButtonPress ? QEvent::KeyPress : QEvent::KeyRelease,
+                                 Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    }
+  };
+  post(QEvent::MouseButtonPress);
+  post(QEvent::MouseButtonRelease);
+
+  pressed->click();
+  QCOMPARE(cursorWhileShown, std::optional(Qt::WaitCursor));
+  QVERIFY(!QGuiApplication::overrideCursor());
+  QCOMPARE(TextOf(source), sourceText("second"));    // the edit was delivered
+  QCOMPARE(TextOf(destination), resultOf("first"));  // and the press dropped
+
+  if (press == Press::kMouse) {
+    QTest::mouseClick(pressed, Qt::LeftButton);
+  } else {
+    QTest::keyClick(pressed, Qt::Key_Space);
+  }
+  QCOMPARE(TextOf(destination), resultOf("second"));
 }
 
 QTEST_MAIN(Form1Test)

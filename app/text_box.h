@@ -1,0 +1,22 @@
+// The window's multi-line text box: the toolkit's plain text box, editable
+// and wrapping as usual, that stays quick with paragraphs of millions of
+// characters (see paragraph_layout.h), and that copies its selection as the
+// plain characters it holds.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class TextBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+ protected:
+  // Plain text alone, every character as it stands (line breaks as '\n'):
+  // the toolkit would copy the selection into a formatted document first,
+  // for rich-text formats that a plain text box has no use for, and its plain
+  // text turns no-break spaces into plain ones. Serves copying, the X11
+  // selection and dragging alike.
+  QMimeData* createMimeDataFromSelection() const override;
+};
