@@ -191,10 +191,10 @@ void KeyDialog::ShowState() {
       keySource_->setText(tr("Key in use: the delivered default key, which is the same in every installation"));
       break;
     case KeySource::kNone:
-      keySource_->setText(tr("No key can be used now: %1").arg(inUse.error));
+      keySource_->setText(tr("No key can be used now. %1").arg(inUse.error));
       break;
   }
-  forget_->setEnabled(HasSessionKey() || keyring_ == KeyringAnswer::kKey);
+  forget_->setEnabled(HasSessionKey() || keyring_ == KeyringAnswer::kKey || keyring_ == KeyringAnswer::kRefused);
   CheckInput();
 }
 

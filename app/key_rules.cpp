@@ -1,6 +1,7 @@
 #include "key_rules.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "cipher/cipher.h"
 #include "secret_wipe.h"
@@ -8,8 +9,20 @@
 
 static QString Tr(const char* text) { return QCoreApplication::translate("KeyRules", text); }
 
+// Whether `c` would not stay as it is on its way into the key: a line break
+// becomes the bytes 13 10, and the other control characters cannot be seen
+// in a key field. A zero character has its own reason.
+static bool ChangesOrHides(QChar c) {
+  const char16_t code = c.unicode();
+  return (code != 0 && code < 0x20 && code != u'\t') || (code >= 0x7F && code <= 0x9F) || c == QChar::LineSeparator ||
+         c == QChar::ParagraphSeparator;
+}
+
 KeyCheck CheckKey(const QString& key, const QString& codePage) {
   if (key.isEmpty()) return {KeyProblem::kEmpty, {}, 0};
+  if (!key.contains(QChar(0)) && std::any_of(key.begin(), key.end(), ChangesOrHides)) {
+    return {KeyProblem::kLineBreak, {}, 0};
+  }
   EncodedText encoded = EncodeText(key, codePage);
   KeyCheck check;
   if (!encoded.error.isEmpty()) {
@@ -47,6 +60,8 @@ QString KeyProblemText(const KeyCheck& check, const QString& codePage) {
       return Tr("holds a character that the code page %1 cannot hold. Change the key or the code page.").arg(codePage);
     case KeyProblem::kZeroCharacter:
       return Tr("holds a zero character, which would end the key early. Change the key.");
+    case KeyProblem::kLineBreak:
+      return Tr("holds a line break or another control character, which would not stay as typed. Change the key.");
     case KeyProblem::kTooLong:
       return Tr("is %1 bytes long in the code page %2, but a key has at most %3. Choose a shorter key.")
           .arg(check.byteCount)

@@ -13,6 +13,8 @@ enum class KeyProblem {
   kEmpty,          // no characters at all
   kNotInCodePage,  // a character the code page cannot hold exactly
   kZeroCharacter,  // a zero character, which would end the key early
+  kLineBreak,      // a line break or another control character but tab, which
+                   // a text box or the conversion would not keep as typed
   kTooLong,        // more than ten bytes in the code page
 };
 

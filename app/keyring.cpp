@@ -52,11 +52,19 @@ static bool KeyringOnBus() {
   return false;
 }
 
-// Whether the Secret Service keeps an entry of ours locked. QtKeychain reports
-// such an entry as not found when the keyring stays locked (its unlock prompt
-// dismissed, or none can be shown), and the command would then go on with
-// another key without a word.
-static bool EntryIsLocked() {
+// The entries of ours that the Secret Service holds, whether QtKeychain can
+// read them or not: locked ones, and ones stored by another program without
+// the "type" attribute that QtKeychain looks them up by. QtKeychain reports
+// both as not found, and a command would then go on with another key without
+// a word.
+namespace {
+struct StoredEntries {
+  QList<QDBusObjectPath> unlocked;
+  QList<QDBusObjectPath> locked;
+};
+}  // namespace
+
+static StoredEntries FindStoredEntries() {
   using Attributes = QMap<QString, QString>;
   qDBusRegisterMetaType<Attributes>();
   // A plain method call: a QDBusInterface would introspect the service first
@@ -69,9 +77,9 @@ static bool EntryIsLocked() {
   search << QVariant::fromValue(
       Attributes{{QStringLiteral("user"), QLatin1String(kEntry)}, {QStringLiteral("server"), QLatin1String(kService)}});
   const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return false;
-  const auto locked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1));
-  return !locked.isEmpty();
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return {};
+  return {qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)),
+          qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1))};
 }
 
 RememberedKey ReadRememberedKey() {
@@ -85,9 +93,14 @@ RememberedKey ReadRememberedKey() {
         result.key = job.binaryData();
         break;
       case QKeychain::EntryNotFound:
-        if (EntryIsLocked()) {
+        if (const StoredEntries stored = FindStoredEntries(); !stored.locked.isEmpty()) {
           result.answer = KeyringAnswer::kRefused;
           result.problem = Tr("the desktop's keyring is locked and keeps the remembered key");
+        } else if (!stored.unlocked.isEmpty()) {
+          result.answer = KeyringAnswer::kRefused;
+          result.problem =
+              Tr("the desktop's keyring holds an entry for nibblecrypt in a form that nibblecrypt "
+                 "cannot read, stored by another program perhaps; forget it, or remember a key anew");
         } else {
           result.answer = KeyringAnswer::kNoKey;
         }
@@ -106,8 +119,20 @@ RememberedKey ReadRememberedKey() {
 QString ForgetRememberedKey() {
   QKeychain::DeletePasswordJob job(QString::fromLatin1(kService));
   RunToEnd(job);
-  if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound) return {};
-  return ProblemOf(job);
+  if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return ProblemOf(job);
+  // Entries that QtKeychain does not see go too, or they would keep every
+  // command refused.
+  const StoredEntries stored = FindStoredEntries();
+  for (const QDBusObjectPath& entry : stored.unlocked) {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), entry.path(),
+                                       QStringLiteral("org.freedesktop.Secret.Item"), QStringLiteral("Delete")));
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+      return Tr("the desktop's keyring did not remove an entry for nibblecrypt (%1)").arg(reply.errorMessage());
+    }
+  }
+  if (!stored.locked.isEmpty()) return Tr("the desktop's keyring is locked and keeps the remembered key");
+  return {};
 }
 
 QString RememberKey(const QByteArray& key) {

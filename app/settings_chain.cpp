@@ -1,6 +1,7 @@
 #include "settings_chain.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,16 +22,27 @@ static constexpr char kSettingsFileInFolder[] = "nibblecrypt/nibblecrypt.conf";
 // The folders of the chain. QStandardPaths passes relative and empty entries
 // on as they are; the XDG base directory rules say to ignore them, and a
 // relative XDG_CONFIG_HOME means the default.
+// The user's home folder: HOME as the XDG rules have it, else (unset, empty
+// or relative) the one the system's user database names, rather than the
+// root folder or the working folder that Qt would take then.
+static QString HomeFolder() {
+  const QString home = qEnvironmentVariable("HOME");
+  if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home);
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+    return QDir::cleanPath(QFile::decodeName(user->pw_dir));
+  }
+  return QDir::rootPath();
+}
+
 static QStringList ConfigFolders() {
+  // The user's folder first, worked out here: for an unset XDG_CONFIG_HOME
+  // QStandardPaths would build it on Qt's home folder.
+  const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  QStringList folders{QDir::isAbsolutePath(configHome) ? QDir::cleanPath(configHome)
+                                                       : HomeFolder() + QStringLiteral("/.config")};
   const QStringList listed = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-  QStringList folders;
-  for (qsizetype i = 0; i < listed.size(); ++i) {
-    const QString& folder = listed[i];
-    if (QDir::isAbsolutePath(folder)) {
-      folders.append(QDir::cleanPath(folder));
-    } else if (i == 0) {
-      folders.append(QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config")));
-    }
+  for (qsizetype i = 1; i < listed.size(); ++i) {
+    if (QDir::isAbsolutePath(listed[i])) folders.append(QDir::cleanPath(listed[i]));
   }
   return folders;
 }
@@ -40,7 +52,6 @@ QString UserSettingsFile() { return SettingsFileChain().constFirst(); }
 QStringList SettingsFileChain() {
   QStringList files;
   for (const QString& folder : ConfigFolders()) files.append(folder + QLatin1Char('/') + kSettingsFileInFolder);
-  if (files.isEmpty()) files.append(QDir::homePath() + QStringLiteral("/.config/") + kSettingsFileInFolder);
   return files;
 }
 
@@ -73,6 +84,12 @@ static QString FolderProblem(const QString& path, bool& found) {
     const QByteArray name = QFile::encodeName(folder);
     struct stat status {};
     if (stat(name.constData(), &status) != 0) {
+      struct stat link {};
+      if (errno == ENOENT && lstat(name.constData(), &link) == 0) {
+        return Tr("The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. "
+                  "Make the link point to your settings folder again, or remove it.")
+            .arg(Native(folder), Native(QFile::symLinkTarget(folder)));
+      }
       if (errno == ENOENT) {
         found = false;
         return {};

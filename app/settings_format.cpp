@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cstdlib>
 
 #include "secret_wipe.h"
 
@@ -30,7 +31,10 @@ static QStringView TrimBlanks(QStringView text) {
 
 // A character that a line may not hold: the control characters but tab, C1
 // included. Other INI readers drop some of them silently.
-static bool IsControl(char16_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F); }
+// A byte-order mark inside the file is invisible, and QSettings drops it.
+static bool IsControl(char16_t c) {
+  return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == QChar::ByteOrderMark;
+}
 
 // The name as QSettings understands it: %XX and %UXXXX escapes decoded and
 // a backslash taken as the group separator '/'. Used only to find out whether
@@ -58,6 +62,34 @@ static QString NameAsOtherReadersSeeIt(QStringView name) {
     decoded.append(name[i] == QLatin1Char('\\') ? QLatin1Char('/') : name[i]);
   }
   return decoded;
+}
+
+// Whether two names are the same but for one character left out, put in or
+// changed, ignoring case.
+static bool AtMostOneEditApart(const QString& a, const QString& b) {
+  const QString x = a.toCaseFolded();
+  const QString y = b.toCaseFolded();
+  if (std::abs(x.size() - y.size()) > 1) return false;
+  qsizetype front = 0;
+  while (front < x.size() && front < y.size() && x[front] == y[front]) ++front;
+  qsizetype back = 0;
+  while (back < x.size() - front && back < y.size() - front && x[x.size() - 1 - back] == y[y.size() - 1 - back]) {
+    ++back;
+  }
+  return x.size() - front - back <= 1 && y.size() - front - back <= 1;
+}
+
+// The setting a name stands for as a reader would see it or a person meant
+// it, or an empty string: escapes decoded, groups left out, spaces and
+// invisible characters (a no-break space copied from a web page, a zero-width
+// space) dropped, and one typing slip allowed.
+static QString SettingMeantBy(const QString& name) {
+  QString leaf = NameAsOtherReadersSeeIt(name).section(QLatin1Char('/'), -1);
+  leaf.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; });
+  for (const char* setting : {kCipherKeySetting, kCodePageSetting}) {
+    if (AtMostOneEditApart(leaf, QLatin1String(setting))) return QLatin1String(setting);
+  }
+  return {};
 }
 
 // The message start that names a setting's place: "The setting X in FILE,
@@ -218,9 +250,7 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
     line.kind = SettingsLine::Kind::kSetting;
     line.name = name.toString();
     const QStringView value = trimmed.sliced(equals + 1);
-    const QString seen = NameAsOtherReadersSeeIt(name).section(QLatin1Char('/'), -1);
-    const bool ours = seen.compare(QLatin1String(kCipherKeySetting), Qt::CaseInsensitive) == 0 ||
-                      seen.compare(QLatin1String(kCodePageSetting), Qt::CaseInsensitive) == 0;
+    const bool ours = !SettingMeantBy(line.name).isEmpty();
     reading.error =
         ours ? ReadValue(value, line.name, file, number, line.value) : CheckOtherValue(value, line.name, file, number);
   }
@@ -232,15 +262,9 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
 // it: in another case, under another group, or spelt with escapes. Returns
 // the setting's proper name then.
 static QString MisplacedSettingName(const SettingsLine& line) {
-  const QString seen = NameAsOtherReadersSeeIt(line.name);
-  const QString leaf = seen.section(QLatin1Char('/'), -1);
-  for (const char* setting : {kCipherKeySetting, kCodePageSetting}) {
-    const QLatin1String name(setting);
-    if (leaf.compare(name, Qt::CaseInsensitive) != 0) continue;
-    if (line.topLevel && line.name == name) return {};
-    return name;
-  }
-  return {};
+  const QString meant = SettingMeantBy(line.name);
+  if (meant.isEmpty() || (line.topLevel && line.name == meant)) return {};
+  return meant;
 }
 
 ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
@@ -379,10 +378,14 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   UseNibblecryptSettings();
-  // The delivered defaults of the source tree; a user file of its own.
+  // The delivered defaults of the source tree, an empty user folder of its
+  // own, and a session bus that reaches no keyring: the figures stay those of
+  // the program, whatever the developer's settings hold, and no unlock prompt
+  // can stop a run. Each command still pays for asking the bus.
   QTemporaryDir user;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR));
+  qputenv("XDG_CONFIG_HOME", user.path().toUtf8());
+  qputenv("XDG_CONFIG_DIRS", NIBBLECRYPT_DEFAULTS_DIR);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=%1/no-session-bus").arg(user.path()).toUtf8());
 
   InitializeInterleaved(argc, argv);
   std::vector<Ratio> ratios = Ratios();

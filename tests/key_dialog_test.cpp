@@ -249,7 +249,7 @@ void KeyDialogTest::sourceOfTheKeyInUse_data() {
       << "Key in use: the delivered default key, which is the same in every installation" << false << false;
   QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << false << "No key is set" << true << false;
   QTest::newRow("broken settings file") << QByteArray("session01") << QByteArray() << QByteArray("CipherKey=a;b\n")
-                                        << true << "No key can be used now: " << true << true;
+                                        << true << "No key can be used now. " << true << true;
 }
 
 void KeyDialogTest::sourceOfTheKeyInUse() {

@@ -32,6 +32,12 @@ void KeyRulesTest::checksAndExplains_data() {
       << QStringLiteral("zebrafincé") << "windows-1252" << int(KeyProblem::kNone) << 10 << QString();
   QTest::newRow("zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8"
                                   << int(KeyProblem::kZeroCharacter) << 5 << "zero character";
+  QTest::newRow("pasted with its line break") << "newkey\n"
+                                              << "UTF-8" << int(KeyProblem::kLineBreak) << 0 << "line break";
+  QTest::newRow("other control character") << "new\x1bkey"
+                                           << "UTF-8" << int(KeyProblem::kLineBreak) << 0 << "control character";
+  QTest::newRow("tab is kept") << "new\tkey"
+                               << "UTF-8" << int(KeyProblem::kNone) << 7 << QString();
   QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << int(KeyProblem::kNotInCodePage)
                                         << 0 << "windows-1252 cannot hold";
 }

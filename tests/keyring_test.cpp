@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QProcess>
 #include <QTest>
 
 #include "key_source.h"
@@ -27,6 +28,7 @@ class KeyringTest : public QObject {
   void changeFromOutsideIsReadAndReplaced_data();
   void changeFromOutsideIsReadAndReplaced();
   void rememberedKeyIsInNoFileInClearText();
+  void entryItCannotReadRefusesUntilForgotten();
   // Last: the keyring cannot be unlocked again without a prompt.
   void lockedKeyringRefusesRatherThanFallingBack();
 };
@@ -74,6 +76,25 @@ void KeyringTest::rememberedKeyIsInNoFileInClearText() {
   QCOMPARE(RememberKey(key), QString());
   QCOMPARE(ReadRememberedKey().key, key);
   QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
+}
+
+void KeyringTest::entryItCannotReadRefusesUntilForgotten() {
+  // As a person would store it by hand: without the "type" that QtKeychain
+  // looks entries up by.
+  QProcess tool;
+  tool.start(QStringLiteral("secret-tool"),
+             {QStringLiteral("store"), QStringLiteral("--label=by hand"), QStringLiteral("user"),
+              QStringLiteral("CipherKey"), QStringLiteral("server"), QStringLiteral("nibblecrypt")});
+  QVERIFY(tool.waitForStarted());
+  tool.write("byhand123");
+  tool.closeWriteChannel();
+  QVERIFY(tool.waitForFinished() && tool.exitCode() == 0);
+
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kRefused);
+  QVERIFY2(read.problem.contains(QStringLiteral("cannot read")), qPrintable(read.problem));
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
 }
 
 void KeyringTest::lockedKeyringRefusesRatherThanFallingBack() {

@@ -3,6 +3,7 @@
 // of passing on, unnoticed, to another file's key.
 #include "settings_chain.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,16 +18,17 @@
 // What stands in the user's settings folder, beyond the file contents.
 enum class UserFileState {
   kMissing,
-  kContents,           // a regular file with the row's contents
-  kFolder,             // a folder in place of the file
-  kNamedPipe,          // a FIFO, which would block a reader that opens it
-  kLinkToDevice,       // a link to /dev/zero, which never ends
-  kDanglingLink,       // a link to a file that does not exist
-  kLinkToFile,         // a link to a regular file with the row's contents
-  kUnreadableFile,     // the row's contents, mode 0200
-  kUnreadableFolder,   // the nibblecrypt folder, mode 0300 (enter, not list)
-  kUnenterableFolder,  // the nibblecrypt folder, mode 0600
-  kFileForFolder,      // a file where the nibblecrypt folder belongs
+  kContents,            // a regular file with the row's contents
+  kFolder,              // a folder in place of the file
+  kNamedPipe,           // a FIFO, which would block a reader that opens it
+  kLinkToDevice,        // a link to /dev/zero, which never ends
+  kDanglingLink,        // a link to a file that does not exist
+  kLinkToFile,          // a link to a regular file with the row's contents
+  kUnreadableFile,      // the row's contents, mode 0200
+  kUnreadableFolder,    // the nibblecrypt folder, mode 0300 (enter, not list)
+  kUnenterableFolder,   // the nibblecrypt folder, mode 0600
+  kFileForFolder,       // a file where the nibblecrypt folder belongs
+  kDanglingFolderLink,  // the nibblecrypt folder a link to a folder that is gone
 };
 Q_DECLARE_METATYPE(UserFileState)
 
@@ -114,6 +116,8 @@ void SettingsChainTest::usesTheFirstFileOrRefuses_data() {
   QTest::newRow("folder that cannot be entered")
       << S::kUnenterableFolder << QByteArray("CipherKey=mine\n") << none << "refused: The folder";
   QTest::newRow("file in the folder's place") << S::kFileForFolder << none << none << "refused: Move it away";
+  QTest::newRow("folder a link to nothing")
+      << S::kDanglingFolderLink << none << none << "refused: which does not exist";
   // The delivered defaults stand first in XDG_CONFIG_DIRS here; the second
   // folder comes after them.
   QTest::newRow("broken file in the second system folder")
@@ -173,6 +177,10 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
       QVERIFY(QDir(folder).removeRecursively());
       SettingsSandbox::Write(folder, "CipherKey=mine\n");
       break;
+    case UserFileState::kDanglingFolderLink:
+      QVERIFY(QDir(folder).removeRecursively());
+      QVERIFY(QFile::link(extra_.filePath(QStringLiteral("unmounted")), folder));
+      break;
   }
   QStringList systemFolders{QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR)};
   if (!secondFolderFile.isNull()) {
@@ -196,12 +204,12 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
   }
   if (expected.startsWith(QLatin1String("refused: "))) {
     QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
-    QVERIFY2(result.contains(QDir::toNativeSeparators(state == UserFileState::kFileForFolder ||
-                                                              state == UserFileState::kUnreadableFolder ||
-                                                              state == UserFileState::kUnenterableFolder
-                                                          ? folder
-                                                          : (secondFolderFile.isNull() ? file : extra_.path()))),
-             qPrintable(result));
+    // The message names the file or folder at fault.
+    const bool folderAtFault = state == UserFileState::kFileForFolder || state == UserFileState::kUnreadableFolder ||
+                               state == UserFileState::kUnenterableFolder ||
+                               state == UserFileState::kDanglingFolderLink;
+    const QString atFault = folderAtFault ? folder : (secondFolderFile.isNull() ? file : extra_.path());
+    QVERIFY2(result.contains(QDir::toNativeSeparators(atFault)), qPrintable(result));
   } else {
     QCOMPARE(result, expected);
   }
@@ -228,6 +236,8 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment_data() {
   QTest::newRow("relative home, relative and empty system folders")
       << QByteArray("relative") << QByteArray("/a::relative/b:/c/") << QStringList{".config", "/a", "/c"};
   QTest::newRow("absolute") << QByteArray("/mine") << QByteArray("/x:/y") << QStringList{"/mine", "/x", "/y"};
+  QTest::newRow("HOME unset: the user database's home")
+      << QByteArray() << QByteArray() << QStringList{"~/.config", "/etc/xdg"};
 }
 
 void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
@@ -237,7 +247,13 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   const QByteArray savedHome = qgetenv("HOME");
   const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
   const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
-  qputenv("HOME", extra_.path().toUtf8());
+  // "~" in a row stands for the home folder of the user database, with HOME unset.
+  const bool homeUnset = chain.constFirst().startsWith(QLatin1Char('~'));
+  if (homeUnset) {
+    qunsetenv("HOME");
+  } else {
+    qputenv("HOME", extra_.path().toUtf8());
+  }
   for (const auto& [name, value] :
        {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
     if (value.isNull()) {
@@ -248,8 +264,10 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   }
   QStringList expected;
   for (const QString& folder : chain) {
-    expected.append((folder.startsWith('/') ? folder : extra_.filePath(folder)) +
-                    QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
+    const QString absolute = folder.startsWith('/')   ? folder
+                             : folder.startsWith('~') ? QFile::decodeName(getpwuid(getuid())->pw_dir) + folder.mid(1)
+                                                      : extra_.filePath(folder);
+    expected.append(absolute + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
   }
   const QStringList actual = SettingsFileChain();
   qputenv("HOME", savedHome);

@@ -97,6 +97,18 @@ void SettingsFormatTest::readsOrRefuses_data() {
       << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
   QTest::newRow("name with a group in it")
       << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << "write it as CodePage" << 1;
+  QTest::newRow("name with a no-break space")
+      << QByteArray("CipherKey\xC2\xA0=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+  QTest::newRow("name with a zero-width space")
+      << QByteArray("Code\xE2\x80\x8BPage=UTF-8\n") << kAbsent << kAbsent << "write it as CodePage" << 1;
+  QTest::newRow("name with a space") << QByteArray("Cipher Key=k\n") << kAbsent << kAbsent << "write it as CipherKey"
+                                     << 1;
+  QTest::newRow("name with a typing slip")
+      << QByteArray("CypherKey=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+  QTest::newRow("other names near ours are fine")
+      << QByteArray("CipherKeys2=k\nPage=1\n") << kAbsent << kAbsent << QString() << 0;
+  QTest::newRow("byte-order mark inside")
+      << QByteArray("CipherKey=a\xEF\xBB\xBF\n") << kAbsent << kAbsent << "U+FEFF" << 1;
   QTest::newRow("written twice") << QByteArray("CipherKey=a\n[General]\nCipherKey=b\n") << kAbsent << kAbsent
                                  << "lines 1 and 3" << 3;
   QTest::newRow("control character") << QByteArray("CipherKey=a\x0b\n") << kAbsent << kAbsent << "U+000B" << 1;
