@@ -64,7 +64,8 @@ struct StoredEntries {
 };
 }  // namespace
 
-static StoredEntries FindStoredEntries() {
+// `type` narrows the search to entries of that "type" attribute.
+static StoredEntries FindStoredEntries(const QString& type = {}) {
   using Attributes = QMap<QString, QString>;
   qDBusRegisterMetaType<Attributes>();
   // A plain method call: a QDBusInterface would introspect the service first
@@ -74,8 +75,10 @@ static StoredEntries FindStoredEntries() {
       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
   // The attributes QtKeychain gives its entries: the entry as "user", the
   // service as "server".
-  search << QVariant::fromValue(
-      Attributes{{QStringLiteral("user"), QLatin1String(kEntry)}, {QStringLiteral("server"), QLatin1String(kService)}});
+  Attributes attributes{{QStringLiteral("user"), QLatin1String(kEntry)},
+                        {QStringLiteral("server"), QLatin1String(kService)}};
+  if (!type.isEmpty()) attributes.insert(QStringLiteral("type"), type);
+  search << QVariant::fromValue(attributes);
   const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return {};
   return {qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)),
@@ -116,14 +119,9 @@ RememberedKey ReadRememberedKey() {
   return result;
 }
 
-QString ForgetRememberedKey() {
-  QKeychain::DeletePasswordJob job(QString::fromLatin1(kService));
-  RunToEnd(job);
-  if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return ProblemOf(job);
-  // Entries that QtKeychain does not see go too, or they would keep every
-  // command refused.
-  const StoredEntries stored = FindStoredEntries();
-  for (const QDBusObjectPath& entry : stored.unlocked) {
+// Removes the unlocked entries among `entries`; a message when one stays.
+static QString DeleteEntries(const QList<QDBusObjectPath>& entries) {
+  for (const QDBusObjectPath& entry : entries) {
     const QDBusMessage reply = QDBusConnection::sessionBus().call(
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), entry.path(),
                                        QStringLiteral("org.freedesktop.Secret.Item"), QStringLiteral("Delete")));
@@ -131,17 +129,28 @@ QString ForgetRememberedKey() {
       return Tr("the desktop's keyring did not remove an entry for nibblecrypt (%1)").arg(reply.errorMessage());
     }
   }
+  return {};
+}
+
+QString ForgetRememberedKey() {
+  QKeychain::DeletePasswordJob job(QString::fromLatin1(kService));
+  RunToEnd(job);
+  if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return ProblemOf(job);
+  // Entries that QtKeychain does not see go too, or they would keep every
+  // command refused.
+  const StoredEntries stored = FindStoredEntries();
+  if (QString problem = DeleteEntries(stored.unlocked); !problem.isEmpty()) return problem;
   if (!stored.locked.isEmpty()) return Tr("the desktop's keyring is locked and keeps the remembered key");
   return {};
 }
 
 QString RememberKey(const QByteArray& key) {
-  // The entry is cleared first: another program may have stored it as text,
-  // which a read would prefer to the binary entry written here.
-  if (QString problem = ForgetRememberedKey(); !problem.isEmpty()) return problem;
+  // The new entry first, so that a failure leaves the one before in place.
   QKeychain::WritePasswordJob job(QString::fromLatin1(kService));
   job.setBinaryData(key);
   RunToEnd(job);
-  if (job.error() == QKeychain::NoError) return {};
-  return ProblemOf(job);
+  if (job.error() != QKeychain::NoError) return ProblemOf(job);
+  // A read prefers an entry stored as text (by another program: this one
+  // stores binary data) to the one just written; such entries go.
+  return DeleteEntries(FindStoredEntries(QStringLiteral("plaintext")).unlocked);
 }
