@@ -48,18 +48,20 @@ static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 
 // The key states' values, one array per field, so that a load takes the
 // state itself as its index (scaled by 8 or 2) with no address arithmetic on
-// the chain that runs from byte to byte. The padding keeps the arrays from
-// standing a multiple of 512 bytes apart, where their loads for one state
-// would fall into the same cache bank.
+// the chain that runs from byte to byte. The padding sets the 64-bit arrays
+// 8 bytes off a whole number of cache lines from each other, so that the
+// three loads for one state, issued together, fall at different places
+// within their lines: three loads in one cycle at the same place within
+// their lines cost about 6 cycles more here than three at different places.
 struct KeyStateTables {
   std::uint64_t offsets01[256];  // h(0) and h(1) in two lanes
-  std::uint64_t padding1[8];
+  std::uint64_t padding1;
   std::uint64_t offsets23[256];  // h(2) and h(3)
-  std::uint64_t padding2[8];
+  std::uint64_t padding2;
   // h(4), and in the upper lane the XOR of A*w(k) + 1 over k (the step
   // outputs' word parts), which thus joins the XOR of the lanes for free.
   std::uint64_t offset4_new_words[256];
-  std::uint64_t padding3[8];
+  std::uint64_t padding3;
   std::uint16_t next_start[256];  // A*h(4) + B*w4
 };
 
