@@ -13,8 +13,8 @@
 //   U' = A^5 * U + A*h(4) + B*w4.
 // The tables hold h(k), the XOR of the A*w(k) + 1 and A*h(4) + B*w4 for every
 // s; a byte then costs four loads indexed by s, five multiply-adds off U
-// (independent of each other) and the XORs. Everything is modulo 65536: the 32-bit arithmetic below keeps the
-// low 16 bits right, and only those are used.
+// (independent of each other) and the XORs. Everything is modulo 65536: the
+// arithmetic below keeps the low 16 bits right, and only those are used.
 #include <cstddef>
 #include <cstring>
 
@@ -48,18 +48,22 @@ static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 
 // The key states' values, one array per field, so that a load takes the
 // state itself as its index (scaled by 8 or 2) with no address arithmetic on
-// the chain that runs from byte to byte. The padding keeps the arrays from
-// standing a multiple of 512 bytes apart, where their loads for one state
-// would fall into the same cache bank.
+// the chain that runs from byte to byte. The padding sets the 64-bit arrays
+// 8 bytes off a whole number of cache lines from each other, so that the
+// three loads for one state, issued together, fall at different places
+// within their lines: three loads in one cycle at the same place within
+// their lines cost about 6 cycles more here than three at different places.
 struct KeyStateTables {
   std::uint64_t offsets01[256];  // h(0) and h(1) in two lanes
-  std::uint64_t padding1[8];
+  std::uint64_t padding1;
   std::uint64_t offsets23[256];  // h(2) and h(3)
-  std::uint64_t padding2[8];
-  // h(4), and in the upper lane the XOR of A*w(k) + 1 over k (the step
-  // outputs' word parts), which thus joins the XOR of the lanes for free.
-  std::uint64_t offset4_new_words[256];
-  std::uint64_t padding3[8];
+  std::uint64_t padding2;
+  // h(4), and in the upper lane's low byte the XOR of A*w(k) + 1 over k
+  // (the step outputs' word parts) folded to a byte, XOR the state itself:
+  // both join the keystream byte through the folds for free. The lane's
+  // high byte is 0, room for the byte that NextMixedKeystreamByte adds.
+  std::uint64_t offset4_new_words_state[256];
+  std::uint64_t padding3;
   std::uint16_t next_start[256];  // A*h(4) + B*w4
 };
 
@@ -84,7 +88,7 @@ static void BuildTable(const char* key) {
     }
     tables.offsets01[s] = Lanes(sum_offset[0], sum_offset[1]);
     tables.offsets23[s] = Lanes(sum_offset[2], sum_offset[3]);
-    tables.offset4_new_words[s] = Lanes(sum_offset[4], new_words);
+    tables.offset4_new_words_state[s] = Lanes(sum_offset[4], ((new_words >> 8) ^ new_words ^ s) & 0xFF);
     tables.next_start[s] = static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word);
   }
 }
@@ -98,17 +102,27 @@ static const auto kLetterPairs = [] {
   return letter_pairs;
 }();
 
-// The keystream byte of one byte's schedule in key state `state`, with the
-// sum carried in `start` (U above), which it moves on to the next byte. Only
-// the low 16 bits of `start` count; the bits above are left to run (masking
-// them would lengthen the one chain that runs from byte to byte).
-static inline std::uint8_t NextKeystreamByte(std::uint8_t state, std::uint32_t& start) {
+// The keystream byte of one byte's schedule in key state `state` (0..255),
+// XOR the state, XOR the byte `with`, as a value 0..255; the sum carried in
+// `start` (U above) moves on to the next byte. Only the low 16 bits of
+// `start` count; the bits above are left to run and cut off where U is taken.
+//
+// Decryption waits for this value, its next state, before the next byte's
+// loads can start, so from the loads on it is seven single-cycle operations
+// in a row: the add to each product, two XORs of the three words, then two
+// folds (upper lane onto lower, high byte onto low), each a shift and an XOR.
+// The state comes in with the table. `with` is added into the third word's
+// upper lane, whose high byte holds 0 and takes no carry, so that the add
+// there is an XOR; ready as soon as the first two words' XOR, the third word
+// costs no step. (Left to order an XOR of `with` with the sums, the compiler
+// puts it after all the others, one step more.)
+static inline std::uint64_t NextMixedKeystreamByte(std::uint64_t state, std::uint64_t with, std::uint32_t& start) {
   const std::uint64_t u = start & 0xFFFF;
   const std::uint64_t sums = (u * kPowers01 + tables.offsets01[state]) ^ (u * kPowers23 + tables.offsets23[state]) ^
-                             (u * kA4 + tables.offset4_new_words[state]);
+                             (u * kA4 + tables.offset4_new_words_state[state] + (with << 40));
   start = kA5 * start + tables.next_start[state];
-  const auto mix = static_cast<std::uint32_t>(sums ^ (sums >> 32));
-  return static_cast<std::uint8_t>((mix >> 8) ^ mix);
+  const std::uint64_t lanes = sums ^ (sums >> 32);
+  return (lanes ^ (lanes >> 8)) & 0xFF;
 }
 
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
@@ -117,12 +131,13 @@ void EncryptTextByTable(const char* key, const char* data, std::int32_t length) 
   ResultText.assign(2 * count, '\0');
   char* out = ResultText.data();
   std::uint32_t start = 0;  // Sum and Carry are 0 at the start
-  std::uint8_t state = 0;
+  std::uint64_t state = 0;
   for (std::size_t j = 0; j < count; ++j) {
-    const auto plain = static_cast<std::uint8_t>(data[j]);
-    const std::uint8_t k = NextKeystreamByte(state, start);
-    state ^= plain;
-    std::memcpy(out + 2 * j, kLetterPairs.pair[plain ^ k], 2);
+    // The state and the next state cancel to the plain byte, which leaves
+    // the cipher byte.
+    const std::uint64_t next = state ^ static_cast<std::uint8_t>(data[j]);
+    std::memcpy(out + 2 * j, kLetterPairs.pair[NextMixedKeystreamByte(state, next, start)], 2);
+    state = next;
   }
 }
 
@@ -132,14 +147,17 @@ void DecryptTextByTable(const char* key, const char* data, std::int32_t length) 
   ResultText.assign(pairs, '\0');
   char* out = ResultText.data();
   std::uint32_t start = 0;
-  std::uint8_t state = 0;
+  std::uint64_t state = 0;
   std::uint8_t hi = 0;
   std::uint8_t lo = 0;
   for (std::size_t o = 0; o < pairs; ++o) {
+    // The cipher byte XOR the keystream byte is the plain byte, so with the
+    // state it gives the next state at once; the plain byte is then the
+    // XOR of both states.
     const std::uint8_t x = letters::ReadPair(data + 2 * o, hi, lo);
-    const auto plain = static_cast<std::uint8_t>(x ^ NextKeystreamByte(state, start));
-    state ^= plain;
-    out[o] = static_cast<char>(plain);
+    const std::uint64_t next = NextMixedKeystreamByte(state, x, start);
+    out[o] = static_cast<char>(next ^ state);
+    state = next;
   }
 }
 
