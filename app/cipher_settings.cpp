@@ -24,7 +24,6 @@ class ChainReading {
   ChainReading() {
     for (const QString& path : SettingsFileChain()) {
       SettingsFileReading reading = ReadSettingsFile(path);
-      WipeSecret(reading.bytes);
       files_.append({QDir::toNativeSeparators(path), std::move(reading.parsed)});
       if (!files_.last().parsed.error.isEmpty()) {
         error_ = files_.last().parsed.error;
@@ -57,18 +56,6 @@ class ChainReading {
   const QString& userFile() const { return files_.constFirst().path; }
 
  private:
-  // Lines first: the found values share their text, which can be cleared only
-  // once no other copy holds it.
-  static void WipeSettings(ParsedSettings& parsed) {
-    for (SettingsLine& line : parsed.lines) {
-      WipeSecret(line.value);
-      WipeSecret(line.text);
-    }
-    for (auto* found : {&parsed.cipherKey, &parsed.codePage}) {
-      if (*found) WipeSecret((*found)->value);
-    }
-  }
-
   struct File {
     QString path;
     ParsedSettings parsed;

@@ -56,15 +56,11 @@ struct UserFileSettings {
 
 static UserFileSettings ReadUserFileSettings() {
   SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
-  WipeSecret(reading.bytes);
   UserFileSettings settings;
   if (reading.parsed.cipherKey) settings.cipherKeyLine = reading.parsed.cipherKey->line;
-  if (reading.parsed.codePage) settings.codePage = reading.parsed.codePage->value;
-  for (SettingsLine& line : reading.parsed.lines) {
-    WipeSecret(line.value);
-    WipeSecret(line.text);
-  }
-  if (reading.parsed.cipherKey) WipeSecret(reading.parsed.cipherKey->value);
+  if (reading.parsed.codePage)
+    settings.codePage = reading.parsed.codePage->value;  // shared, so the wipe below leaves it
+  WipeSettings(reading.parsed);
   return settings;
 }
 

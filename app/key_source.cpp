@@ -1,6 +1,7 @@
 #include "key_source.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "cipher_settings.h"
 #include "key_rules.h"
@@ -53,35 +54,40 @@ CommandKey ReadFilesKey() {
 }
 
 // The order of the sources, with the keyring asked only when the session
-// holds no key.
+// holds no key. The files are read once, whichever source wins: with their
+// key when neither source before them holds one, else for the code page and
+// their checks alone.
 template <typename ReadKeyring>
 static CommandKey FirstKey(ReadKeyring readKeyring) {
+  std::optional<RememberedKey> remembered;
+  if (!HasSessionKey()) {
+    remembered = readKeyring();
+    if (remembered->answer == KeyringAnswer::kNoKey || remembered->answer == KeyringAnswer::kNoKeyring) {
+      return ReadFilesKey();
+    }
+  }
   const CipherSettings files = ReadCipherSettings(KeyFromFiles::kNotRead);
-  if (!files.error.isEmpty()) return Refused(files.error);
+  if (!files.error.isEmpty()) {
+    if (remembered) WipeSecret(remembered->key);
+    return Refused(files.error);
+  }
   CommandKey result;
   result.codePage = files.codePage;
-  if (HasSessionKey()) {
+  if (!remembered) {
     result.key = sessionKey.key();
     result.source = KeySource::kSession;
     return result;
   }
-  RememberedKey remembered = readKeyring();
-  switch (remembered.answer) {
-    case KeyringAnswer::kNoKey:
-    case KeyringAnswer::kNoKeyring:
-      return ReadFilesKey();
-    case KeyringAnswer::kRefused:
-      // A key may be remembered there: another key in its place would give
-      // cipher text under a key the user did not choose.
-      return Refused(Tr("The key could not be taken from the desktop's keyring: %1. A key may be remembered there, "
-                        "so no other key is used in its place. Unlock the keyring and try again, or set a key for "
-                        "this session in Key and Code Page (Ctrl+K).")
-                         .arg(remembered.problem));
-    case KeyringAnswer::kKey:
-      break;
+  if (remembered->answer == KeyringAnswer::kRefused) {
+    // A key may be remembered there: another key in its place would give
+    // cipher text under a key the user did not choose.
+    return Refused(Tr("The key could not be taken from the desktop's keyring: %1. A key may be remembered there, "
+                      "so no other key is used in its place. Unlock the keyring and try again, or set a key for "
+                      "this session in Key and Code Page (Ctrl+K).")
+                       .arg(remembered->problem));
   }
-  KeyCheck check = CheckKeyBytes(remembered.key);
-  WipeSecret(remembered.key);
+  KeyCheck check = CheckKeyBytes(remembered->key);
+  WipeSecret(remembered->key);
   if (check.problem != KeyProblem::kNone) {
     return Refused(Tr("The key remembered in the desktop's keyring %1 Open Key and Code Page (Ctrl+K) to set "
                       "another key, or forget the remembered one there.")

@@ -66,6 +66,10 @@ static SettingsFileReading Refused(const QString& message) {
   return reading;
 }
 
+static QString UnreadableMessage(const QString& file, const QString& reason) {
+  return Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.").arg(file, reason);
+}
+
 // What kind of thing a non-regular file is, for a message.
 static QString KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return Tr("a folder");
@@ -73,6 +77,10 @@ static QString KindOf(mode_t mode) {
   if (S_ISSOCK(mode)) return Tr("a socket");
   if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("a device");
   return Tr("not a regular file");
+}
+
+static QString NotRegularMessage(const QString& file, mode_t mode) {
+  return Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.").arg(file, KindOf(mode));
 }
 
 // Why the folders from the chain's folder down to the file's own cannot be
@@ -133,18 +141,14 @@ SettingsFileReading ReadSettingsFile(const QString& path) {
                          .arg(file, Native(QFile::symLinkTarget(path))));
     }
     if (error == ENOENT) return {};
-    return Refused(Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
-                       .arg(file, ErrnoText(error)));
+    return Refused(UnreadableMessage(file, ErrnoText(error)));
   }
   // Checked before opening: opening a pipe would wait for a writer, and a
   // device may act on being opened.
   if (S_ISDIR(status.st_mode)) {
     return Refused(Tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file));
   }
-  if (!S_ISREG(status.st_mode)) {
-    return Refused(Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.")
-                       .arg(file, KindOf(status.st_mode)));
-  }
+  if (!S_ISREG(status.st_mode)) return Refused(NotRegularMessage(file, status.st_mode));
   const QString tooLarge =
       Tr("The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
          "not belong in it.")
@@ -155,40 +159,36 @@ SettingsFileReading ReadSettingsFile(const QString& path) {
   // the open does not wait; the second check below then refuses it.
   const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
-    return Refused(Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
-                       .arg(file, ErrnoText(errno)));
+    return Refused(UnreadableMessage(file, ErrnoText(errno)));
   }
-  SettingsFileReading reading;
-  reading.exists = true;
+  QByteArray bytes;  // may hold the key: cleared below whichever way
   QString problem;
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    problem = Tr("%1 is %2, but the settings must be a regular file of that name. Move it away.")
-                  .arg(file, KindOf(status.st_mode));
+    problem = NotRegularMessage(file, status.st_mode);
   } else {
     // Up to one byte more than allowed, to tell a file that grew since the
     // check; unbuffered and into room reserved first, so that no buffer or
     // reallocation on the way leaves a copy of the key behind.
     QFile opened;
-    reading.bytes.resize(kMaxSettingsFileBytes + 1);
+    bytes.resize(kMaxSettingsFileBytes + 1);
     qint64 size = 0;
     if (opened.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-      for (qint64 got = 0; size < reading.bytes.size(); size += got) {
-        got = opened.read(reading.bytes.data() + size, reading.bytes.size() - size);
+      for (qint64 got = 0; size < bytes.size(); size += got) {
+        got = opened.read(bytes.data() + size, bytes.size() - size);
         if (got <= 0) break;
       }
     }
     if (opened.error() != QFileDevice::NoError) {
-      problem = Tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
-                    .arg(file, opened.errorString());
+      problem = UnreadableMessage(file, opened.errorString());
     }
-    reading.bytes.truncate(size);
+    bytes.truncate(size);
   }
   close(descriptor);
-  if (problem.isEmpty() && reading.bytes.size() > kMaxSettingsFileBytes) problem = tooLarge;
-  if (!problem.isEmpty()) {
-    WipeSecret(reading.bytes);
-    return Refused(problem);
-  }
-  reading.parsed = ParseSettings(reading.bytes, file);
+  if (problem.isEmpty() && bytes.size() > kMaxSettingsFileBytes) problem = tooLarge;
+  SettingsFileReading reading;
+  reading.exists = true;
+  if (problem.isEmpty()) reading.parsed = ParseSettings(bytes, file);
+  WipeSecret(bytes);
+  if (!problem.isEmpty()) return Refused(problem);
   return reading;
 }

@@ -27,11 +27,10 @@ QStringList SettingsFileChain();
 
 struct SettingsFileReading {
   bool exists = false;    // false: nothing stands at the path, which is fine
-  QByteArray bytes;       // the file's contents (which may hold the key)
   ParsedSettings parsed;  // parsed.error: why the file cannot be used
   QString error() const { return parsed.error; }
 };
 
-// Reads and parses the settings file at `path`. Call WipeSecret on `bytes`
-// (and the values) once done with them.
+// Reads and parses the settings file at `path`; the bytes read are cleared
+// before it returns. Call WipeSettings on `parsed` once done with it.
 SettingsFileReading ReadSettingsFile(const QString& path);

@@ -98,6 +98,13 @@ static QString SettingAt(const QString& name, const QString& file, int line) {
   return Tr("The setting %1 in %2, line %3,").arg(name, file, QString::number(line));
 }
 
+// A quote that runs to the end of the line, for the setting `at` names.
+static QString OpenQuoteMessage(const QString& at, const QString& name) {
+  return Tr("%1 opens a double quote that the line does not close. End the value with a double quote, for "
+            "example %2=\"a b\".")
+      .arg(at, name);
+}
+
 // The value of a setting line, unquoted, or a message. `raw` is everything
 // after the first '='.
 static QString ReadValue(QStringView raw, const QString& name, const QString& file, int line, QString& value) {
@@ -118,11 +125,7 @@ static QString ReadValue(QStringView raw, const QString& name, const QString& fi
                 "quote and \\\\ for a backslash; other readers would take any other escape differently.")
           .arg(at);
     }
-    if (i == text.size()) {
-      return Tr("%1 opens a double quote that the line does not close. End the value with a double quote, for "
-                "example %2=\"a b\".")
-          .arg(at, name);
-    }
+    if (i == text.size()) return OpenQuoteMessage(at, name);
     if (i + 1 != text.size()) {
       return Tr("%1 holds text after its closing double quote. Put the whole value inside the quotes, for "
                 "example %2=\"a b\".")
@@ -190,9 +193,7 @@ static QString CheckOtherValue(QStringView raw, const QString& name, const QStri
         .arg(SettingAt(name, file, line));
   }
   if (!LeavesLineOpen(raw)) return {};
-  return Tr("%1 opens a double quote that the line does not close. End the value with a double quote, for "
-            "example %2=\"a b\".")
-      .arg(SettingAt(name, file, line), name);
+  return OpenQuoteMessage(SettingAt(name, file, line), name);
 }
 
 // Reads one line; `group` is the current group, updated by a group line.
@@ -331,6 +332,20 @@ ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {
     parsed.codePage.reset();
   }
   return parsed;
+}
+
+void WipeSettings(ParsedSettings& parsed) {
+  // Lines first: the found values share their text, which can be cleared
+  // only once no other copy holds it.
+  for (SettingsLine& line : parsed.lines) {
+    WipeSecret(line.value);
+    WipeSecret(line.text);
+  }
+  parsed.lines.clear();
+  for (auto* found : {&parsed.cipherKey, &parsed.codePage}) {
+    if (*found) WipeSecret((*found)->value);
+    found->reset();
+  }
 }
 
 // Whether a value must go in double quotes to be read back as it is.

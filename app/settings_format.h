@@ -54,6 +54,10 @@ struct ParsedSettings {
   std::optional<Found> codePage;
 };
 
+// Clears every value and line text of `parsed`, which may hold the key, and
+// empties it.
+void WipeSettings(ParsedSettings& parsed);
+
 // Parses the bytes of a settings file; `file` names it in messages. The
 // result holds the lines only when the file is accepted.
 ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file);

@@ -58,7 +58,6 @@ QString WriteUserSetting(const QString& name, const std::optional<QString>& valu
   }
 
   SettingsFileReading reading = ReadSettingsFile(path);
-  WipeSecret(reading.bytes);
   if (!reading.error().isEmpty()) {
     return Tr("%1 was not changed, so that nothing in it is lost: %2").arg(file, reading.error());
   }
@@ -75,6 +74,7 @@ QString WriteUserSetting(const QString& name, const std::optional<QString>& valu
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i].kind == SettingsLine::Kind::kSetting && lines[i].topLevel && lines[i].name == name) existing = i;
   }
+  if (existing >= 0) WipeSecret(lines[existing].text);  // the line may hold the key
   if (existing >= 0 && newLine) {
     lines[existing].text = *newLine;
   } else if (existing >= 0) {
@@ -87,18 +87,20 @@ QString WriteUserSetting(const QString& name, const std::optional<QString>& valu
     added.text = *newLine;
     added.ending = lineBreak;
     lines.insert(place, added);
-  } else {
-    return {};  // nothing to remove
   }
 
-  if (const QString problem = MakeFolders(QFileInfo(path).path()); !problem.isEmpty()) return problem;
+  const bool unchanged = !newLine && existing < 0;  // nothing to remove
   QByteArray contents = reading.parsed.byteOrderMark;
-  for (const SettingsLine& line : lines) contents += line.text + line.ending;
-  for (SettingsLine& line : lines) {
-    WipeSecret(line.text);
-    WipeSecret(line.value);
+  if (!unchanged) {
+    for (const SettingsLine& line : lines) contents += line.text + line.ending;
   }
+  WipeSettings(reading.parsed);
   if (newLine) WipeSecret(*newLine);
+  if (unchanged) return {};
+  if (const QString problem = MakeFolders(QFileInfo(path).path()); !problem.isEmpty()) {
+    WipeSecret(contents);
+    return problem;
+  }
 
   QSaveFile saved(path);
   // Unbuffered, so that write() reports a short write (a full disk, a size
