@@ -1,31 +1,23 @@
-# Wraps CMake: each target does its whole set-up (packages, configure, build).
-#   make run     opens the window, with the delivered settings of this tree
+# Aliases over CMake's presets (CMakePresets.json) and Debian's package tools;
+# each target installs what it needs first (scripts/install-deps, from the
+# Build-Depends of debian/control).
+#   make run     builds the program alone and opens the window, with the
+#                delivered settings of this tree
 #   make test    the test suite, then again under ASan and UBSan, then each
 #                fuzz target briefly, then the Debian package through lintian
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (default 60)
 #   make bench   the benchmarks (Release build)
 #   make package the Debian package, in build-package/
 SHELL      := /bin/bash
-BUILD_DIR  ?= build
-ASAN_DIR   ?= build-asan
-BENCH_DIR  ?= build-bench
-FUZZ_DIR   ?= build-fuzz
 PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_BRIEF_SECONDS ?= 5
-FUZZERS    := cipher_fuzz text_conversion_fuzz settings_format_fuzz
 JOBS       ?= $(shell nproc)
-# CI turns warnings into errors; locally they stay warnings.
-WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
-CMAKE_ARGS := -DNIBBLECRYPT_WERROR=$(WERROR)
-# The release builds (the package's and the benchmarks') take Debian's build
-# flags with all hardening on: fortified functions, stack protector, full
-# RELRO with BIND_NOW, PIE. The shell asks dpkg-buildflags in the recipe,
-# once deps has made sure that it is installed.
-export DEB_BUILD_MAINT_OPTIONS := hardening=+all
-RELEASE_CMAKE_ARGS = $(CMAKE_ARGS) -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
+# CI turns warnings into errors; locally they stay warnings. The presets and
+# debian/rules read it from the environment.
+export NIBBLECRYPT_WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
 .PHONY: deps build run test test-plain test-sanitized test-fuzz test-package fuzz fuzz-build bench package clean
 
@@ -33,66 +25,61 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --preset plain
+	cmake --build --preset plain
 
-# The delivered defaults come from the source tree, ahead of any installed ones.
-run: build
-	XDG_CONFIG_DIRS="$(CURDIR)/app/xdg:$${XDG_CONFIG_DIRS:-/etc/xdg}" $(BUILD_DIR)/app/nibblecrypt
+# Only what running needs: the program, without the tests' packages. The
+# delivered defaults come from the source tree, ahead of any installed ones.
+run:
+	@scripts/install-deps nocheck
+	cmake --workflow --preset run
+	XDG_CONFIG_DIRS="$(CURDIR)/data/xdg:$${XDG_CONFIG_DIRS:-/etc/xdg}" build-run/app/nibblecrypt
 
 test: test-plain test-sanitized test-fuzz test-package
 
-test-plain: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+test-plain: deps
+	cmake --workflow --preset plain
 
 test-sanitized: deps
-	cmake -S . -B $(ASAN_DIR) $(CMAKE_ARGS) -DNIBBLECRYPT_SANITIZE=ON -DNIBBLECRYPT_BENCHMARKS=OFF
-	cmake --build $(ASAN_DIR) -j $(JOBS)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+	cmake --workflow --preset sanitize
 
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_DIR) $(CMAKE_ARGS) -DCMAKE_CXX_COMPILER=clang++ -DNIBBLECRYPT_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz
 
-# Each target starts from its committed seeds and keeps what it finds in a
-# scratch folder; any crash or failed check ends it with a non-zero status.
-define run-fuzzers
-	@for fuzzer in $(FUZZERS); do \
-	  corpus=$(FUZZ_DIR)/corpus/$${fuzzer%_fuzz}; mkdir -p $$corpus; \
-	  echo "$$fuzzer: $(1) s"; \
-	  $(FUZZ_DIR)/fuzz/$$fuzzer $$corpus fuzz/corpus/$${fuzzer%_fuzz} -max_total_time=$(1) \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ 2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|Done)|Test unit written"; \
-	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
-	done
-endef
-
+# Each fuzz target is a test of the fuzz tree, as long as the configure step
+# says (the preset's few seconds unless given).
 test-fuzz: fuzz-build
-	$(call run-fuzzers,$(FUZZ_BRIEF_SECONDS))
+	cmake --preset fuzz -DNIBBLECRYPT_FUZZ_SECONDS=$(FUZZ_BRIEF_SECONDS)
+	ctest --preset fuzz
 
 fuzz: fuzz-build
-	$(call run-fuzzers,$(FUZZ_SECONDS))
+	cmake --preset fuzz -DNIBBLECRYPT_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	ctest --preset fuzz
 
 # Each benchmark prints its ratios with their targets, a miss marked, and
 # exits non-zero only when a benchmark could not run: on a shared machine a
 # missed target is a figure to look at, not a failed build. All of them run
-# either way.
-BENCHES := cipher_bench form1_bench startup_bench
+# either way. They are built with the package's compiler flags, from
+# dpkg-buildflags with the same hardening as debian/rules.
+BENCHES := cipher/cipher_bench window/form1_bench startup/startup_bench
 bench: deps
-	cmake -S . -B $(BENCH_DIR) $(RELEASE_CMAKE_ARGS)
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target $(BENCHES)
+	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && cmake --workflow --preset bench
 	@status=0; for bench in $(BENCHES); do \
-	  QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/$$bench || status=1; \
+	  QT_QPA_PLATFORM=offscreen build-bench/bench/$$bench || status=1; \
 	done; exit $$status
 
+# Built by Debian's tools from a copy of the tree (build trees and git's
+# folder left out), so that the tree stays clean; the .deb lands beside it.
 package: deps
-	cmake -S . -B $(PACKAGE_DIR) $(RELEASE_CMAKE_ARGS) -DNIBBLECRYPT_BENCHMARKS=OFF
-	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target nibblecrypt manpage compressed_changelog
-	rm -f $(PACKAGE_DIR)/*.deb
-	cd $(PACKAGE_DIR) && cpack
-	@ls $(PACKAGE_DIR)/*.deb
+	rm -rf $(PACKAGE_DIR)
+	mkdir -p $(PACKAGE_DIR)/nibblecrypt
+	tar -c --exclude='./build*' --exclude=./.git --exclude='./obj-*' . | tar -x -C $(PACKAGE_DIR)/nibblecrypt
+	cd $(PACKAGE_DIR)/nibblecrypt && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	@ls $(PACKAGE_DIR)/nibblecrypt_*.deb
 
 test-package: package
-	tests/package_test.sh $(PACKAGE_DIR)/*.deb
+	tests/package_test.sh $(PACKAGE_DIR)/nibblecrypt_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf build build-run build-sanitize build-bench build-fuzz $(PACKAGE_DIR)

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs the build into a staging folder (DESTDIR) and checks that every
-# file of an installation is there and that the desktop entry and the
-# metainfo pass their validators as installed.
-# Usage: installation_test.sh BUILD_DIR
+# Checks that every file of an installation is there and that the desktop
+# entry and the metainfo pass their validators as installed.
+# Usage: installation_test.sh BUILD_DIR | PACKAGE.deb
+#   BUILD_DIR    installs the build into a staging folder (DESTDIR)
+#   PACKAGE.deb  unpacks the package, which also holds what Debian's tools
+#                add: the man page compressed, the changelog and the
+#                copyright file
 set -euo pipefail
-build=$1
+from=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+if [[ $from == *.deb ]]; then
+  dpkg-deb -x "$from" "$stage"
+  manpage=usr/share/man/man1/nibblecrypt.1.gz
+  package_files=(usr/share/doc/nibblecrypt/copyright usr/share/doc/nibblecrypt/changelog.gz)
+else
+  DESTDIR=$stage cmake --install "$from" --prefix /usr >/dev/null
+  manpage=usr/share/man/man1/nibblecrypt.1
+  package_files=()
+fi
 
 id=org.nibblecrypt.Nibblecrypt
 expected=(
@@ -16,9 +27,8 @@ expected=(
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
-  usr/share/man/man1/nibblecrypt.1.gz
-  usr/share/doc/nibblecrypt/copyright
-  usr/share/doc/nibblecrypt/changelog.gz
+  "$manpage"
+  "${package_files[@]}"
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -33,8 +43,9 @@ done
 [ -x "$stage/usr/bin/nibblecrypt" ] || { echo "not executable: /usr/bin/nibblecrypt"; status=1; }
 grep -qx 'CipherKey=zebrafinch' "$stage/etc/xdg/nibblecrypt/nibblecrypt.conf" ||
   { echo "the defaults file does not set CipherKey"; status=1; }
-gzip -t "$stage/usr/share/man/man1/nibblecrypt.1.gz" || status=1
-gzip -t "$stage/usr/share/doc/nibblecrypt/changelog.gz" || status=1
+for file in "$manpage" "${package_files[@]}"; do
+  [[ $file != *.gz ]] || gzip -t "$stage/$file" || status=1
+done
 for size in 16 256; do
   file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
     { echo "the ${size} px icon is not a ${size} x ${size} PNG"; status=1; }

@@ -2,12 +2,15 @@
 # Checks a built Debian package: lintian finds no error and no warning, nor
 # the informational signs of a binary built without hardening or left with
 # sections a stripped binary does not need; the binary has a stack protector
-# (which lintian does not look for); and the copyright file is LICENSE in
-# Debian's machine-readable form.
+# (which lintian does not look for) and starts; the package holds every file
+# of an installation, marks the defaults file as a conffile, depends on what
+# the keyring needs, and its copyright file is debian/copyright, which says
+# what LICENSE says.
 # Usage: package_test.sh PACKAGE.deb
 set -euo pipefail
 package=$1
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+tests=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$tests")
 contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
 status=0
@@ -23,28 +26,38 @@ if grep -qE '^I: [^ ]+ (hardening-|binary-has-unneeded-section)' <<<"$report"; t
   status=1
 fi
 
-# The keyring: QtKeychain through shlibdeps, and libsecret, which QtKeychain
-# loads only at run time; a Secret Service to remember the key in.
+# The keyring: QtKeychain through shlibs, and libsecret, which QtKeychain
+# loads only at run time; a Secret Service to remember the key in; Qt's own
+# translations, which the program loads beside its own.
 control=$(dpkg-deb --field "$package" Depends Recommends)
-for wanted in '^Depends: .*libqt6keychain1' '^Depends: .*libsecret-1-0' '^Recommends: .*gnome-keyring'; do
+for wanted in '^Depends: .*libqt6keychain1' '^Depends: .*libsecret-1-0' '^Depends: .*fonts-dejavu-core' \
+  '^Depends: .*qt6-translations-l10n' \
+  '^Recommends: .*gnome-keyring'; do
   grep -qE "$wanted" <<<"$control" || { echo "the package's control fields lack $wanted"; status=1; }
 done
+
+# An administrator's edit of the defaults survives upgrades and removal.
+dpkg-deb --info "$package" conffiles | grep -qx /etc/xdg/nibblecrypt/nibblecrypt.conf ||
+  { echo "the defaults file is not a conffile"; status=1; }
+
+"$tests/installation_test.sh" "$package" || status=1
 
 dpkg-deb -x "$package" "$contents"
 grep -q '__stack_chk_fail' <(readelf --dyn-syms --wide "$contents/usr/bin/nibblecrypt") ||
   { echo "/usr/bin/nibblecrypt is built without a stack protector"; status=1; }
 
+# The packaged program, offscreen and away from the user's settings and
+# keyring, still runs after two seconds (timeout's 124) instead of failing.
+run_status=0
+mkdir -m 700 "$contents/runtime"
+env -i PATH="$PATH" HOME="$contents" XDG_CONFIG_HOME="$contents/config" XDG_RUNTIME_DIR="$contents/runtime" \
+  QT_QPA_PLATFORM=offscreen \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$contents/no-session-bus" \
+  timeout 2 "$contents/usr/bin/nibblecrypt" || run_status=$?
+[ "$run_status" -eq 124 ] || { echo "the packaged program ended with status $run_status at start-up"; status=1; }
+
 copyright=$contents/usr/share/doc/nibblecrypt/copyright
-licence=$source_dir/LICENSE
-head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-  { echo "the copyright file is not in the machine-readable format"; status=1; }
-holder=$(sed -n 's/^Copyright (c) //p' "$licence")
-grep -qx "Copyright: $holder" "$copyright" || { echo "the copyright file does not name '$holder'"; status=1; }
-# The License paragraph, its indentation and " ." lines undone, is the text
-# that follows LICENSE's copyright line.
-if ! diff <(sed -e '1,/^License: MIT$/d' -e 's/^ //' -e 's/^\.$//' "$copyright") \
-  <(sed -e '1,/^Copyright (c) /d' "$licence" | sed -e '1{/^$/d}'); then
-  echo "the copyright file's licence text differs from LICENSE"
-  status=1
-fi
+cmp -s "$copyright" "$source_dir/debian/copyright" ||
+  { echo "the installed copyright file is not debian/copyright"; status=1; }
+"$tests/copyright_test.sh" "$copyright" "$source_dir/LICENSE" || status=1
 exit $status

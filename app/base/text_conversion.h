@@ -1,0 +1,46 @@
+// Conversion between the text of a text box and the byte string the cipher
+// works on: characters in a code page, every line break as the bytes 13 10.
+//
+// Nothing is ever replaced silently: a character that the code page cannot
+// hold exactly is refused with a message, since a substitute would make the
+// cipher text decrypt to another text.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The code page used when the CodePage setting is absent: a Linux desktop's
+// system encoding.
+inline constexpr char kDefaultCodePage[] = "UTF-8";
+
+struct EncodedText {
+  QByteArray bytes;
+  QString error;  // empty on success; otherwise a message for the user
+};
+
+struct DecodedText {
+  QString text;
+  QString error;  // empty on success; otherwise a message for the user
+};
+
+// Why `codePage` cannot serve, or an empty string when it can. A usable code
+// page is one that Qt's converters know and that writes the letters a to p and
+// the line-break bytes 13 and 10 as single ASCII bytes, as the cipher text
+// format and the line breaks need.
+QString CodePageProblem(const QString& codePage);
+
+// Names one character for a message: the character itself where it prints,
+// and always its code point ("“é” (U+00E9)", "U+00A0").
+QString DescribeCharacter(char32_t codePoint);
+
+// Encodes `text` in `codePage`. Each '\n', U+2029 (paragraph separator) and
+// U+2028 (line separator) becomes the two bytes 13 10; every other character
+// must survive the trip into the code page and back unchanged, or the whole
+// text is refused with a message that names the first such character.
+EncodedText EncodeText(const QString& text, const QString& codePage);
+
+// Decodes `bytes` up to the first zero byte (the end of a zero-terminated
+// string); 13 10 becomes '\n'. Bytes that the code page cannot decode become
+// U+FFFD. Fails only for an unusable code page.
+DecodedText DecodeText(QByteArrayView bytes, const QString& codePage);

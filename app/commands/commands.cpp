@@ -1,0 +1,174 @@
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+
+#include "cipher/cipher.h"
+#include "cipher_text_letters.h"
+#include "decrypt_notice.h"
+#include "key_source.h"
+#include "memory_estimate.h"
+#include "text_conversion.h"
+#include "text_position.h"
+
+namespace {
+// This file's messages, in the translators' context "Commands".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(Commands)
+};
+}  // namespace
+
+static QString Size(qint64 bytes) { return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat); }
+
+// Why a text cannot be enciphered for holding a zero character, or an empty
+// string. Decrypt ends its text at the first zero byte, so everything after
+// it would be lost on the way back.
+static QString ZeroCharacterProblem(const QString& text) {
+  const qsizetype zero = text.indexOf(QChar(0));
+  if (zero < 0) return {};
+  const TextPosition at = PositionIn(text, zero);
+  //: "Decrypt" and "Crypt" are the captions of the buttons, which stay in English in every language.
+  return Text::tr("The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. "
+            "Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was "
+            "changed. Remove the character and press Crypt again.")
+      .arg(QLocale().toString(at.character), QLocale().toString(at.line));
+}
+
+static CommandListener* listener = nullptr;
+
+void SetCommandListener(CommandListener* newListener) { listener = newListener; }
+
+namespace {
+// Clears the cipher's state, which holds values from which the key can be
+// worked out, whichever way a command returns once the cipher has run.
+struct CipherStateClearing {
+  CipherStateClearing() = default;
+  CipherStateClearing(const CipherStateClearing&) = delete;
+  CipherStateClearing& operator=(const CipherStateClearing&) = delete;
+  ~CipherStateClearing() { cipher::WipeKeyMaterial(); }
+};
+}  // namespace
+
+// Why the encoded text cannot pass to the cipher, or an empty string.
+static QString InputProblem(const EncodedText& input) {
+  if (!input.error.isEmpty()) return input.error;
+  if (input.bytes.size() > std::numeric_limits<std::int32_t>::max()) {
+    return Text::tr("The text is too long: at most %1 bytes can pass at once.").arg(std::numeric_limits<std::int32_t>::max());
+  }
+  return {};
+}
+
+// Why the machine lacks the memory a command needs (`need` bytes), or an
+// empty string; the boxes' undo history is given back first where that is
+// enough.
+static QString MemoryProblem(Command command, qint64 need, const ResultRoom& room) {
+  if (!room.availableMemory || need <= *room.availableMemory) return {};
+  const qint64 available = *room.availableMemory + (room.releaseHistory ? room.historyMemory : 0);
+  if (need > available) {
+    //: %1 is the caption of the button, "Crypt" or "Decrypt", which stays in English in every language.
+    return Text::tr("%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. "
+       "Close other programs, or split the text.")
+        .arg(command == Command::kCrypt ? QStringLiteral("Crypt") : QStringLiteral("Decrypt"), Size(need),
+             Size(available));
+  }
+  room.releaseHistory();
+  return {};
+}
+
+// The cipher's result as the destination box's text, with where the key
+// came from.
+static CommandResult ResultOf(const DecodedText& output, const CommandKey& key) {
+  CommandResult result{output.text, output.error};
+  if (result.error.isEmpty()) {
+    result.keySource = key.source;
+    result.keyFile = key.keyFile;
+  }
+  return result;
+}
+
+static qsizetype LongestParagraph(const QString& text) {
+  qsizetype longest = 0;
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = text.size();
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return longest;
+}
+
+// The road of Crypt: key and settings, text to bytes, the cipher, letters
+// to text. Its result is one paragraph of two letters per byte.
+static CommandResult Crypt(const QString& plainText, const ResultRoom& room) {
+  const CommandKey key = ReadCommandKey();
+  if (!key.error.isEmpty()) return {{}, key.error};
+  if (QString problem = ZeroCharacterProblem(plainText); !problem.isEmpty()) return {{}, problem};
+  const EncodedText input = EncodeText(plainText, key.codePage);
+  if (QString problem = InputProblem(input); !problem.isEmpty()) return {{}, problem};
+  const qint64 resultLength = 2 * input.bytes.size();
+  if (resultLength > room.paragraphCharacters) {
+    return {{},
+            Text::tr("The text is too long for the lower box: its %1 bytes would become %2 letters, and the box can "
+               "show at most %3. Nothing was changed. Encipher at most %4 bytes at once.")
+                .arg(QLocale().toString(input.bytes.size()), QLocale().toString(resultLength),
+                     QLocale().toString(room.paragraphCharacters), QLocale().toString(room.paragraphCharacters / 2))};
+  }
+  const qint64 need = CommandMemoryNeed(plainText.size(), resultLength);
+  if (QString problem = MemoryProblem(Command::kCrypt, need, room); !problem.isEmpty()) return {{}, problem};
+
+  const CipherStateClearing clearing;
+  cipher::EncryptText(key.key.c_str(), input.bytes.constData(), static_cast<std::int32_t>(input.bytes.size()));
+  return ResultOf(DecodeText(cipher::ResultText, key.codePage), key);
+}
+
+// The road of Decrypt: key and settings, the box's letters to bytes, the
+// cipher, bytes to text, and a look at whether the text seems right. Its
+// result has at most one character per byte pair, in paragraphs known only
+// once decrypted.
+static CommandResult Decrypt(const QString& cipherText, const ResultRoom& room) {
+  const CommandKey key = ReadCommandKey();
+  if (!key.error.isEmpty()) return {{}, key.error};
+  const CipherTextScan scan = ScanCipherText(cipherText);
+  const EncodedText input = EncodeText(CipherInput(cipherText, scan), key.codePage);
+  if (QString problem = InputProblem(input); !problem.isEmpty()) return {{}, problem};
+  const qint64 need = CommandMemoryNeed(cipherText.size(), input.bytes.size() / 2);
+  if (QString problem = MemoryProblem(Command::kDecrypt, need, room); !problem.isEmpty()) return {{}, problem};
+
+  const CipherStateClearing clearing;
+  cipher::DecryptText(key.key.c_str(), input.bytes.constData(), static_cast<std::int32_t>(input.bytes.size()));
+  const DecodedText output = DecodeText(cipher::ResultText, key.codePage);
+  if (output.error.isEmpty()) {
+    if (const qsizetype longest = LongestParagraph(output.text); longest > room.paragraphCharacters) {
+      return {{},
+              Text::tr("The decrypted text is too long for the upper box: a paragraph of it holds %1 characters, and "
+                 "the box can show at most %2 in one paragraph. Nothing was changed.")
+                  .arg(QLocale().toString(longest), QLocale().toString(room.paragraphCharacters))};
+    }
+  }
+  CommandResult result = ResultOf(output, key);
+  if (result.error.isEmpty()) {
+    result.notice = DecryptNotice({cipherText, scan, input.bytes,
+                                   QByteArrayView(cipher::ResultText.data(), qsizetype(cipher::ResultText.size())),
+                                   output.text, key});
+  }
+  return result;
+}
+
+// Tells the listener of the command before and after it runs.
+static CommandResult Told(Command command, CommandResult (*run)(const QString&, const ResultRoom&),
+                          const QString& source, const ResultRoom& room) {
+  if (listener) listener->CommandStarting(command);
+  CommandResult result = run(source, room);
+  if (listener) listener->CommandFinished(command, result);
+  return result;
+}
+
+CommandResult CryptText(const QString& plainText, const ResultRoom& room) {
+  return Told(Command::kCrypt, Crypt, plainText, room);
+}
+
+CommandResult DecryptLetters(const QString& cipherText, const ResultRoom& room) {
+  return Told(Command::kDecrypt, Decrypt, cipherText, room);
+}

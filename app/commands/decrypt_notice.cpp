@@ -1,0 +1,192 @@
+#include "decrypt_notice.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringDecoder>
+#include <algorithm>
+#include <limits>
+
+#include "cipher/cipher.h"
+#include "key_rules.h"
+#include "keys_at_hand.h"
+#include "secret_bytes.h"
+#include "text_conversion.h"
+#include "text_position.h"
+
+namespace {
+// This file's messages, in the translators' context "DecryptNotice".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(DecryptNotice)
+};
+}  // namespace
+
+static QString Number(qsizetype n) { return QLocale().toString(n); }
+
+static bool IsInvalidCharacter(char16_t code) {
+  const bool control = code < 0x20 ? code != u'\t' && code != u'\n' && code != u'\r' : code - 0x7Fu <= 0x9Fu - 0x7Fu;
+  return control || code == QChar::ReplacementCharacter;
+}
+
+qsizetype FirstInvalidCharacter(QStringView text) {
+  // A branch-free pass first (it vectorises): valid text is the normal case.
+  bool invalid = false;
+  for (const char16_t* c = text.utf16(); c != text.utf16() + text.size(); ++c) invalid |= IsInvalidCharacter(*c);
+  if (!invalid) return -1;
+  return std::find_if(text.begin(), text.end(), [](QChar c) { return IsInvalidCharacter(c.unicode()); }) - text.begin();
+}
+
+bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix) {
+  if (bytes.contains('\0')) return false;
+  // A decoder that keeps state holds back the bytes of a character cut at the end.
+  const QStringDecoder::Flags flags = prefix
+                                          ? QStringDecoder::Flag::ConvertInitialBom
+                                          : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+  QStringDecoder decoder(codePage.toUtf8().constData(), flags);
+  if (!decoder.isValid()) return false;
+  const QString text = decoder.decode(bytes);
+  return FirstInvalidCharacter(text) < 0;
+}
+
+QString OtherCodePage(const QString& codePage) {
+  const bool windows1252 = codePage.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0 ||
+                           codePage.compare(QLatin1String("cp1252"), Qt::CaseInsensitive) == 0;
+  return windows1252 ? QString::fromLatin1(kDefaultCodePage) : QStringLiteral("windows-1252");
+}
+
+// Whether the cipher text decrypts under `key` to valid text in `codePage`:
+// first on its start alone, then, if that passes, on the whole.
+static bool DecryptsToValidText(const SecretBytes& key, QByteArrayView cipherInput, const QString& codePage) {
+  const qsizetype whole = std::min<qsizetype>(cipherInput.size(), std::numeric_limits<std::int32_t>::max());
+  const qsizetype start = std::min(whole, 2 * kKeyTryBytes);
+  for (const qsizetype length : {start, whole}) {
+    cipher::DecryptText(key.c_str(), cipherInput.data(), static_cast<std::int32_t>(length));
+    if (!IsValidText(cipher::ResultText, codePage, length < whole)) return false;
+    if (length == whole) break;
+  }
+  return true;
+}
+
+// The key `key` (bytes in `from`) as the same characters in `to`, as the key
+// dialog makes it when only the code page changes; empty when it cannot be.
+static SecretBytes KeyInCodePage(const SecretBytes& key, const QString& from, const QString& to) {
+  QStringDecoder decoder(from.toUtf8().constData(), QStringDecoder::Flag::Stateless);
+  QString text = decoder.decode(key.view());
+  KeyCheck check;
+  if (!decoder.hasError()) check = CheckKey(text, to);
+  ClearSecretText(text);
+  return check.problem == KeyProblem::kNone ? std::move(check.bytes) : SecretBytes();
+}
+
+// How a notice names a key without showing it: by where it comes from.
+static QString KeyName(KeySource source, const QString& file) {
+  switch (source) {
+    case KeySource::kSession:
+      return Text::tr("the key set for this session");
+    case KeySource::kKeyring:
+      return Text::tr("the key remembered in the desktop's keyring");
+    case KeySource::kUserFile:
+      return Text::tr("CipherKey in your settings file %1").arg(file);
+    case KeySource::kDefaults:
+      return Text::tr("the shared key of the delivered defaults file %1").arg(file);
+    case KeySource::kNone:
+      break;
+  }
+  return Text::tr("the key");
+}
+
+// The character at `index` of `text`, a surrogate pair taken whole.
+static char32_t CodePointAt(QStringView text, qsizetype index) {
+  if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+    return QChar::surrogateToUcs4(text[index], text[index + 1]);
+  }
+  return text[index].unicode();
+}
+
+QString DecryptNotice(const DecryptOutcome& outcome) {
+  const CipherTextScan& scan = outcome.scan;
+  if (!scan.lettersOnly()) {
+    const TextPosition at = PositionIn(outcome.boxText, scan.firstOther);
+    //: "Crypt" is the caption of a button, which stays in English in every language.
+    return Text::tr("The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white "
+              "space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a "
+              "signature, added text), so the text above is likely not the text that was enciphered.")
+        .arg(DescribeCharacter(CodePointAt(outcome.boxText, scan.firstOther)), Number(at.character), Number(at.line));
+  }
+  if (scan.letters % 2 != 0) {
+    const TextPosition at = PositionIn(outcome.boxText, scan.lastLetter);
+    return Text::tr("The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter "
+              "was lost or added on the way, and the last one, character %2 on line %3, was left out. From the "
+              "place of the fault on, the text above is likely wrong.")
+        .arg(Number(scan.letters), Number(at.character), Number(at.line));
+  }
+
+  // The normal path ends here: one pass over the text.
+  const QStringView text = outcome.resultText;
+  const QString& codePage = outcome.key.codePage;
+  qsizetype fault = FirstInvalidCharacter(text);
+  qsizetype faultByte = fault;  // a lower bound: no code page gives more characters than bytes
+  QString found;
+  if (fault >= 0) {
+    found = text[fault] == QChar::ReplacementCharacter
+                ? Text::tr("bytes that are not text in the code page %1 (shown as U+FFFD)").arg(codePage)
+                : Text::tr("the control character %1").arg(DescribeCharacter(CodePointAt(text, fault)));
+  } else if (const qsizetype zero = outcome.resultBytes.indexOf('\0'); zero >= 0) {
+    fault = text.size();
+    faultByte = zero;
+    found = Text::tr("a zero byte (where the text shown ends)");
+  } else {
+    return {};
+  }
+
+  // The tries, each in memory. resultBytes is read before the cipher runs again.
+  int validTries = 0;
+  QString validUnder;
+  bool validUnderCodePage = false;
+  const bool keyMayBeWrong = faultByte < kKeyTryBytes;
+  const QString otherCodePage = OtherCodePage(codePage);
+  if (const SecretBytes otherKey = KeyInCodePage(outcome.key.key, codePage, otherCodePage); !otherKey.isEmpty()) {
+    const bool valid = otherKey == outcome.key.key
+                           ? IsValidText(outcome.resultBytes, otherCodePage)
+                           : keyMayBeWrong && DecryptsToValidText(otherKey, outcome.cipherInput, otherCodePage);
+    if (valid) {
+      ++validTries;
+      validUnder = otherCodePage;
+      validUnderCodePage = true;
+    }
+  }
+  if (keyMayBeWrong) {
+    const KeysAtHand keys(outcome.key);
+    for (const KeyAtHand& other : keys.keys()) {
+      if (DecryptsToValidText(other.key, outcome.cipherInput, codePage)) {
+        ++validTries;
+        validUnder = KeyName(other.source, other.file);
+        validUnderCodePage = false;
+      }
+    }
+  }
+
+  const TextPosition at = PositionIn(text, fault);
+  const QString used = KeyName(outcome.key.source, outcome.key.keyFile);
+  if (validTries == 1 && validUnderCodePage) {
+    //: "Ctrl+K" opens the key dialog, where the code page is set. %1 describes what was found, %4 the key
+    //: in use.
+    return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
+              "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher "
+              "text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.")
+        .arg(found, Number(at.character), Number(at.line), used, codePage, validUnder);
+  }
+  if (validTries == 1) {
+    //: "Key and Code Page" names the menu entry that opens the key dialog. %1 describes what was found, %4
+    //: the key in use, %6 another key that gives valid text.
+    return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
+              "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher "
+              "text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which "
+              "key the commands use and sets another.")
+        .arg(found, Number(at.character), Number(at.line), used, codePage, validUnder);
+  }
+  //: %1 describes what was found, %4 the key in use.
+  return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
+            "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text "
+            "was damaged on the way.")
+      .arg(found, Number(at.character), Number(at.line), used, codePage);
+}

@@ -1,0 +1,44 @@
+// A record, outside the keyring and holding no secret, of what the keyring
+// is expected to hold: whether a key is remembered there, and whether the
+// user last chose to remember a key at all. Where no keyring answers, the
+// record is what tells a missing keyring from one that holds no key, so
+// that a remembered key never gives way to another one without a word.
+//
+// It lives in the folder $XDG_STATE_HOME/nibblecrypt/ (~/.local/state when
+// that variable is unset or not an absolute path), as marker files whose
+// presence is the whole record: "key-remembered" and "remember-unticked".
+// The environment and the paths are taken as bytes, since HOME and
+// XDG_STATE_HOME need not be valid UTF-8.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum class RecordedKey {
+  kNone,        // the record says that no key is remembered
+  kRemembered,  // the record says that a key is remembered
+  kUnreadable,  // the record cannot be read: counts as remembered
+};
+
+struct KeyRecordReading {
+  RecordedKey state = RecordedKey::kNone;
+  QString problem;  // for kUnreadable: why, for the user
+};
+
+// What the record says about a remembered key.
+KeyRecordReading ReadKeyRecord();
+
+// Records that a key is remembered, or that none is. Returns an empty
+// string on success, otherwise a message for the user.
+QString RecordKeyRemembered(bool remembered);
+
+// The record's folder, for messages: as the user would type it.
+QString KeyRecordFolderForDisplay();
+
+// The user's last choice for "Remember the key on this computer": ticked
+// unless the user last unticked it, in this session or at an earlier one.
+bool RememberChoice();
+
+// Keeps `remember` as the last choice for this session and, where the
+// record can be written, for the next ones.
+void SetRememberChoice(bool remember);

@@ -1,0 +1,445 @@
+#include "key_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <optional>
+
+#include "byte_paths.h"
+#include "cipher/cipher.h"
+#include "cipher_settings.h"
+#include "key_dialog_policy.h"
+#include "key_rules.h"
+#include "key_source.h"
+#include "keyring_record.h"
+#include "plain_message.h"
+#include "secret_field.h"
+#include "settings_chain.h"
+#include "settings_format.h"
+#include "settings_writer.h"
+#include "text_conversion.h"
+#include "ui_key_dialog.h"
+
+// An eye, struck through for "hide", in `colour`: drawn here, since icon
+// themes name it differently and a bare desktop has none. The field's text
+// colour keeps it visible on light and dark palettes alike.
+static QIcon EyeIcon(bool struckThrough, const QColor& colour) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 2.5));
+  QPainterPath outline;
+  outline.moveTo(3, 16);
+  outline.quadTo(16, 3, 29, 16);
+  outline.quadTo(16, 29, 3, 16);
+  painter.drawPath(outline);
+  painter.setBrush(colour);
+  painter.drawEllipse(QPointF(16, 16), 4.5, 4.5);
+  if (struckThrough) painter.drawLine(QPointF(6, 27), QPointF(26, 5));
+  painter.end();
+  return QIcon(pixmap);
+}
+
+// What the user's settings file holds of the two settings: the line of its
+// CipherKey, if any, and its CodePage as written, if any; or why it cannot be
+// read. The key itself is not wanted here; the parsed file clears it.
+struct UserFileSettings {
+  std::optional<int> cipherKeyLine;
+  std::optional<QString> codePage;
+  QString problem;
+};
+
+static UserFileSettings ReadUserFileSettings() {
+  const SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
+  UserFileSettings settings;
+  settings.problem = reading.error();
+  if (reading.parsed.cipherKey) settings.cipherKeyLine = reading.parsed.cipherKey->line;
+  if (reading.parsed.codePage) settings.codePage = reading.parsed.codePage->value;
+  return settings;
+}
+
+bool KeyDialog::SettingsState::operator==(const SettingsState& other) const {
+  const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+  return codePage == other.codePage && error == other.error && userFileExists == other.userFileExists &&
+         device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+         same(changed, other.changed);
+}
+
+KeyDialog::SettingsState KeyDialog::CurrentSettingsState() {
+  SettingsState state;
+  const CommandKey files = ReadCipherSettings(KeyFromFiles::kNotRead);
+  state.codePage = files.codePage;
+  state.error = files.error;
+  struct stat status {};
+  // A replaced file has another inode, an edited one another change time.
+  if (stat(UserSettingsFile().constData(), &status) == 0) {
+    state.userFileExists = true;
+    state.device = status.st_dev;
+    state.inode = status.st_ino;
+    state.size = status.st_size;
+    state.modified = status.st_mtim;
+    state.changed = status.st_ctim;
+  }
+  return state;
+}
+
+QStringList KeyDialog::CommonCodePages() {
+  // Western, Cyrillic and Central European Windows first, as cipher texts
+  // from Windows machines come in them most often.
+  static const char* const kNames[] = {"UTF-8",        "windows-1252", "windows-1251", "windows-1250", "ISO-8859-15",
+                                       "KOI8-R",       "Shift_JIS",    "GBK",          "Big5",         "ISO-8859-1",
+                                       "ISO-8859-2",   "ISO-8859-5",   "windows-1253", "windows-1254", "windows-1255",
+                                       "windows-1256", "windows-1257", "windows-1258", "windows-874",  "KOI8-U",
+                                       "IBM866",       "EUC-JP",       "EUC-KR",       "GB18030"};
+  QStringList usable;
+  for (const char* name : kNames) {
+    if (CodePageProblem(QString::fromLatin1(name)).isEmpty()) usable << QString::fromLatin1(name);
+  }
+  return usable;
+}
+
+KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
+  // The layout, the fixed texts and the minimum width (long file paths wrap
+  // rather than widen the dialog past the screen) come from key_dialog.ui.
+  Ui::KeyDialog form;
+  form.setupUi(this);
+  keyField_ = form.KeyField;
+  keyField_->installEventFilter(this);
+  showKey_ = keyField_->addAction(QIcon(), QLineEdit::TrailingPosition);
+  showKey_->setObjectName(QStringLiteral("ShowKey"));
+  showKey_->setCheckable(true);
+  showKey_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+  keyCount_ = form.KeyCount;
+  repeatLabel_ = form.RepeatLabel;
+  repeatField_ = form.RepeatField;
+  repeatNote_ = form.RepeatNote;
+  codePage_ = form.CodePage;
+  codePage_->addItems(CommonCodePages());
+  codePageProblem_ = form.CodePageProblem;
+  remember_ = form.Remember;
+  rememberNote_ = form.RememberNote;
+  keySource_ = form.KeySource;
+  forget_ = form.Forget;
+  settingsChanged_ = form.SettingsChanged;
+  settingsChanged_->hide();
+  buttons_ = form.Buttons;
+  buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+  form_ = form.Form;
+
+  connect(keyField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
+  connect(repeatField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
+  connect(codePage_, &QComboBox::editTextChanged, this, &KeyDialog::CheckInput);
+  connect(remember_, &QCheckBox::toggled, this, &KeyDialog::CheckInput);
+  connect(showKey_, &QAction::toggled, this, &KeyDialog::ShowKeyCharacters);
+  connect(forget_, &QPushButton::clicked, this, &KeyDialog::Forget);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &KeyDialog::Apply);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
+
+  ShowKeyCharacters(false);
+  ShowState();
+  codePage_->setEditText(codePageAtOpen_);
+  remember_->setChecked(remember_->isEnabled() && RememberChoice());
+  CheckInput();
+  keyField_->setFocus();
+}
+
+// What the keyring holds, where the key in use comes from and what the
+// settings files say, read afresh.
+void KeyDialog::ShowState() {
+  shownState_ = CurrentSettingsState();
+  codePageAtOpen_ = shownState_.error.isEmpty() ? shownState_.codePage : QString::fromLatin1(kDefaultCodePage);
+
+  const RememberedKey remembered = ReadRememberedKey();
+  keyring_ = remembered.answer;
+  keyringProblem_ = remembered.problem;
+  const CommandKey inUse = ReadCommandKey(remembered);
+
+  const UserFileSettings userFile = ReadUserFileSettings();
+  userFileKeyLine_ = userFile.cipherKeyLine;
+  userFileProblem_ = userFile.problem;
+
+  // Entries that cannot serve are replaced by a key remembered anew.
+  const bool available =
+      keyring_ == KeyringAnswer::kKey || keyring_ == KeyringAnswer::kNoKey || keyring_ == KeyringAnswer::kUnusable;
+  remember_->setEnabled(available);
+  if (!available) remember_->setChecked(false);
+
+  switch (inUse.source) {
+    case KeySource::kSession:
+      keySource_->setText(tr("Key in use: set for this session"));
+      break;
+    case KeySource::kKeyring:
+      keySource_->setText(tr("Key in use: remembered in the keyring"));
+      break;
+    case KeySource::kUserFile:
+      keySource_->setText(tr("Key in use: your settings file, %1").arg(inUse.keyFile));
+      break;
+    case KeySource::kDefaults:
+      keySource_->setText(tr("Key in use: the delivered default key, which is the same in every installation"));
+      break;
+    case KeySource::kNone:
+      keySource_->setText(tr("No key can be used now. %1").arg(inUse.error));
+      break;
+  }
+  forget_->setEnabled(HasSessionKey() || (keyring_ != KeyringAnswer::kNoKey && keyring_ != KeyringAnswer::kNoKeyring));
+  CheckInput();
+}
+
+bool KeyDialog::KeyShown() const { return showKey_->isChecked(); }
+
+// The live checks: the key's length or the reason it cannot serve, whether
+// the repeat agrees, the code page's problem, the note under "Remember", and
+// whether OK can be pressed.
+void KeyDialog::CheckInput() {
+  const QString codePage = codePage_->currentText();
+  const QString codePageProblem = CodePageProblem(codePage);
+  codePageProblem_->setText(codePageProblem);
+  codePageProblem_->setVisible(!codePageProblem.isEmpty());
+  const bool codePageChanged = codePage != codePageAtOpen_;
+
+  // Both share the fields' own buffers (see secret_field.h).
+  const QString key = keyField_->text();
+  const QString repeat = repeatField_->text();
+  const bool noKey = key.isEmpty();
+  const bool repeated = KeyShown() || key == repeat;
+  // A repeat still being typed is no mismatch yet.
+  const bool repeatUnderway = repeat.size() < key.size() && key.startsWith(repeat);
+  bool keyServes = false;
+  if (!codePageProblem.isEmpty()) {
+    keyCount_->setText(tr("The key's bytes are counted once the code page can serve."));
+  } else if (noKey && codePageChanged) {
+    keyCount_->setText(tr("No new key: OK changes the code page alone and keeps the key in use."));
+  } else {
+    const KeyCheck check = CheckKey(key, codePage);
+    keyServes = check.problem == KeyProblem::kNone;
+    keyCount_->setText(keyServes ? tr("%1 of %2 bytes in %3")
+                                       .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes), codePage)
+                                 : KeyProblemText(check, codePage, KeySubject::kTyped));
+  }
+
+  if (KeyShown() || noKey) {
+    repeatNote_->clear();
+  } else if (repeatUnderway) {
+    repeatNote_->setText(tr("Type the key once more: a typo in a key that enciphers locks the text away."));
+  } else {
+    repeatNote_->setText(repeated ? tr("Both keys agree.") : tr("The two keys differ."));
+  }
+  repeatNote_->setVisible(!repeatNote_->text().isEmpty());
+
+  if (!remember_->isEnabled()) {
+    rememberNote_->setText(tr("No keyring can keep the key on this computer: %1. The key is then kept until the "
+                              "window closes.")
+                               .arg(keyringProblem_));
+  } else if (!remember_->isChecked()) {
+    rememberNote_->setText(keyring_ == KeyringAnswer::kKey
+                               ? tr("The key is kept until the window closes; the key remembered in the keyring "
+                                    "stays there for the next start.")
+                               : tr("The key is kept until the window closes."));
+  } else if (!userFileProblem_.isEmpty()) {
+    rememberNote_->setText(tr("The keyring keeps the key for the next start, but your settings file cannot be "
+                              "checked for a key in clear text: %1")
+                               .arg(userFileProblem_));
+  } else if (userFileKeyLine_) {
+    rememberNote_->setText(tr("Your settings file %1 holds a key in clear text on line %2: OK removes that line "
+                              "and keeps every other line.")
+                               .arg(ShownPath(UserSettingsFile()), QString::number(*userFileKeyLine_)));
+  } else {
+    rememberNote_->setText(tr("The keyring keeps the key for the next start; no file holds it."));
+  }
+
+  KeyDialogChoice choice;
+  choice.keyTyped = !noKey;
+  choice.keyServes = keyServes;
+  choice.repeated = repeated;
+  choice.codePageUsable = codePageProblem.isEmpty();
+  choice.codePageChanged = codePageChanged;
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(CanApply(choice));
+}
+
+void KeyDialog::ShowKeyCharacters(bool shown) {
+  keyField_->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+  showKey_->setIcon(EyeIcon(shown, keyField_->palette().color(QPalette::Text)));
+  showKey_->setText(shown ? tr("Hide the key") : tr("Show the key"));
+  showKey_->setToolTip(tr("%1 (%2)").arg(showKey_->text(), showKey_->shortcut().toString(QKeySequence::NativeText)));
+  // The key on screen can be checked by eye: once is enough then.
+  if (shown) repeatField_->Wipe();
+  form_->setRowVisible(repeatField_, !shown);
+  form_->setRowVisible(repeatNote_, !shown);
+  CheckInput();
+}
+
+bool KeyDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The field's own palette, which a change of the dialog's reaches last.
+  if (watched == keyField_ && event->type() == QEvent::PaletteChange) {
+    showKey_->setIcon(EyeIcon(KeyShown(), keyField_->palette().color(QPalette::Text)));
+  }
+  if (watched == keyField_ && event->type() == QEvent::KeyPress) {
+    const int pressed = static_cast<QKeyEvent*>(event)->key();
+    if ((pressed == Qt::Key_Return || pressed == Qt::Key_Enter) && !KeyShown() && !keyField_->text().isEmpty() &&
+        repeatField_->text().isEmpty()) {
+      repeatField_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void KeyDialog::done(int result) {
+  keyField_->Wipe();
+  repeatField_->Wipe();
+  QDialog::done(result);
+}
+
+// When the settings changed since they were shown, shows them as they are
+// now and says so; what the user typed and chose stays.
+bool KeyDialog::ShowedChangedSettings() {
+  if (CurrentSettingsState() == shownState_) return false;
+  const QString codePageBefore = codePageAtOpen_;
+  const bool codePageChosen = codePage_->currentText() != codePageBefore;
+  ShowState();
+  if (!codePageChosen) codePage_->setEditText(codePageAtOpen_);
+  settingsChanged_->setText(
+      codePageAtOpen_ != codePageBefore
+          ? tr("The settings were changed while this window was open: the code page is now %1. Nothing was applied; "
+               "check what is shown and press OK again.")
+                .arg(codePageAtOpen_)
+          : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
+               "press OK again."));
+  settingsChanged_->show();
+  CheckInput();
+  return true;
+}
+
+// OK with no key typed: the code page alone. A key that a settings file
+// holds as text takes other bytes under another code page when it is not
+// ASCII; the texts enciphered under its old bytes would no longer decrypt,
+// so that is said first.
+void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
+  const CommandKey inUse = ReadCommandKey();
+  if (CodePageChangesKeyBytes(inUse, codePage)) {
+    PlainMessageBox question(
+        QMessageBox::Question, windowTitle(), tr("Change the code page to %1?").arg(codePage),
+        tr("The key in use, from %1, has other bytes under the code page %2 than under %3: texts enciphered with it "
+           "before would no longer decrypt until the code page is %3 again.")
+            .arg(inUse.keyFile, codePage, inUse.codePage),
+        this);
+    QPushButton* change = question.addButton(tr("Change the Code Page"), QMessageBox::AcceptRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != change) return;
+  }
+  if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
+    ShowPlainWarning(this, windowTitle(), tr("Nothing was changed: %1").arg(problem));
+    return;
+  }
+  accept();
+}
+
+// OK, by the steps of PlanApply. A step that fails says what did and did
+// not change.
+void KeyDialog::Apply() {
+  if (!buttons_->button(QDialogButtonBox::Ok)->isEnabled()) return;
+  if (ShowedChangedSettings()) return;
+  const QString codePage = codePage_->currentText();
+  const KeyCheck check = CheckKey(keyField_->text(), codePage);
+  const UserFileSettings userFile = ReadUserFileSettings();
+  KeyDialogChoice choice;
+  choice.keyTyped = !keyField_->text().isEmpty();
+  choice.keyServes = check.problem == KeyProblem::kNone;
+  choice.repeated = true;  // OK is disabled otherwise
+  choice.codePageUsable = CodePageProblem(codePage).isEmpty();
+  choice.codePageChanged = codePage != codePageAtOpen_;
+  choice.rememberOffered = remember_->isEnabled();
+  choice.rememberChecked = remember_->isChecked();
+  choice.userFileHoldsKey = userFile.cipherKeyLine.has_value();
+  choice.userFileUnreadable = !userFile.problem.isEmpty();
+  const ApplySteps steps = PlanApply(choice);
+  if (!choice.keyTyped) {
+    if (steps.writeCodePage) ApplyCodePageAlone(codePage);
+    return;
+  }
+  if (steps.key == KeyStep::kNone) return;  // OK is disabled then
+
+  if (steps.writeCodePage) {
+    if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
+      ShowPlainWarning(this, windowTitle(), tr("Nothing was changed: %1").arg(problem));
+      return;
+    }
+  }
+
+  if (steps.recordRememberChoice) SetRememberChoice(steps.key == KeyStep::kRemember);
+  if (steps.key == KeyStep::kRemember) {
+    const QString problem = RememberKey(check.bytes.view());
+    if (!problem.isEmpty()) {
+      if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), userFile.codePage);
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on "
+                          "this computer” to use the key until the window closes.")
+                           .arg(problem));
+      ShowState();
+      return;
+    }
+    // The remembered key is the one to use: a session key would hide it,
+    // and later changes to it, until the window closes.
+    ClearSessionKey();
+  } else {
+    SetSessionKey(check.bytes.view());
+  }
+
+  // The writer leaves a file that cannot be read alone and says why.
+  if (steps.removeClearTextKey) {
+    if (const QString problem = WriteUserSetting(QString::fromLatin1(kCipherKeySetting), std::nullopt);
+        !problem.isEmpty()) {
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The key is remembered in the keyring, but a key in clear text in your settings file "
+                          "could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.")
+                           .arg(problem));
+    }
+  }
+  accept();
+}
+
+void KeyDialog::Forget() {
+  const CommandKey after = ReadFilesKey();
+  QString afterwards;
+  switch (after.source) {
+    case KeySource::kUserFile:
+      afterwards = tr("the key in your settings file, %1").arg(after.keyFile);
+      break;
+    case KeySource::kDefaults:
+      afterwards = tr("the delivered default key, which is the same in every installation");
+      break;
+    default:
+      afterwards = tr("no key, until one is set: %1").arg(after.error);
+      break;
+  }
+  PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), tr("Forget the key?"),
+                               tr("Crypt and Decrypt then use %1. A forgotten key cannot be brought back.").arg(afterwards),
+                               this);
+  QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
+  confirmation.addButton(QMessageBox::Cancel);
+  confirmation.setDefaultButton(QMessageBox::Cancel);
+  confirmation.exec();
+  if (confirmation.clickedButton() != forget) return;
+
+  ClearSessionKey();
+  if (keyring_ != KeyringAnswer::kNoKeyring) {
+    if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
+      ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten: %1").arg(problem));
+    }
+  }
+  ShowState();
+  keyField_->setFocus();  // the Forget button it came from is off now
+}

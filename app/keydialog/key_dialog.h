@@ -1,0 +1,97 @@
+// "Key and Code Page": sets the key for this session or remembers it in the
+// desktop's keyring, chooses the code page, tells where the key in use comes
+// from, and forgets a set or remembered key.
+//
+// What it changes, and only on OK: the session's key or the remembered one
+// (never written to any file), CodePage in the user's settings file when it
+// was changed, and, when a key is remembered, the CipherKey line that the
+// user's settings file held in clear text. With no key typed, OK changes the
+// code page alone. A new key is typed twice while it is masked. Should the
+// settings have changed since the dialog showed them (another window of the
+// program, an editor), OK shows them anew instead of applying. "Forget" acts
+// at once, after a confirmation. Cancel and Escape change nothing.
+//
+// Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
+// the message boxes, in key_dialog_policy.h.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <sys/stat.h>
+
+#include "keyring.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class SecretField;
+
+class KeyDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Reads the keyring and the settings files to show their state.
+  explicit KeyDialog(QWidget* parent = nullptr);
+
+  // The common code page names that Qt can use on this machine, UTF-8 first.
+  static QStringList CommonCodePages();
+
+ protected:
+  void done(int result) override;
+  // Enter in the key field moves on to the repeat field while that is empty;
+  // the eye follows the field's palette.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What OK checks has not changed since the dialog showed it: the code page
+  // that the settings give (or why they give none) and the user's settings
+  // file as the file system describes it. Holds nothing of the key.
+  struct SettingsState {
+    QString codePage;
+    QString error;
+    bool userFileExists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const SettingsState& other) const;
+  };
+  static SettingsState CurrentSettingsState();
+
+  void ShowState();
+  void CheckInput();
+  void ShowKeyCharacters(bool shown);
+  bool KeyShown() const;
+  void Apply();
+  void ApplyCodePageAlone(const QString& codePage);
+  bool ShowedChangedSettings();
+  void Forget();
+
+  SecretField* keyField_;
+  QAction* showKey_;
+  QLabel* keyCount_;
+  QLabel* repeatLabel_;
+  SecretField* repeatField_;
+  QLabel* repeatNote_;
+  QComboBox* codePage_;
+  QLabel* codePageProblem_;
+  QCheckBox* remember_;
+  QLabel* rememberNote_;
+  QLabel* keySource_;
+  QPushButton* forget_;
+  QLabel* settingsChanged_;
+  QDialogButtonBox* buttons_;
+  QFormLayout* form_;
+
+  KeyringAnswer keyring_ = KeyringAnswer::kNoKeyring;
+  QString keyringProblem_;
+  QString codePageAtOpen_;  // the code page the settings gave when the state was last shown
+  SettingsState shownState_;
+  std::optional<int> userFileKeyLine_;  // the line of CipherKey in the user's file, if it holds one
+  QString userFileProblem_;             // why the user's file cannot be read, if it cannot
+};

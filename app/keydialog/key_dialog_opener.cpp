@@ -1,0 +1,31 @@
+#include "key_dialog_opener.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include "form1.h"
+#include "key_dialog.h"
+
+static const QKeySequence kOpenShortcut(Qt::CTRL | Qt::Key_K);
+
+KeyDialogOpener::KeyDialogOpener(TForm1& form) : QObject(&form), form_(form) {
+  open_ = new QAction(tr("Key and Code Page…"), this);
+  open_->setShortcut(kOpenShortcut);
+  open_->setShortcutContext(Qt::WindowShortcut);
+  connect(open_, &QAction::triggered, this, &KeyDialogOpener::Open);
+  form.addAction(open_);
+  for (QPlainTextEdit* box : {form.Memo1, form.Memo2}) box->installEventFilter(this);
+}
+
+void KeyDialogOpener::Open() {
+  auto* dialog = new KeyDialog(&form_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+bool KeyDialogOpener::eventFilter(QObject*, QEvent* event) {
+  // Left unaccepted, the key goes on to the window's shortcut.
+  return event->type() == QEvent::ShortcutOverride &&
+         static_cast<QKeyEvent*>(event)->keyCombination() == kOpenShortcut[0];
+}

@@ -1,0 +1,35 @@
+// The notices that the commands give beside the window (notice_popup.h),
+// attached from outside it so that the window keeps exactly its own controls
+// and handlers: the first Crypt of a session under the shared key of a
+// delivered defaults file says so, and a Decrypt whose result looks wrong
+// says what was found (decrypt_notice.h). A command that starts takes the
+// notice before it away. Neither box is touched.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "commands.h"
+
+class NoticePopup;
+class TForm1;
+
+class CommandNotices : public QObject, public CommandListener {
+  Q_OBJECT
+
+ public:
+  // Attaches to `form`, which owns the notices from then on; they listen to
+  // the commands while they live.
+  explicit CommandNotices(TForm1& form);
+  ~CommandNotices() override;
+
+  void CommandStarting(Command command) override;
+  void CommandFinished(Command command, const CommandResult& result) override;
+
+  NoticePopup& popup() const { return *popup_; }
+
+ private:
+  TForm1& form_;
+  std::unique_ptr<NoticePopup> popup_;  // a window of its own, so not among the form's children
+  bool sharedKeyTold_ = false;          // once per session
+};

@@ -1,0 +1,173 @@
+#include "key_rules.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "cipher/cipher.h"
+#include "text_conversion.h"
+
+namespace {
+// This file's messages, in the translators' context "KeyRules".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(KeyRules)
+};
+}  // namespace
+
+// Whether `c` would not stay as it is on its way into the key: a line break
+// becomes the bytes 13 10, and the other control characters cannot be seen
+// in a key field. A zero character has its own reason.
+static bool ChangesOrHides(QChar c) {
+  const char16_t code = c.unicode();
+  return (code != 0 && code < 0x20 && code != u'\t') || (code >= 0x7F && code <= 0x9F) || c == QChar::LineSeparator ||
+         c == QChar::ParagraphSeparator;
+}
+
+KeyCheck CheckKey(const QString& key, const QString& codePage) {
+  if (key.isEmpty()) return {KeyProblem::kEmpty, {}, 0};
+  if (!key.contains(QChar(0)) && std::any_of(key.begin(), key.end(), ChangesOrHides)) {
+    return {KeyProblem::kLineBreak, {}, 0};
+  }
+  EncodedText encoded = EncodeText(key, codePage);
+  const SecretBytes bytes = SecretBytes::TakeOver(encoded.bytes);
+  if (!encoded.error.isEmpty()) return {KeyProblem::kNotInCodePage, {}, bytes.size()};
+  return CheckKeyBytes(bytes.view());
+}
+
+KeyCheck CheckKeyBytes(QByteArrayView key) {
+  KeyCheck check;
+  check.byteCount = key.size();
+  if (key.isEmpty()) {
+    check.problem = KeyProblem::kEmpty;
+  } else if (key.contains('\0')) {
+    check.problem = KeyProblem::kZeroCharacter;
+  } else if (std::any_of(key.begin(), key.end(), [](char byte) {
+               const auto code = static_cast<unsigned char>(byte);
+               return (code < 0x20 && code != '\t') || code == 0x7F;
+             })) {
+    // As bytes: another program may have stored a line break at the end.
+    check.problem = KeyProblem::kLineBreak;
+  } else if (key.size() > cipher::kKeyBytes) {
+    check.problem = KeyProblem::kTooLong;
+  } else {
+    check.bytes = SecretBytes::CopyOf(key);
+  }
+  return check;
+}
+
+// The messages for a key in a settings file: %1 is the file, %2 the line.
+static QString SettingKeyText(const KeyCheck& check, const QString& codePage, const KeyPlace& place) {
+  const QString line = QString::number(place.line);
+  switch (check.problem) {
+    case KeyProblem::kNone:
+      return {};
+    case KeyProblem::kEmpty:
+      return Text::tr("The setting CipherKey in %1, line %2, is empty. Set it to a key of one to ten bytes.")
+          .arg(place.file, line);
+    case KeyProblem::kNotInCodePage:
+      return Text::tr(
+                 "The setting CipherKey in %1, line %2, holds a character that the code page %3 cannot hold. "
+                 "Change the key or the code page.")
+          .arg(place.file, line, codePage);
+    case KeyProblem::kZeroCharacter:
+      return Text::tr(
+                 "The setting CipherKey in %1, line %2, holds a zero character, which would end the key early. "
+                 "Change the key.")
+          .arg(place.file, line);
+    case KeyProblem::kLineBreak:
+      return Text::tr(
+                 "The setting CipherKey in %1, line %2, holds a line break or another control character, which "
+                 "would not stay as typed. Change the key.")
+          .arg(place.file, line);
+    case KeyProblem::kTooLong:
+      return Text::tr(
+                 "The setting CipherKey in %1, line %2, is %3 bytes long in the code page %4, but a key has at "
+                 "most %5. Choose a shorter key.")
+          .arg(place.file, line, QString::number(check.byteCount), codePage, QString::number(cipher::kKeyBytes));
+  }
+  return {};
+}
+
+// The messages for the key typed into the key dialog.
+static QString TypedKeyText(const KeyCheck& check, const QString& codePage) {
+  switch (check.problem) {
+    case KeyProblem::kNone:
+      return {};
+    case KeyProblem::kEmpty:
+      return Text::tr("The key is empty. Type a key of one to ten bytes.");
+    case KeyProblem::kNotInCodePage:
+      return Text::tr("The key holds a character that the code page %1 cannot hold. Change the key or the code page.")
+          .arg(codePage);
+    case KeyProblem::kZeroCharacter:
+      return Text::tr("The key holds a zero character, which would end the key early. Change the key.");
+    case KeyProblem::kLineBreak:
+      return Text::tr(
+          "The key holds a line break or another control character, which would not stay as typed. "
+          "Change the key.");
+    case KeyProblem::kTooLong:
+      return Text::tr("The key is %1 bytes long in the code page %2, but a key has at most %3. Choose a shorter key.")
+          .arg(QString::number(check.byteCount), codePage, QString::number(cipher::kKeyBytes));
+  }
+  return {};
+}
+
+// The messages for the key remembered in the keyring: %1 is where its entry
+// is ("in the collection “Login” (entry ...)"). Nothing else takes its
+// place, so each says so and how to remove or replace it.
+static QString RememberedKeyText(const KeyCheck& check, const QString& codePage, const QString& entry) {
+  switch (check.problem) {
+    case KeyProblem::kNone:
+      return {};
+    case KeyProblem::kEmpty:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
+      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      return Text::tr(
+                 "The key remembered in the desktop's keyring %1 is empty. No other key is used in its place. Open "
+                 "Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.")
+          .arg(entry);
+    case KeyProblem::kNotInCodePage:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
+      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      return Text::tr(
+                 "The key remembered in the desktop's keyring %1 holds a character that the code page %2 cannot "
+                 "hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
+                 "remove it, or remember another key there.")
+          .arg(entry, codePage);
+    case KeyProblem::kZeroCharacter:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
+      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      return Text::tr(
+                 "The key remembered in the desktop's keyring %1 holds a zero character, which would end the key "
+                 "early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
+                 "remove it, or remember another key there.")
+          .arg(entry);
+    case KeyProblem::kLineBreak:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
+      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      return Text::tr(
+                 "The key remembered in the desktop's keyring %1 holds a line break or another control character. "
+                 "No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove "
+                 "it, or remember another key there.")
+          .arg(entry);
+    case KeyProblem::kTooLong:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
+      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      return Text::tr(
+                 "The key remembered in the desktop's keyring %1 is %2 bytes long, but a key has at most %3. No "
+                 "other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, "
+                 "or remember another key there.")
+          .arg(entry, QString::number(check.byteCount), QString::number(cipher::kKeyBytes));
+  }
+  return {};
+}
+
+QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubject subject, const KeyPlace& place) {
+  switch (subject) {
+    case KeySubject::kSetting:
+      return SettingKeyText(check, codePage, place);
+    case KeySubject::kTyped:
+      return TypedKeyText(check, codePage);
+    case KeySubject::kRemembered:
+      return RememberedKeyText(check, codePage, place.entry);
+  }
+  return {};
+}

@@ -1,0 +1,256 @@
+#include "settings_chain.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "byte_paths.h"
+#include "secret_bytes.h"
+
+namespace {
+// This file's messages, in the translators' context "SettingsChain".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(SettingsChain)
+};
+}  // namespace
+
+static constexpr char kSettingsFolder[] = "nibblecrypt";
+static constexpr char kSettingsFileName[] = "nibblecrypt.conf";
+
+// How long an empty file is watched for a truncation still under way: as
+// long as any change counts as recent. A writer held up inside its
+// truncation (a loaded machine) shows the empty file with its old change
+// time for that long; a shorter look let such a file pass as settled.
+static constexpr int kEmptyFileRecheckMs = kSettleWindowMs;
+
+QByteArray UserSettingsFile() { return SettingsFileChain().constFirst(); }
+
+QList<QByteArray> SettingsFileChain() {
+  QList<QByteArray> folders{XdgUserFolder("XDG_CONFIG_HOME", ".config")};
+  folders += XdgSystemFolders("XDG_CONFIG_DIRS", "/etc/xdg");
+  QList<QByteArray> files;
+  for (const QByteArray& folder : folders) files.append(JoinPath(JoinPath(folder, kSettingsFolder), kSettingsFileName));
+  return files;
+}
+
+static QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+static SettingsFileReading Refused(const QString& message) {
+  SettingsFileReading reading;
+  reading.exists = true;
+  reading.parsed.error = message;
+  return reading;
+}
+
+static QString UnreadableMessage(const QString& file, const QString& reason) {
+  return Text::tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.").arg(file, reason);
+}
+
+// What kind of thing a non-regular file is, for a message.
+static QString KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return Text::tr("a file");
+  if (S_ISDIR(mode)) return Text::tr("a folder");
+  if (S_ISFIFO(mode)) return Text::tr("a named pipe");
+  if (S_ISSOCK(mode)) return Text::tr("a socket");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Text::tr("a device");
+  return Text::tr("not a regular file");
+}
+
+static QString NotRegularMessage(const QString& file, mode_t mode) {
+  return Text::tr("%1 is %2, but the settings must be a regular file of that name. Move it away.").arg(file, KindOf(mode));
+}
+
+// Why the folder that `opening` stopped at hides the settings, or an empty
+// string where it is open or simply missing.
+static QString FolderProblem(const FolderOpening& opening) {
+  const QString folder = ShownPath(opening.level);
+  using Outcome = FolderOpening::Outcome;
+  switch (opening.outcome) {
+    case Outcome::kOpened:
+    case Outcome::kMissing:
+    case Outcome::kCannotMake:  // never asked for here
+      return {};
+    case Outcome::kLinkToNothing:
+      return Text::tr("The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. "
+                "Make the link point to your settings folder again, or remove it.")
+          .arg(folder, ShownPath(opening.linkTarget));
+    case Outcome::kFileOnTheWay:
+      return Text::tr("A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. "
+                "Move that file away.")
+          .arg(folder);
+    case Outcome::kNotAFolder:
+      return Text::tr("%1 is %2, but the settings belong in a folder of that name. Move it away.")
+          .arg(folder, KindOf(opening.mode));
+    case Outcome::kCannotEnter:
+      return Text::tr("The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
+                "readable for yourself (chmod u+rx), or move it away.")
+          .arg(folder, ErrnoText(opening.error));
+    case Outcome::kCannotList:
+      return Text::tr("The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for "
+                "yourself (chmod u+rx), or move it away.")
+          .arg(folder, ErrnoText(opening.error));
+  }
+  return {};
+}
+
+static qint64 Nanoseconds(const timespec& time) {
+  return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// Whether two looks at an open file saw the same contents: a write, a
+// truncation, a rename over it or an unlink in between changes one of these.
+static bool Unchanged(const struct stat& before, const struct stat& after) {
+  return before.st_dev == after.st_dev && before.st_ino == after.st_ino && before.st_size == after.st_size &&
+         Nanoseconds(before.st_mtim) == Nanoseconds(after.st_mtim) &&
+         Nanoseconds(before.st_ctim) == Nanoseconds(after.st_ctim);
+}
+
+namespace {
+// One read of the file, and whether it may be taken as it is. `settleInMs`:
+// how long until a file that changed a moment ago counts as settled.
+struct OneReading {
+  SettingsFileReading reading;
+  bool settled = true;
+  qint64 settleInNs = 0;
+};
+}  // namespace
+
+static OneReading ReadOnce(const QByteArray& path, const QString& file) {
+  OneReading once;
+  const FolderOpening opening = OpenFolderByLevels(FolderOf(path), MissingFolders::kLeave, 2);
+  if (const QString problem = FolderProblem(opening); !problem.isEmpty()) {
+    once.reading = Refused(problem);
+    return once;
+  }
+  if (opening.outcome != FolderOpening::Outcome::kOpened) return once;  // no folder, no file
+
+  const int folder = opening.folder.get();
+  const QByteArray name = LastPartOf(path);
+  struct stat status {};
+  if (fstatat(folder, name.constData(), &status, 0) != 0) {
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+      once.reading = Refused(Text::tr("The settings file %1 is a link to %2, which does not exist. Remove the link, or "
+                                "make it point to your settings file.")
+                                 .arg(file, ShownPath(LinkTargetAt(folder, name.constData()))));
+    } else if (error != ENOENT) {
+      once.reading = Refused(UnreadableMessage(file, ErrnoText(error)));
+    }
+    return once;
+  }
+  // Checked before opening: opening a pipe would wait for a writer, and a
+  // device may act on being opened.
+  if (S_ISDIR(status.st_mode)) {
+    once.reading =
+        Refused(Text::tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file));
+    return once;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    once.reading = Refused(NotRegularMessage(file, status.st_mode));
+    return once;
+  }
+  const QString tooLarge =
+      Text::tr("The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
+         "not belong in it.")
+          .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
+  if (status.st_size > kMaxSettingsFileBytes) {
+    once.reading = Refused(tooLarge);
+    return once;
+  }
+
+  // O_NONBLOCK: should a pipe have taken the file's place since the check,
+  // the open does not wait; the second check below then refuses it.
+  const Descriptor opened(openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!opened.isOpen()) {
+    once.reading = Refused(UnreadableMessage(file, ErrnoText(errno)));
+    return once;
+  }
+  struct stat before {};
+  if (fstat(opened.get(), &before) != 0 || !S_ISREG(before.st_mode)) {
+    once.reading = Refused(NotRegularMessage(file, before.st_mode));
+    return once;
+  }
+  // Up to one byte more than allowed, to tell a file that grew since the
+  // check; unbuffered and into room reserved first, so that no buffer or
+  // reallocation on the way leaves a copy of the key behind.
+  SecretBytes bytes(kMaxSettingsFileBytes + 1);  // may hold the key: its owner clears it
+  qsizetype size = 0;
+  QString readError;
+  QFile reader;
+  if (reader.open(opened.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+    for (qint64 got = 0; size < bytes.capacity(); size += got) {
+      got = reader.read(bytes.data() + size, bytes.capacity() - size);
+      if (got <= 0) break;
+    }
+  }
+  if (reader.error() != QFileDevice::NoError) readError = reader.errorString();
+  bytes.Resize(size);
+  struct stat after {};
+  const bool lookedAfter = fstat(opened.get(), &after) == 0;
+
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  // A change time ahead of the clock by more than the window (another
+  // machine's clock, on a network file system) cannot be waited out, and
+  // tells nothing; the before and after looks still do.
+  const qint64 age = Nanoseconds(now) - Nanoseconds(after.st_ctim);
+  const qint64 window = qint64{kSettleWindowMs} * 1'000'000;
+  // A file that grew past the limit is refused as too large, not waited for.
+  if (!lookedAfter || !Unchanged(before, after) || (size <= kMaxSettingsFileBytes && size != after.st_size)) {
+    once.settled = false;
+  } else if (age < window && age > -window) {
+    once.settled = false;
+    once.settleInNs = window - age;
+  }
+  if (once.settled && size == 0) {
+    // A truncation shows the new size before it sets the change time, at its
+    // very end (ext4 frees the blocks in between), so an empty file with an
+    // old change time may be one being truncated right now: look once more
+    // a moment later, when the blocks it still frees are gone too. Only an
+    // empty file waits for this.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyFileRecheckMs));
+    struct stat later {};
+    once.settled = fstat(opened.get(), &later) == 0 && Unchanged(after, later) && later.st_blocks == after.st_blocks;
+  }
+  if (!once.settled) return once;
+
+  if (!readError.isEmpty()) {
+    once.reading = Refused(UnreadableMessage(file, readError));
+  } else if (bytes.size() > kMaxSettingsFileBytes) {
+    once.reading = Refused(tooLarge);
+  } else {
+    once.reading.exists = true;
+    once.reading.parsed = ParseSettings(bytes.view(), file);
+  }
+  return once;
+}
+
+SettingsFileReading ReadSettingsFile(const QByteArray& path) {
+  using Clock = std::chrono::steady_clock;
+  const QString file = ShownPath(path);
+  const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(kSettleLimitMs);
+  for (;;) {
+    OneReading once = ReadOnce(path, file);
+    if (once.settled) return std::move(once.reading);
+    const Clock::time_point now = Clock::now();
+    if (now >= limit) {
+      return Refused(Text::tr("The settings file %1 is being changed: it changed again each time it was read during a "
+                        "second. Try again once the program that writes it has finished.")
+                         .arg(file));
+    }
+    // Changed during the read: look again soon. Changed a moment ago: look
+    // again once that moment is over.
+    const auto wait =
+        std::max<Clock::duration>(std::chrono::nanoseconds(once.settleInNs), std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::min<Clock::duration>(wait, limit - now));
+  }
+}

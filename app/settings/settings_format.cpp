@@ -1,0 +1,743 @@
+#include "settings_format.h"
+
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstdlib>
+
+#include "secret_bytes.h"
+
+namespace {
+// This file's messages, in the translators' context "SettingsFormat".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(SettingsFormat)
+};
+}  // namespace
+
+static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// What one line is found to be, or why it is refused (`error`, a message).
+namespace {
+struct LineReading {
+  SettingsLine line;
+  QString error;
+};
+}  // namespace
+
+static bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+static QStringView TrimBlanks(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.sliced(begin, end - begin);
+}
+
+// A character that a line may not hold: the control characters but tab, C1
+// included. Other INI readers drop some of them silently. U+FEFF has a rule
+// of its own (see ByteOrderMarkProblem).
+static bool IsControl(char16_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F); }
+
+// The name as QSettings understands it: %XX and %UXXXX escapes decoded and
+// a backslash taken as the group separator '/'. Used only to find out whether
+// a name stands for one of the settings.
+static QString NameAsOtherReadersSeeIt(QStringView name) {
+  QString decoded;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    bool ok = false;
+    if (name[i] == QLatin1Char('%') && i + 5 < name.size() && name[i + 1] == QLatin1Char('U')) {
+      const uint code = name.sliced(i + 2, 4).toUInt(&ok, 16);
+      if (ok) {
+        decoded.append(QChar(static_cast<char16_t>(code)));
+        i += 5;
+        continue;
+      }
+    }
+    if (name[i] == QLatin1Char('%') && i + 2 < name.size()) {
+      const uint code = name.sliced(i + 1, 2).toUInt(&ok, 16);
+      if (ok) {
+        decoded.append(QChar(static_cast<char16_t>(code)));
+        i += 2;
+        continue;
+      }
+    }
+    decoded.append(name[i] == QLatin1Char('\\') ? QLatin1Char('/') : name[i]);
+  }
+  return decoded;
+}
+
+// The code point at `i` of `text` and the number of UTF-16 units it takes: a
+// lone surrogate stands for itself.
+static char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& units) {
+  units = 1;
+  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    units = 2;
+    return QChar::surrogateToUcs4(text[i], text[i + 1]);
+  }
+  return text[i].unicode();
+}
+
+// "U+200B", as messages name a character.
+static QString CodePointName(char32_t c) {
+  return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The character number of the UTF-16 index `i` in `line`, counted from 1 as
+// the other messages count: a character outside the Basic Multilingual Plane
+// counts as one.
+static qsizetype CharacterNumber(QStringView line, qsizetype i) {
+  const QStringView before = line.first(i);
+  return i + 1 - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+static bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
+
+// The variation selectors: the standardized ones, the ideographic ones and
+// Mongolian's free ones. Each shows only as a change to the character before
+// it, and as nothing after any other.
+static bool IsVariationSelector(char32_t c) {
+  return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D) || c == 0x180F;
+}
+
+// Whether the variation selector `selector` may change how `base` is shown,
+// by the kinds of character that Unicode's variation sequences start with:
+// U+FE0E and U+FE0F (text and emoji style) after an emoji; U+FE00 to U+FE0D
+// after an ideograph, a mathematical symbol or a letter of the few scripts
+// with standardized variants of their own; the ideographic selectors only
+// after an ideograph, Mongolian's only after Mongolian. `next` is the
+// character after the selector (0 for none): of ASCII, only a digit, # or *
+// takes a selector, and only in a keycap (U+20E3 after it), since alone it
+// looks the same either way.
+static bool TakesVariationSelector(char32_t base, char32_t selector, char32_t next) {
+  if (base == 0 || IsVariationSelector(base)) return false;
+  const auto code = static_cast<UChar32>(base);
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(code, &status);
+  if (U_FAILURE(status)) return false;
+  if (selector >= 0x180B && selector <= 0x180F) return script == USCRIPT_MONGOLIAN;
+  const bool ideograph = u_hasBinaryProperty(code, UCHAR_IDEOGRAPHIC);
+  if (selector >= 0xE0100) return ideograph;
+  const bool emojiStyle = selector == 0xFE0E || selector == 0xFE0F;
+  const bool emoji = u_hasBinaryProperty(code, UCHAR_EMOJI) || u_hasBinaryProperty(code, UCHAR_EMOJI_PRESENTATION);
+  if (base < 0x80) return emojiStyle && emoji && next == 0x20E3;  // '=', '+', '<' are mathematical symbols too
+  if (emojiStyle) return emoji;
+  return ideograph || u_charType(code) == U_MATH_SYMBOL || script == USCRIPT_MYANMAR || script == USCRIPT_PHAGS_PA ||
+         script == USCRIPT_MANICHAEAN || script == USCRIPT_EGYPTIAN_HIEROGLYPHS;
+}
+
+// The blank braille pattern: a symbol, but it shows as an empty cell, like a
+// space, which is unseen at an end of a value.
+static constexpr char16_t kBrailleBlank = 0x2800;
+
+// A character that hides in a name or a key: a format character (a
+// zero-width space, a soft hyphen, a bidirectional override, a tag), another
+// character that Unicode says to show as nothing (a Hangul filler), or a
+// space that is neither U+0020 nor tab (a no-break space, an ideographic
+// space, a line separator). Variation selectors are not among them: emoji,
+// ideographs and Mongolian need them (they hide only after other characters,
+// see TakesVariationSelector). The zero-width joiners are a case of their own.
+static bool IsHidden(char32_t c) {
+  const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+  if (type == U_SPACE_SEPARATOR) return c != u' ';
+  if (type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR || type == U_FORMAT_CHAR) return true;
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !IsVariationSelector(c);
+}
+
+// What a person would not see as part of a name, or would read as a break
+// between its words: spaces (the blank braille pattern among them), format
+// characters, variation selectors and punctuation (Cipher_Key, Cipher-Key,
+// Cipher.Key).
+static QString WithoutSeparators(QStringView name) {
+  QString kept;
+  for (qsizetype i = 0, units = 1; i < name.size(); i += units) {
+    const char32_t c = CodePointAt(name, i, units);
+    const bool separator = IsHidden(c) || IsJoiner(c) || IsVariationSelector(c) || c == kBrailleBlank ||
+                           u_isUWhiteSpace(static_cast<UChar32>(c)) ||
+                           (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_P_MASK) != 0;
+    if (!separator) kept.append(name.sliced(i, units));
+  }
+  return kept;
+}
+
+// The confusable skeleton of `text` (Unicode's security mechanisms, UTS #39,
+// through ICU's data): every character mapped to the one it may be taken for,
+// so that Cyrillic і and е become i and e. The text itself where ICU fails.
+static QString Skeleton(const QString& text) {
+  static USpoofChecker* const checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    USpoofChecker* opened = uspoof_open(&status);
+    return U_SUCCESS(status) ? opened : nullptr;
+  }();
+  if (checker == nullptr) return text;
+  QString skeleton(text.size() * 2 + 8, Qt::Uninitialized);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uspoof_getSkeleton(checker, 0, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                           reinterpret_cast<UChar*>(skeleton.data()), static_cast<int32_t>(skeleton.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      skeleton.resize(length);
+      continue;
+    }
+    if (U_FAILURE(status)) return text;
+    skeleton.truncate(length);
+    return skeleton;
+  }
+  return text;
+}
+
+// Whether two names are the same but for one slip: a character left out, put
+// in or changed, or two neighbours swapped.
+static bool AtMostOneSlipApart(QStringView x, QStringView y) {
+  if (std::abs(x.size() - y.size()) > 1) return false;
+  qsizetype front = 0;
+  while (front < x.size() && front < y.size() && x[front] == y[front]) ++front;
+  qsizetype back = 0;
+  while (back < x.size() - front && back < y.size() - front && x[x.size() - 1 - back] == y[y.size() - 1 - back]) {
+    ++back;
+  }
+  const qsizetype restX = x.size() - front - back;
+  const qsizetype restY = y.size() - front - back;
+  if (restX <= 1 && restY <= 1) return true;
+  return restX == 2 && restY == 2 && x[front] == y[front + 1] && x[front + 1] == y[front];
+}
+
+// Whether `name` is one slip from `setting` once both are folded to their
+// skeletons, without case. Folded both ways round, since the skeleton keeps
+// case (I looks like l, i does not).
+static bool LooksLike(const QString& name, const QString& setting) {
+  return AtMostOneSlipApart(Skeleton(name).toCaseFolded(), Skeleton(setting).toCaseFolded()) ||
+         AtMostOneSlipApart(Skeleton(name.toCaseFolded()), Skeleton(setting.toCaseFolded()));
+}
+
+// The setting a name stands for as a reader would see it or a person meant
+// it, or an empty string: escapes decoded, groups left out, separators and
+// invisible characters dropped (a no-break space copied from a web page, a
+// zero-width space, Cipher__Key), letters of other scripts that look alike
+// taken for the Latin ones, and one typing slip allowed.
+static QString SettingMeantBy(const QString& name) {
+  const QString leaf = WithoutSeparators(NameAsOtherReadersSeeIt(name).section(QLatin1Char('/'), -1));
+  if (leaf.size() > 64) return {};  // far from both, and the skeleton's cost grows with it
+  for (const char* setting : {kCipherKeySetting, kCodePageSetting}) {
+    if (LooksLike(leaf, QLatin1String(setting))) return QLatin1String(setting);
+  }
+  return {};
+}
+
+// Why one of our settings' lines holds a character that hides in it, or an
+// empty string. `equals` is the index of the '=' in `line`; `meant` the
+// setting. A joiner may stand inside a key, between the letters it joins,
+// but not at its ends, where it joins nothing; a variation selector only
+// after a character it changes (so never at the value's start, which
+// follows '=', a blank or a quote); the blank braille pattern not at an end.
+static QString HiddenCharacterProblem(QStringView line, qsizetype equals, const QString& meant, const QString& file,
+                                      int number) {
+  const auto place = [&](qsizetype i) { return QString::number(CharacterNumber(line, i)); };
+  const QString lineNumber = QString::number(number);
+  char32_t previous = 0;
+  for (qsizetype i = 0, units = 1; i < line.size(); previous = CodePointAt(line, i, units), i += units) {
+    const char32_t c = CodePointAt(line, i, units);
+    const bool inName = i < equals;
+    const bool selector = IsVariationSelector(c);
+    if (selector) {
+      qsizetype nextUnits = 0;
+      const char32_t next = i + units < line.size() ? CodePointAt(line, i + units, nextUnits) : 0;
+      if (TakesVariationSelector(previous, c, next)) continue;
+    } else if (IsJoiner(c) ? !inName : !IsHidden(c)) {
+      continue;
+    }
+    if (selector && !inName) {
+      return Text::tr(
+                 "The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value "
+                 "of %5, after a character that it does not change: it shows nothing there and would become "
+                 "part of the value unseen. Remove it; after an emoji or an ideograph it may stay.")
+          .arg(file, CodePointName(c), lineNumber, place(i), meant);
+    }
+    const bool space = u_isUWhiteSpace(static_cast<UChar32>(c));
+    if (inName && space) {
+      return Text::tr("The settings file %1 holds the character %2 on line %3, at character %4, in the name of the "
+                "setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.")
+          .arg(file, CodePointName(c), lineNumber, place(i), meant);
+    }
+    if (inName) {
+      return Text::tr("The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of "
+                "the setting %5. Remove it: write it as %5.")
+          .arg(file, CodePointName(c), lineNumber, place(i), meant);
+    }
+    if (space) {
+      return Text::tr("The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it "
+                "looks like a space or like nothing, but is not an ordinary space, and would become part of the "
+                "value unseen. Write an ordinary space there, or remove it.")
+          .arg(file, CodePointName(c), lineNumber, place(i), meant);
+    }
+    return Text::tr("The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of "
+              "%5. It would become part of the value unseen, or change how the rest is shown. Remove it.")
+        .arg(file, CodePointName(c), lineNumber, place(i), meant);
+  }
+  // The value's first and last characters: neither a blank nor an escape
+  // can be a joiner or the blank braille pattern, so they stand where the
+  // text after '=' starts and ends, inside the quotes if there are any.
+  qsizetype first = equals + 1;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  qsizetype last = line.size() - 1;
+  while (last >= first && IsBlank(line[last])) --last;
+  if (first <= last && line[first] == QLatin1Char('"')) {
+    ++first;
+    --last;
+  }
+  for (const qsizetype end : {first, last}) {
+    if (end < first || end > last) continue;
+    if (line[end] == QChar(kBrailleBlank)) {
+      return Text::tr(
+                 "The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end "
+                 "of the value of %5, where it looks like a space or like nothing and would become part of the "
+                 "value unseen. Remove it; inside the value it may stay.")
+          .arg(file, CodePointName(kBrailleBlank), lineNumber, place(end), meant);
+    }
+    if (!IsJoiner(line[end].unicode())) continue;
+    return Text::tr("The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the "
+              "value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the "
+              "value it may stay.")
+        .arg(file, CodePointName(line[end].unicode()), lineNumber, place(end), meant);
+  }
+  return {};
+}
+
+// A quote that runs to the end of the line, in the setting `name` in `file`
+// on line `line`. Arguments go in at once, so that a '%' in a path stays as
+// it is.
+static QString OpenQuoteMessage(const QString& name, const QString& file, int line) {
+  return Text::tr(
+             "The setting %1 in %2, line %3, opens a double quote that the line does not close. End the value "
+             "with a double quote, for example %1=\"a b\".")
+      .arg(name, file, QString::number(line));
+}
+
+// The value of a setting line, unquoted, or a message. `raw` is everything
+// after the first '='.
+static QString ReadValue(QStringView raw, const QString& name, const QString& file, int line, QString& value) {
+  const QStringView text = TrimBlanks(raw);
+  const QString lineNumber = QString::number(line);
+  value.reserve(text.size());  // room once: growing would leave copies of the key behind
+  if (text.startsWith(QLatin1Char('"'))) {
+    qsizetype i = 1;
+    for (; i < text.size() && text[i] != QLatin1Char('"'); ++i) {
+      if (text[i] != QLatin1Char('\\')) {
+        value.append(text[i]);
+        continue;
+      }
+      if (i + 1 < text.size() && (text[i + 1] == QLatin1Char('"') || text[i + 1] == QLatin1Char('\\'))) {
+        value.append(text[++i]);
+        continue;
+      }
+      return Text::tr(
+                 "The setting %1 in %2, line %3, holds a backslash that is followed by neither \" nor \\. Inside "
+                 "double quotes write \\\" for a "
+                 "quote and \\\\ for a backslash; other readers would take any other escape differently.")
+          .arg(name, file, lineNumber);
+    }
+    if (i == text.size()) return OpenQuoteMessage(name, file, line);
+    if (i + 1 != text.size()) {
+      return Text::tr(
+                 "The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside "
+                 "the quotes, for "
+                 "example %1=\"a b\".")
+          .arg(name, file, lineNumber);
+    }
+  } else {
+    for (const QChar c : text) {
+      switch (c.unicode()) {
+        case u',':
+          return Text::tr(
+                     "The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. Put the "
+                     "value in double quotes, "
+                     "for example %1=\"a,b\".")
+              .arg(name, file, lineNumber);
+        case u';':
+          return Text::tr(
+                     "The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start of a "
+                     "comment. Put the value in "
+                     "double quotes, for example %1=\"a;b\".")
+              .arg(name, file, lineNumber);
+        case u'"':
+          return Text::tr(
+                     "The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole value in "
+                     "double quotes and write a "
+                     "quote inside them as \\\", for example %1=\"a\\\"b\".")
+              .arg(name, file, lineNumber);
+        case u'\\':
+          return Text::tr(
+                     "The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the start of "
+                     "an escape. Put the value "
+                     "in double quotes and write the backslash twice, for example %1=\"a\\\\b\".")
+              .arg(name, file, lineNumber);
+        default:
+          value.append(c);
+      }
+    }
+  }
+  if (value.startsWith(QLatin1Char('@'))) {
+    return Text::tr(
+               "The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not "
+               "plain text. Choose a value "
+               "that does not start with @.")
+        .arg(name, file, lineNumber);
+  }
+  return {};
+}
+
+// For a name that is not ours, only what would join lines for other readers
+// is refused: a quote left open and a backslash at the end. Whatever else its
+// value holds means something only to others.
+static bool EndsInBackslash(QStringView text) {
+  qsizetype backslashes = 0;
+  while (backslashes < text.size() && text[text.size() - 1 - backslashes] == QLatin1Char('\\')) ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// Whether other readers would go on reading `text` into the next line: a
+// quote left open, or a backslash escaping the line break.
+static bool LeavesLineOpen(QStringView text) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\\')) {
+      ++i;
+    } else if (text[i] == QLatin1Char('"')) {
+      quoted = !quoted;
+    }
+  }
+  return quoted || EndsInBackslash(text);
+}
+
+static QString CheckOtherValue(QStringView raw, const QString& name, const QString& file, int line) {
+  if (EndsInBackslash(raw)) {
+    return Text::tr(
+               "The setting %1 in %2, line %3, ends in a backslash, which other readers take as joining the next line "
+               "to it. Put the value "
+               "in double quotes and write the backslash twice.")
+        .arg(name, file, QString::number(line));
+  }
+  if (!LeavesLineOpen(raw)) return {};
+  return OpenQuoteMessage(name, file, line);
+}
+
+// Why a line holds U+FEFF, or an empty string. Only the byte-order mark at
+// the very start of the file is taken off before the lines are read; any
+// other is invisible, and QSettings and other readers drop one at the start
+// of a line or keep it as part of a name, so they would see another name.
+static QString ByteOrderMarkProblem(QStringView text, const QString& file, const QString& lineNumber) {
+  const qsizetype at = text.indexOf(QChar::ByteOrderMark);
+  if (at < 0) return {};
+  return Text::tr(
+             "The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or "
+             "byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of "
+             "a name: only one byte-order mark, at the very start of the file, may stand. Remove it.")
+      .arg(file, lineNumber, QString::number(CharacterNumber(text, at)));
+}
+
+// Why a line holds a control character, or an empty string.
+static QString ControlCharacterProblem(QStringView text, const QString& file, const QString& lineNumber) {
+  for (const QChar c : text) {
+    if (IsControl(c.unicode())) {
+      return Text::tr("The settings file %1 holds the control character U+%2 on line %3, which other readers "
+             "drop or take as a line break. Remove it.")
+              .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(), lineNumber);
+    }
+  }
+  return {};
+}
+
+static QString NeitherMessage(const QString& file, const QString& lineNumber) {
+  return Text::tr("The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a "
+            "[group], a comment (starting with ; or #) nor blank. Correct or remove that line.")
+      .arg(file, lineNumber);
+}
+
+// A comment starting with #: other readers take such a line for a setting
+// whose name starts with #, so a quote left open in it would join the next
+// lines to it there.
+static QString HashCommentProblem(QStringView trimmed, const QString& file, const QString& lineNumber) {
+  if (!LeavesLineOpen(trimmed)) return {};
+  return Text::tr("The settings file %1 holds a comment on line %2 with a double quote left open or a "
+           "backslash at its end, which other readers take as joining the next line to it. Start the "
+           "comment with ; instead of #.")
+      .arg(file, lineNumber);
+}
+
+// A [group] line: sets `group`, or gives the message.
+static QString ReadGroupLine(QStringView trimmed, QString& group, const QString& file, const QString& lineNumber) {
+  const QStringView name = TrimBlanks(trimmed.sliced(1, trimmed.size() - 1).chopped(trimmed.endsWith(']') ? 1 : 0));
+  if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 2 || name.isEmpty() ||
+      name.contains(QRegularExpression(QStringLiteral("[][\"\\\\;]")))) {
+    return NeitherMessage(file, lineNumber);
+  }
+  group = name == QLatin1String("General") ? QString() : name.toString();
+  return {};
+}
+
+// A Name=value line: fills in `line`'s name and, for one of our settings,
+// its value; or gives the message. `text` is the whole line.
+static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLine& line, const QString& file,
+                               int number) {
+  const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+  const QStringView name = equals < 0 ? QStringView() : TrimBlanks(trimmed.first(equals));
+  if (name.isEmpty() || name.contains(QLatin1Char('"')) || name.contains(QLatin1Char(';')) ||
+      name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))) {
+    return NeitherMessage(file, QString::number(number));
+  }
+  line.name = name.toString();
+  const QStringView value = trimmed.sliced(equals + 1);
+  const QString meant = SettingMeantBy(line.name);
+  if (meant.isEmpty()) return CheckOtherValue(value, line.name, file, number);
+  if (QString problem = ReadValue(value, line.name, file, number, line.value); !problem.isEmpty()) return problem;
+  // Checked after the form, so that a value that other readers would take
+  // for another line is named as such first.
+  return HiddenCharacterProblem(text, text.indexOf(QLatin1Char('=')), meant, file, number);
+}
+
+// Reads one line; `group` is the current group, updated by a group line.
+static LineReading ReadLine(QStringView text, QString& group, const QString& file, int number) {
+  LineReading reading;
+  SettingsLine& line = reading.line;
+  const QString lineNumber = QString::number(number);
+  reading.error = ByteOrderMarkProblem(text, file, lineNumber);
+  if (reading.error.isEmpty()) reading.error = ControlCharacterProblem(text, file, lineNumber);
+  if (!reading.error.isEmpty()) return reading;
+  const QStringView trimmed = TrimBlanks(text);
+  if (trimmed.isEmpty()) {
+    line.kind = SettingsLine::Kind::kBlank;
+  } else if (trimmed.startsWith(QLatin1Char(';'))) {
+    line.kind = SettingsLine::Kind::kComment;
+  } else if (trimmed.startsWith(QLatin1Char('#'))) {
+    line.kind = SettingsLine::Kind::kComment;
+    reading.error = HashCommentProblem(trimmed, file, lineNumber);
+  } else if (trimmed.startsWith(QLatin1Char('['))) {
+    line.kind = SettingsLine::Kind::kGroup;
+    reading.error = ReadGroupLine(trimmed, group, file, lineNumber);
+  } else {
+    line.kind = SettingsLine::Kind::kSetting;
+    reading.error = ReadSettingLine(text, trimmed, line, file, number);
+  }
+  line.topLevel = group.isEmpty();
+  return reading;
+}
+
+// Whether a setting line is one of ours somewhere a reader would pass over
+// it: in another case, under another group, or spelt with escapes. Returns
+// the setting's proper name then.
+static QString MisplacedSettingName(const SettingsLine& line) {
+  const QString meant = SettingMeantBy(line.name);
+  if (meant.isEmpty() || (line.topLevel && line.name == meant)) return {};
+  return meant;
+}
+
+// The characters of a name that are not ASCII, as "U+0456, U+0435", or an
+// empty string: what makes a look-alike name differ from ours unseen.
+static QString CharactersOutsideAscii(QStringView name) {
+  QStringList found;
+  for (qsizetype i = 0, units = 1; i < name.size(); i += units) {
+    const char32_t c = CodePointAt(name, i, units);
+    if (c >= 0x80 && !found.contains(CodePointName(c))) found.append(CodePointName(c));
+  }
+  return found.join(QStringLiteral(", "));
+}
+
+// How a file's lines end, as far as a carriage return alone is concerned.
+namespace {
+enum class LineEnds {
+  kNoLineFeed,  // no line feed at all: every line break is a CR alone
+  kLineFeed,    // a line feed ends some lines without a CR before it
+  kCrLf,        // every line feed has a CR before it
+};
+}  // namespace
+
+static LineEnds LineEndsOf(QByteArrayView bytes) {
+  if (!bytes.contains('\n')) return LineEnds::kNoLineFeed;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return LineEnds::kLineFeed;
+  }
+  return LineEnds::kCrLf;
+}
+
+// A carriage return alone that ends a line in a file whose other lines end
+// with a line feed or CR LF (`ends`): `cat` and most editors show what
+// follows it as part of the same line (or hide what comes before), while
+// other readers start a new line there, so the two would see different
+// settings. `line` is the line it ends, `characters` that line's length. A
+// file that ends every line with a carriage return alone is read as such.
+static QString LoneCarriageReturnMessage(const QString& file, int line, qsizetype characters, LineEnds ends) {
+  if (ends == LineEnds::kCrLf) {
+    return Text::tr(
+               "The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no "
+               "line: the file's other lines end with CR LF (a carriage return and a line feed). Some programs "
+               "show what follows it as part of that line and others as a line of its own. Remove it, or end "
+               "the line there as the others end.")
+        .arg(file, QString::number(line), QString::number(characters + 1));
+  }
+  return Text::tr("The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: "
+            "the file's other lines end with a line feed. Some programs show what follows it as part of that line "
+            "and others as a line of its own. Remove it, or end the line there as the others end.")
+      .arg(file, QString::number(line), QString::number(characters + 1));
+}
+
+namespace {
+// One line of the file's bytes and the line break that ends it.
+struct RawLine {
+  QByteArrayView text;
+  QByteArrayView ending;  // "\n", "\r\n", "\r", or empty at the end of the file
+};
+}  // namespace
+
+// The line that starts at `start`; `start` moves on to the next one.
+static RawLine NextLine(QByteArrayView bytes, qsizetype& start) {
+  qsizetype end = start;
+  while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+  qsizetype next = end;
+  if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
+  const RawLine line{bytes.sliced(start, end - start), bytes.sliced(end, next - end)};
+  start = next;
+  return line;
+}
+
+// Why a setting line read as `setting` cannot stand where it is: one of
+// ours that a reader would pass over, or a name written twice at the top
+// level (`lineOfName` holds the lines of the names seen so far there).
+static QString PlacementProblem(const SettingsLine& setting, const QString& group, QHash<QString, int>& lineOfName,
+                                const QString& file, int number) {
+  if (const QString proper = MisplacedSettingName(setting); !proper.isEmpty()) {
+    const QString written = group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name;
+    const QString others = CharactersOutsideAscii(setting.name);
+    return others.isEmpty()
+               ? Text::tr("The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at "
+                    "the top of the file or under [General].")
+                     .arg(file, written, QString::number(number), proper)
+               : Text::tr("The settings file %1 holds “%2” on line %3, which looks like %4 but is written with "
+                    "characters from outside the Latin alphabet (%5), so it is not read: write it as %4 "
+                    "in Latin letters, at the top of the file or under [General].")
+                     .arg(file, written, QString::number(number), proper, others);
+  }
+  if (!setting.topLevel) return {};
+  if (const int earlier = lineOfName.value(setting.name); earlier != 0) {
+    return Text::tr("The setting %1 is written twice in %2, on lines %3 and %4. Keep only one of them.")
+        .arg(setting.name, file, QString::number(earlier), QString::number(number));
+  }
+  lineOfName.insert(setting.name, number);
+  return {};
+}
+
+// Decodes one line as UTF-8 and reads it, or gives the message; `ends`: how
+// the file's lines end.
+static LineReading DecodeAndReadLine(const RawLine& raw, LineEnds ends, QString& group, const QString& file,
+                                     int number) {
+  LineReading reading;
+  // A U+FEFF at the line's start kept, not dropped, so that it is refused.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  QString decoded = utf8.decode(raw.text);
+  if (utf8.hasError() || raw.text.contains('\0')) {
+    reading.error = Text::tr("The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or "
+                      "remove it.")
+                       .arg(file, QString::number(number));
+  } else if (ends != LineEnds::kNoLineFeed && raw.ending == QByteArrayView("\r")) {
+    reading.error = LoneCarriageReturnMessage(file, number, CharacterNumber(decoded, decoded.size()) - 1, ends);
+  } else {
+    reading = ReadLine(decoded, group, file, number);
+  }
+  ClearSecretText(decoded);  // the line may hold the key
+  return reading;
+}
+
+ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {
+  ParsedSettings parsed;
+  if (bytes.startsWith(QByteArrayView(kByteOrderMark))) {
+    parsed.byteOrderMark = QByteArray(kByteOrderMark);
+    bytes = bytes.sliced(parsed.byteOrderMark.size());
+  }
+  const LineEnds ends = LineEndsOf(bytes);
+  QString group;
+  QHash<QString, int> lineOfName;
+  int number = 0;
+  for (qsizetype start = 0; start < bytes.size();) {
+    ++number;
+    const RawLine raw = NextLine(bytes, start);
+    LineReading reading = DecodeAndReadLine(raw, ends, group, file, number);
+    if (reading.error.isEmpty() && reading.line.kind == SettingsLine::Kind::kSetting) {
+      reading.error = PlacementProblem(reading.line, group, lineOfName, file, number);
+    }
+    if (!reading.error.isEmpty()) {
+      parsed.Clear();
+      parsed.error = reading.error;
+      ClearSecretText(reading.line.value);
+      return parsed;
+    }
+    reading.line.text = raw.text.toByteArray();
+    reading.line.ending = raw.ending.toByteArray();
+    const SettingsLine& setting = reading.line;
+    if (setting.kind == SettingsLine::Kind::kSetting && setting.topLevel) {
+      if (setting.name == QLatin1String(kCipherKeySetting)) parsed.cipherKey = {{setting.value, number}};
+      if (setting.name == QLatin1String(kCodePageSetting)) parsed.codePage = {{setting.value, number}};
+    }
+    parsed.lines.append(std::move(reading.line));
+  }
+  return parsed;
+}
+
+ParsedSettings& ParsedSettings::operator=(ParsedSettings&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    byteOrderMark = std::move(other.byteOrderMark);
+    lines = std::move(other.lines);
+    error = std::move(other.error);
+    cipherKey = std::move(other.cipherKey);
+    codePage = std::move(other.codePage);
+  }
+  return *this;
+}
+
+void ParsedSettings::Clear() {
+  // Lines first: the found values share their text, which can be cleared
+  // only once no other copy holds it.
+  for (SettingsLine& line : lines) {
+    ClearSecretText(line.value);
+    ClearSecretBytes(line.text);
+  }
+  lines.clear();
+  for (auto* found : {&cipherKey, &codePage}) {
+    if (*found) ClearSecretText((*found)->value);
+    found->reset();
+  }
+}
+
+// Whether a value must go in double quotes to be read back as it is.
+static bool NeedsQuotes(const QString& value) {
+  if (value.isEmpty()) return false;
+  if (IsBlank(value.front()) || IsBlank(value.back())) return true;
+  for (const QChar c : value) {
+    if (c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\\')) return true;
+  }
+  return false;
+}
+
+std::optional<QByteArray> FormatSetting(const QString& name, const QString& value) {
+  if (value.startsWith(QLatin1Char('@'))) return std::nullopt;
+  for (const QChar c : value) {
+    if (IsControl(c.unicode()) || c == QChar::ByteOrderMark || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator) {
+      return std::nullopt;
+    }
+  }
+  QString line = name + QLatin1Char('=');
+  if (NeedsQuotes(value)) {
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    line += QLatin1Char('"') + escaped + QLatin1Char('"');
+  } else {
+    line += value;
+  }
+  return line.toUtf8();
+}

@@ -1,0 +1,32 @@
+// The window's multi-line text box: the toolkit's plain text box, editable
+// and wrapping as usual, that stays quick with paragraphs of millions of
+// characters (see paragraph_layout.h), that copies its selection as the
+// plain characters it holds, whose undo history stays within a budget (see
+// undo_budget.h), and whose large blocks of text, layout and history give
+// their memory back once freed (see large_blocks.h).
+#pragma once
+
+#include <QPlainTextEdit>
+
+class UndoBudget;
+
+class TextBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+  // What the box keeps for undo; a command replaces the box's text through it.
+  UndoBudget& History() const { return *history_; }
+
+ protected:
+  // Plain text alone, every character as it stands (line breaks as '\n'):
+  // the toolkit would copy the selection into a formatted document first,
+  // for rich-text formats that a plain text box has no use for, and its plain
+  // text turns no-break spaces into plain ones. Serves copying, the X11
+  // selection and dragging alike.
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  UndoBudget* history_;  // a child of the box
+};

@@ -1,0 +1,245 @@
+// The commands apart from the window: texts far beyond the designed sizes,
+// and nothing of a text or a key ever reaching the output streams or a log.
+#include "commands.h"
+
+#include <unistd.h>
+
+#include <QTemporaryFile>
+#include <QTest>
+#include <cstdio>
+
+#include "cipher/cipher.h"
+#include "memory_estimate.h"
+#include "settings_sandbox.h"
+#include "cipher_letters.h"
+
+// Captures what is written to standard output and standard error, by this
+// process's file descriptors (so C, C++ and Qt output alike), and every Qt
+// message, while it lives.
+class OutputCapture {
+ public:
+  OutputCapture() {
+    QVERIFY(file_.open());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    savedOut_ = dup(STDOUT_FILENO);
+    savedErr_ = dup(STDERR_FILENO);
+    dup2(file_.handle(), STDOUT_FILENO);
+    dup2(file_.handle(), STDERR_FILENO);
+    messages_ = &collected_;
+    previousHandler_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      *messages_ += message + QLatin1Char('\n');
+    });
+  }
+  ~OutputCapture() { Stop(); }
+
+  // Everything captured so far: the streams' bytes and the Qt messages.
+  QByteArray Stop() {
+    if (savedOut_ >= 0) {
+      std::fflush(stdout);
+      std::fflush(stderr);
+      dup2(savedOut_, STDOUT_FILENO);
+      dup2(savedErr_, STDERR_FILENO);
+      close(savedOut_);
+      close(savedErr_);
+      savedOut_ = savedErr_ = -1;
+      qInstallMessageHandler(previousHandler_);
+      file_.seek(0);
+      collected_ = QString::fromUtf8(file_.readAll()) + collected_;
+    }
+    return collected_.toUtf8();
+  }
+
+ private:
+  static inline QString* messages_ = nullptr;
+  QTemporaryFile file_;
+  int savedOut_ = -1;
+  int savedErr_ = -1;
+  QString collected_;
+  QtMessageHandler previousHandler_ = nullptr;
+};
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void hugeTextsRoundTrip();
+  void noTextOrKeyReachesTheOutput();
+  void keyIsClearedFromTheCipherAfterACommand();
+  void limits_data();
+  void limits();
+  void historyGoesBeforeARefusal_data();
+  void historyGoesBeforeARefusal();
+
+ private:
+  SettingsSandbox sandbox_;
+};
+
+void CommandsTest::init() {
+  sandbox_.UseDeliveredDefaults(true);
+  sandbox_.RemoveUserFile();
+}
+
+void CommandsTest::hugeTextsRoundTrip() {
+  // 16 MB of text with line breaks and non-ASCII characters, 32 MB of letters.
+  const QString line = QStringLiteral("Zeile mit Umlauten äöü und einem Euro € am Ende\n");
+  const QString text = line.repeated((16 << 20) / line.toUtf8().size());
+  const CommandResult letters = CryptText(text);
+  QVERIFY2(letters.error.isEmpty(), qPrintable(letters.error));
+  QCOMPARE(letters.text.size(), 2 * text.toUtf8().replace("\n", "\r\n").size());
+  const CommandResult back = DecryptLetters(letters.text);
+  QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
+  QVERIFY(back.text == text);
+}
+
+void CommandsTest::noTextOrKeyReachesTheOutput() {
+  const QByteArray secretText = "Meet me at the old mill";
+  const QByteArray keys[] = {"sesame1234", "sesameABCDEF" /* too long */, "ses,ame" /* a list */};
+  OutputCapture capture;
+  QStringList messages;
+  for (const QByteArray& key : keys) {
+    sandbox_.WriteUserFile("CipherKey=" + key + "\n");
+    const CommandResult letters = CryptText(QString::fromUtf8(secretText));
+    const CommandResult back = DecryptLetters(letters.error.isEmpty() ? letters.text : QStringLiteral("abcd"));
+    messages << letters.error << back.error;
+  }
+  sandbox_.WriteUserFile("CodePage=windows-1252\nCipherKey=sesame1234\n");
+  messages << CryptText(QString::fromUtf8(secretText) + QStringLiteral(" Ω")).error;
+  const QByteArray output = capture.Stop();
+
+  QCOMPARE(messages.filter(QStringLiteral("CipherKey")).size(), 4);  // the refusals name the setting
+  for (const QByteArray& secret : {secretText, QByteArray("sesame"), QByteArray("mill")}) {
+    QVERIFY2(!output.contains(secret), output.constData());
+    QVERIFY2(!messages.join(QLatin1Char('\n')).contains(QString::fromUtf8(secret)),
+             qPrintable(messages.join(QLatin1Char('\n'))));
+  }
+}
+
+void CommandsTest::keyIsClearedFromTheCipherAfterACommand() {
+  sandbox_.WriteUserFile("CipherKey=sesame1234\n");
+  // Long enough for the table path, short enough for the byte-by-byte one.
+  for (const qsizetype length : {4, 4000}) {
+    const CommandResult letters = CryptText(QString(length, QLatin1Char('x')));
+    QVERIFY2(letters.error.isEmpty(), qPrintable(letters.error));
+    const auto* state = reinterpret_cast<const unsigned char*>(&cipher::State);
+    QVERIFY(std::all_of(state, state + sizeof cipher::State, [](unsigned char byte) { return byte == 0; }));
+    QCOMPARE(DecryptLetters(letters.text).text, QString(length, QLatin1Char('x')));  // and the next one still works
+  }
+}
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(ResultRoom)
+
+
+// A text and its letters under the delivered key, from the known-answer file.
+static const QByteArray kReferencePlain("hello world");
+
+void CommandsTest::limits_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<ResultRoom>("room");
+  // Empty: the command runs; otherwise parts of the message it gives.
+  QTest::addColumn<QStringList>("mentioned");
+  // What a command that runs gives; null where only its running is at stake.
+  QTest::addColumn<QString>("expected");
+  const auto crypt = Command::kCrypt;
+  const auto decrypt = Command::kDecrypt;
+  const QChar zero(0);
+  const QString plain = QString::fromLatin1(kReferencePlain);
+  const QString letters = ReferenceLetters(kReferencePlain, kDeliveredKey);
+  QVERIFY2(letters.size() == 2 * plain.size(), "the known-answer file holds the reference letters");
+
+  QTest::newRow("zero character first") << crypt << QString(zero) + "abc" << ResultRoom{}
+                                        << QStringList{"U+0000", "character number 1 ", "line 1."} << QString();
+  // Each line break and the emoji count as one character.
+  QTest::newRow("zero character later") << crypt << QStringLiteral("a\nb😀\u2029c\u2028d%1e").arg(zero) << ResultRoom{}
+                                        << QStringList{"character number 9 ", "line 4."} << QString();
+  QTest::newRow("zero character is only refused by Crypt")
+      << decrypt << QStringLiteral("ab%1d").arg(zero) << ResultRoom{} << QStringList{} << QString();
+
+  // "hello world" has 11 bytes: 22 letters.
+  QTest::newRow("letters fill the lower box") << crypt << plain << ResultRoom{22, {}} << QStringList{} << letters;
+  QTest::newRow("letters overflow the lower box") << crypt << plain << ResultRoom{21, {}}
+                                                  << QStringList{"22 letters", "at most 21", "at most 10 bytes"}
+                                                  << QString();
+  const QString twoParagraphs = CipherLetters("abc\r\ndefgh");
+  QTest::newRow("longest paragraph fills the upper box")
+      << decrypt << twoParagraphs << ResultRoom{5, {}} << QStringList{} << QStringLiteral("abc\ndefgh");
+  QTest::newRow("longest paragraph overflows the upper box")
+      << decrypt << twoParagraphs << ResultRoom{4, {}} << QStringList{"5 characters", "at most 4"} << QString();
+
+  const qint64 cryptNeed = CommandMemoryNeed(plain.size(), letters.size());
+  QTest::newRow("Crypt within the free memory")
+      << crypt << plain << ResultRoom{.availableMemory = cryptNeed} << QStringList{} << letters;
+  QTest::newRow("Crypt beyond the free memory") << crypt << plain << ResultRoom{.availableMemory = cryptNeed - 1}
+                                                << QStringList{"Crypt needs about", "only"} << QString();
+  const qint64 decryptNeed = CommandMemoryNeed(letters.size(), plain.size());
+  QTest::newRow("Decrypt within the free memory")
+      << decrypt << letters << ResultRoom{.availableMemory = decryptNeed} << QStringList{} << plain;
+  QTest::newRow("Decrypt beyond the free memory") << decrypt << letters << ResultRoom{.availableMemory = 0}
+                                                  << QStringList{"Decrypt needs about", "only 0 bytes free"}
+                                                  << QString();
+}
+
+// Each limit refuses with a message that says what fits; a result right at
+// the limit passes.
+void CommandsTest::limits() {
+  QFETCH(Command, command);
+  QFETCH(QString, source);
+  QFETCH(ResultRoom, room);
+  QFETCH(QStringList, mentioned);
+  QFETCH(QString, expected);
+  const CommandResult result = command == Command::kCrypt ? CryptText(source, room) : DecryptLetters(source, room);
+  if (mentioned.isEmpty()) {
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    if (!expected.isNull()) QCOMPARE(result.text, expected);
+    return;
+  }
+  QVERIFY(result.text.isEmpty());
+  QVERIFY(result.error.contains(QLatin1String("Nothing was changed")) ||
+          result.error.contains(QLatin1String("nothing was changed")));
+  for (const QString& part : mentioned) QVERIFY2(result.error.contains(part), qPrintable(result.error));
+}
+
+void CommandsTest::historyGoesBeforeARefusal_data() {
+  QTest::addColumn<qint64>("free");  // beyond what the command needs
+  QTest::addColumn<qint64>("history");
+  QTest::addColumn<bool>("releasable");  // whether anything gives the history back
+  QTest::addColumn<bool>("runs");
+  QTest::addColumn<bool>("released");
+  QTest::newRow("free memory enough") << qint64(0) << qint64(100) << true << true << false;
+  QTest::newRow("enough with the history") << qint64(-100) << qint64(100) << true << true << true;
+  QTest::newRow("too little with the history") << qint64(-101) << qint64(100) << true << false << false;
+  QTest::newRow("history that nothing gives back") << qint64(-1) << qint64(100) << false << false << false;
+}
+
+// The memory that the boxes hold for undo counts as free: it is given back,
+// before the command runs, when the free memory alone is too little, and a
+// refusal comes only when even both are too little, naming what they give.
+void CommandsTest::historyGoesBeforeARefusal() {
+  QFETCH(qint64, free);
+  QFETCH(qint64, history);
+  QFETCH(bool, releasable);
+  QFETCH(bool, runs);
+  QFETCH(bool, released);
+  const QString text = QString::fromLatin1(kReferencePlain);
+  const QString letters = ReferenceLetters(kReferencePlain, kDeliveredKey);
+  const qint64 need = CommandMemoryNeed(text.size(), letters.size());
+  bool wasReleased = false;
+  ResultRoom room{.availableMemory = need + free, .historyMemory = history};
+  if (releasable) room.releaseHistory = [&wasReleased] { wasReleased = true; };
+  const CommandResult result = CryptText(text, room);
+  QCOMPARE(result.error.isEmpty(), runs);
+  QCOMPARE(wasReleased, released);
+  if (runs) {
+    QCOMPARE(result.text, letters);
+  } else {
+    const qint64 available = need + free + (releasable ? history : 0);
+    const QString named = QLocale().formattedDataSize(available, 1, QLocale::DataSizeTraditionalFormat);
+    QVERIFY2(result.error.contains(QStringLiteral("only %1 free").arg(named)), qPrintable(result.error));
+  }
+}
+
+QTEST_GUILESS_MAIN(CommandsTest)
+#include "commands_test.moc"

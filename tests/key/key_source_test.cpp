@@ -1,0 +1,215 @@
+// Which key a command uses: the session's, the keyring's, the user file's or
+// the delivered defaults', first found wins; run with a real Secret Service
+// and on a bus without one (see keyring_session.sh).
+#include "key_source.h"
+
+#include <QTest>
+
+#include "cipher/cipher.h"
+#include "commands.h"
+#include "keyring_record.h"
+#include "secret_service_session.h"
+#include "settings_sandbox.h"
+#include "cipher_letters.h"
+
+static const QString kFixedText = QStringLiteral("a fixed text");
+
+// The candidate keys, one for each source, in the order the sources rank.
+static const QByteArray kSessionKey("session01");
+static const QByteArray kKeyringKey("keyring02");
+static const QByteArray kUserFileKey("userfile03");
+static const QByteArray kDefaultsKey("defaults04");
+
+static QString LettersUnder(const QByteArray& key) { return CipherLetters(kFixedText.toUtf8(), key.constData()); }
+
+Q_DECLARE_METATYPE(KeySource)
+
+class KeySourceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void firstSourceFoundWins_data();
+  void firstSourceFoundWins();
+  void brokenFileRefusesWhateverKeyWins();
+  void rememberedKeyBreakingTheRulesRefuses_data();
+  void rememberedKeyBreakingTheRulesRefuses();
+  void recordedKeyWithoutKeyringRefuses_data();
+  void recordedKeyWithoutKeyringRefuses();
+
+ private:
+  SettingsSandbox sandbox_;
+};
+
+void KeySourceTest::initTestCase() { SecretServiceRuns(); }
+
+void KeySourceTest::init() {
+  sandbox_.RemoveUserFile();
+  sandbox_.UseDeliveredDefaults(false);
+  ClearSessionKey();
+  if (SecretServiceRuns()) QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(RecordKeyRemembered(false), QString());
+}
+
+void KeySourceTest::cleanup() { ClearSessionKey(); }
+
+// Every combination of present and absent sources; without a Secret Service
+// the keyring can hold nothing, and its rows are those with it absent.
+void KeySourceTest::firstSourceFoundWins_data() {
+  QTest::addColumn<bool>("session");
+  QTest::addColumn<bool>("keyring");
+  QTest::addColumn<bool>("userFile");
+  QTest::addColumn<bool>("defaults");
+  QTest::addColumn<QByteArray>("usedKey");  // empty: the command is refused
+  QTest::addColumn<KeySource>("source");
+  const bool keyringCanHold = SecretServiceRuns();
+  for (int present = 0; present < 16; ++present) {
+    const bool session = present & 8, keyring = present & 4, userFile = present & 2, defaults = present & 1;
+    if (keyring && !keyringCanHold) continue;
+    QStringList name;
+    QByteArray used;
+    KeySource source = KeySource::kNone;
+    const std::tuple<bool, const char*, QByteArray, KeySource> sources[] = {
+        {session, "session", kSessionKey, KeySource::kSession},
+        {keyring, "keyring", kKeyringKey, KeySource::kKeyring},
+        {userFile, "user file", kUserFileKey, KeySource::kUserFile},
+        {defaults, "defaults", kDefaultsKey, KeySource::kDefaults}};
+    for (const auto& [isPresent, label, key, keySource] : sources) {
+      if (!isPresent) continue;
+      name << QString::fromLatin1(label);
+      if (used.isEmpty()) {
+        used = key;
+        source = keySource;
+      }
+    }
+    QTest::newRow(qPrintable(name.isEmpty() ? QStringLiteral("none") : name.join(QStringLiteral(", "))))
+        << session << keyring << userFile << defaults << used << source;
+  }
+}
+
+void KeySourceTest::firstSourceFoundWins() {
+  QFETCH(bool, session);
+  QFETCH(bool, keyring);
+  QFETCH(bool, userFile);
+  QFETCH(bool, defaults);
+  QFETCH(QByteArray, usedKey);
+  QFETCH(KeySource, source);
+  if (session) SetSessionKey(kSessionKey);
+  if (keyring) QCOMPARE(RememberKey(kKeyringKey), QString());
+  if (userFile) sandbox_.WriteUserFile("; my own\nCipherKey=" + kUserFileKey + "\n");
+  if (defaults) sandbox_.UseSystemFile("CipherKey=" + kDefaultsKey + "\n");
+
+  const CommandResult result = CryptText(kFixedText);
+  if (usedKey.isEmpty()) {
+    QVERIFY2(result.error.contains(QStringLiteral("No key is set")), qPrintable(result.error));
+    QCOMPARE(ReadCommandKey().source, KeySource::kNone);
+    return;
+  }
+  QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+  QCOMPARE(result.text, LettersUnder(usedKey));
+  const CommandKey read = ReadCommandKey();
+  QCOMPARE(read.source, source);
+  QCOMPARE(read.key, usedKey);
+  if (source == KeySource::kUserFile) QCOMPARE(read.keyFile, QDir::toNativeSeparators(sandbox_.UserFile()));
+  // Decrypt takes the same key: the round trip gives the text back.
+  QCOMPARE(DecryptLetters(result.text).text, kFixedText);
+}
+
+// The files give the code page and are checked in full, whichever source's
+// key wins: a broken one is never passed over.
+void KeySourceTest::brokenFileRefusesWhateverKeyWins() {
+  SetSessionKey(kSessionKey);
+  sandbox_.WriteUserFile("CipherKey=ab;cd\n");
+  const CommandResult result = CryptText(kFixedText);
+  QVERIFY2(result.error.contains(QDir::toNativeSeparators(sandbox_.UserFile())), qPrintable(result.error));
+  QVERIFY(result.text.isEmpty());
+  // A key that breaks only the key rules is not used, and so no hindrance.
+  sandbox_.WriteUserFile("CipherKey=elevenbytes\n");
+  QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
+}
+
+// Another program can store anything there: the remembered bytes are
+// checked as bytes, and a key that cannot serve refuses the command, with
+// the way to forget it, rather than pass on to the files' key.
+void KeySourceTest::rememberedKeyBreakingTheRulesRefuses_data() {
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QByteArray>("stored");   // as secret-tool stores it
+  QTest::addColumn<QByteArray>("usedKey");  // empty: the command is refused
+  QTest::addColumn<QString>("explained");
+  QTest::newRow("ten bytes") << "plaintext" << QByteArray("tenbytes10") << QByteArray("tenbytes10") << "";
+  QTest::newRow("a tab inside") << "plaintext" << QByteArray("tab\there") << QByteArray("tab\there") << "";
+  QTest::newRow("high bytes") << "base64" << QByteArray("\xe9t\xe9").toBase64() << QByteArray("\xe9t\xe9") << "";
+  QTest::newRow("eleven bytes") << "base64" << QByteArray("elevenbytes").toBase64() << QByteArray() << "11 bytes long";
+  QTest::newRow("a zero byte") << "base64" << QByteArray("ab\0cd", 5).toBase64() << QByteArray() << "zero character";
+  QTest::newRow("a zero byte in text") << "plaintext" << QByteArray("ab\0cd", 5) << QByteArray() << "zero character";
+  QTest::newRow("a line break at the end, as echo gives")
+      << "plaintext" << QByteArray("mykey\n") << QByteArray() << "control character";
+  QTest::newRow("a carriage return") << "base64" << QByteArray("my\rkey").toBase64() << QByteArray()
+                                     << "control character";
+  QTest::newRow("an escape") << "plaintext" << QByteArray("\x1b[0mkey") << QByteArray() << "control character";
+  QTest::newRow("a delete") << "plaintext" << QByteArray("key\x7f") << QByteArray() << "control character";
+  QTest::newRow("base64 with a line break, as base64(1) gives")
+      << "base64" << QByteArray("bXlrZXk=\n") << QByteArray() << "not strict base64";
+}
+
+void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
+  if (!SecretServiceRuns()) QSKIP("needs a Secret Service to remember a key in");
+  QFETCH(QString, type);
+  QFETCH(QByteArray, stored);
+  QFETCH(QByteArray, usedKey);
+  QFETCH(QString, explained);
+  sandbox_.WriteUserFile("CipherKey=" + kUserFileKey + "\n");
+  StoreWithSecretTool(stored, type);
+  const CommandResult result = CryptText(kFixedText);
+  if (!usedKey.isEmpty()) {
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.text, LettersUnder(usedKey));
+    return;
+  }
+  // The entry named, as the keyring's other messages name it.
+  const QStringList entries = OurEntryPaths();
+  QCOMPARE(entries.size(), 1);
+  QVERIFY2(result.error.contains(QStringLiteral("keyring")) && result.error.contains(explained) &&
+               result.error.contains(QStringLiteral("Ctrl+K")) && result.error.contains(QStringLiteral("Forget")) &&
+               result.error.contains(QStringLiteral("in the collection “Login” (entry %1)").arg(entries[0])) &&
+               result.error.contains(QStringLiteral("remove it,")),
+           qPrintable(result.error));
+  QVERIFY(result.text.isEmpty());
+}
+
+// Where no keyring answers, the record tells whether a key is missed: a
+// recorded (or unreadable) one refuses the command and says how to go on;
+// once forgotten, the files' key serves.
+void KeySourceTest::recordedKeyWithoutKeyringRefuses_data() {
+  QTest::addColumn<bool>("recorded");
+  QTest::newRow("a key recorded") << true;
+  QTest::newRow("none recorded") << false;
+}
+
+void KeySourceTest::recordedKeyWithoutKeyringRefuses() {
+  if (SecretServiceRuns()) QSKIP("needs a bus without a Secret Service");
+  QFETCH(bool, recorded);
+  sandbox_.WriteUserFile("CipherKey=" + kUserFileKey + "\n");
+  QCOMPARE(RecordKeyRemembered(recorded), QString());
+  const CommandResult result = CryptText(kFixedText);
+  if (!recorded) {
+    QCOMPARE(result.text, LettersUnder(kUserFileKey));
+    return;
+  }
+  QVERIFY(result.text.isEmpty());
+  for (const char* part : {"A key is remembered in the desktop's keyring", "Start or unlock the keyring", "Ctrl+K",
+                           "Forget", "org.freedesktop.secrets"}) {
+    QVERIFY2(result.error.contains(QString::fromUtf8(part)), qPrintable(result.error));
+  }
+  // A session key is one way on; Forget is the other.
+  SetSessionKey(kSessionKey);
+  QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
+  ClearSessionKey();
+  QVERIFY(!ForgetRememberedKey().isEmpty());  // says that the keyring did not answer
+  QCOMPARE(CryptText(kFixedText).text, LettersUnder(kUserFileKey));
+}
+
+QTEST_GUILESS_MAIN(KeySourceTest)
+#include "key_source_test.moc"

@@ -1,0 +1,389 @@
+// The remembered key against a real Secret Service (GNOME Keyring in a
+// session of its own, see keyring_session.sh), and on a bus without one:
+// what counts as our entry and how strictly it is read, one entry at most,
+// the record beside the keyring, a locked collection, a restarted daemon.
+#include "keyring.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "key_source.h"
+#include "keyring_record.h"
+#include "secret_service_session.h"
+
+Q_DECLARE_METATYPE(KeyringAnswer)
+Q_DECLARE_METATYPE(RecordedKey)
+
+// Bytes that no text conversion would keep: high bytes, a comma and a quote,
+// which a text entry or an INI file would treat specially.
+static const QByteArray kBinaryKey("\t\xff,\"k\xe9y\x80", 8);
+
+static const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
+
+// The record's folder of this test session.
+static QString RecordFolder() { return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt"); }
+
+// How the record is made to stand before a case.
+enum class RecordBefore { kMissing, kPresent, kFileInFolderPlace, kLinkLoop };
+Q_DECLARE_METATYPE(RecordBefore)
+
+static void PutRecord(RecordBefore state) {
+  const QString folder = RecordFolder();
+  QFile::remove(folder);  // a file or a link left by a case before
+  QDir(folder).removeRecursively();
+  switch (state) {
+    case RecordBefore::kMissing:
+      break;
+    case RecordBefore::kPresent:
+      QCOMPARE(RecordKeyRemembered(true), QString());
+      break;
+    case RecordBefore::kFileInFolderPlace: {
+      QDir().mkpath(qEnvironmentVariable("XDG_STATE_HOME"));
+      QFile file(folder);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      break;
+    }
+    case RecordBefore::kLinkLoop:
+      QDir().mkpath(qEnvironmentVariable("XDG_STATE_HOME"));
+      QCOMPARE(symlink("nibblecrypt", QFile::encodeName(folder).constData()), 0);
+      break;
+  }
+}
+
+static void AddRecordRows() { QTest::addColumn<RecordBefore>("record"); }
+
+class KeyringTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void rememberReadBackForget();
+  void storedContentsAreReadStrictly_data();
+  void storedContentsAreReadStrictly();
+  void severalEntriesRefuseNamingWhere_data();
+  void severalEntriesRefuseNamingWhere();
+  void rememberLeavesOneEntry_data();
+  void rememberLeavesOneEntry();
+  void keyringAnsweringOutweighsTheRecord_data();
+  void keyringAnsweringOutweighsTheRecord();
+  void rememberedKeyIsInNoFileInClearText();
+  void lockedCollectionRefusesAndChangesNothing();
+  void restartedDaemonIsMetAfresh();
+};
+
+void KeyringTest::init() {
+  if (!SecretServiceOnBus()) StartKeyringDaemon();  // a case before failed with the daemon stopped
+  PutRecord(RecordBefore::kMissing);
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(OurEntryPaths(), QStringList());
+}
+
+void KeyringTest::rememberReadBackForget() {
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(RememberKey(kBinaryKey), QString());
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kKey);
+  QCOMPARE(read.key, kBinaryKey);
+  QCOMPARE(RememberKey("second"), QString());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("second"));
+  QCOMPARE(OurEntryPaths().size(), 1);
+
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
+  const RememberedKey forgotten = ReadRememberedKey();
+  QCOMPARE(forgotten.answer, KeyringAnswer::kNoKey);
+  QVERIFY(forgotten.key.isEmpty());
+  QCOMPARE(ForgetRememberedKey(), QString());  // nothing left to forget is no failure
+}
+
+// Entries as other programs store them: the content is taken whole, as
+// bytes (the key rules judge them next, see key_source_test), and base64
+// only in its one strict form.
+void KeyringTest::storedContentsAreReadStrictly_data() {
+  QTest::addColumn<QString>("type");  // empty: no "type" attribute
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<KeyringAnswer>("answer");
+  QTest::addColumn<QByteArray>("read");  // the key, or a part of the problem
+  QTest::newRow("base64, as remembered here")
+      << "base64" << QByteArray("b3V0c2lkZQ==") << KeyringAnswer::kKey << QByteArray("outside");
+  QTest::newRow("text") << "plaintext" << QByteArray("as text") << KeyringAnswer::kKey << QByteArray("as text");
+  QTest::newRow("text ending in a line break, as echo gives")
+      << "plaintext" << QByteArray("mykey\n") << KeyringAnswer::kKey << QByteArray("mykey\n");
+  QTest::newRow("text with a zero byte, read whole")
+      << "plaintext" << QByteArray("ab\0cd", 5) << KeyringAnswer::kKey << QByteArray("ab\0cd", 5);
+  QTest::newRow("base64 of a zero byte, read whole")
+      << "base64" << QByteArray("ab\0cd", 5).toBase64() << KeyringAnswer::kKey << QByteArray("ab\0cd", 5);
+  QTest::newRow("base64 with a line break after it, as base64(1) gives")
+      << "base64" << QByteArray("bXlrZXkK\n") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("base64 without its padding")
+      << "base64" << QByteArray("b3V0c2lkZQ") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("base64 with stray bits in its last letter")
+      << "base64" << QByteArray("b3V0c2lkZR==") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("base64 with a space inside")
+      << "base64" << QByteArray("b3V0 c2lkZQ==") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("base64 in the URL alphabet")
+      << "base64" << QByteArray("-_8=") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("text that is not base64")
+      << "base64" << QByteArray("my key") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
+  QTest::newRow("no type, as a person stores it by hand")
+      << "" << QByteArray("byhand123") << KeyringAnswer::kUnusable << QByteArray("without a type");
+  QTest::newRow("another type") << "hex" << QByteArray("6b6579") << KeyringAnswer::kUnusable
+                                << QByteArray("type “hex”");
+}
+
+void KeyringTest::storedContentsAreReadStrictly() {
+  QFETCH(QString, type);
+  QFETCH(QByteArray, stored);
+  QFETCH(KeyringAnswer, answer);
+  QFETCH(QByteArray, read);
+  StoreWithSecretTool(stored, type);
+  const RememberedKey remembered = ReadRememberedKey();
+  QCOMPARE(remembered.answer, answer);
+  QCOMPARE(remembered.entries, 1);
+  if (answer == KeyringAnswer::kKey) {
+    QCOMPARE(remembered.key, read);
+    QVERIFY2(remembered.place.contains(kLoginCollection), qPrintable(remembered.place));
+  } else {
+    QVERIFY(remembered.key.isEmpty());
+    QVERIFY2(remembered.problem.contains(QString::fromUtf8(read)) && remembered.problem.contains(kLoginCollection),
+             qPrintable(remembered.problem));
+    QVERIFY2(!remembered.problem.contains(QString::fromLatin1(stored)), qPrintable(remembered.problem));
+    QVERIFY(!ReadCommandKey().error.isEmpty());
+  }
+  // Forget removes it, whatever it holds.
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(OurEntryPaths(), QStringList());
+}
+
+// Two entries of ours: which one a search gives first is not fixed, so
+// neither is used; the refusal says where both are.
+void KeyringTest::severalEntriesRefuseNamingWhere_data() {
+  QTest::addColumn<QString>("otherType");
+  QTest::addColumn<QString>("otherCollection");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("in two collections") << "base64"
+                                      << "session"
+                                      << "in the unnamed collection /org/freedesktop/secrets/collection/session";
+  QTest::newRow("in one collection, of two types") << "plaintext" << QString() << "in the collection “Login”";
+}
+
+void KeyringTest::severalEntriesRefuseNamingWhere() {
+  QFETCH(QString, otherType);
+  QFETCH(QString, otherCollection);
+  QFETCH(QString, named);
+  QCOMPARE(RememberKey("ours1"), QString());
+  StoreWithSecretTool(QByteArray("other2").toBase64(), otherType, otherCollection);
+  const QStringList entries = OurEntryPaths();
+  QCOMPARE(entries.size(), 2);
+
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kUnusable);
+  QVERIFY(read.key.isEmpty());
+  QVERIFY2(read.problem.contains(QStringLiteral("2 entries")) && read.problem.contains(entries[0]) &&
+               read.problem.contains(entries[1]) && read.problem.contains(named),
+           qPrintable(read.problem));
+  QCOMPARE(read.entries, 2);
+  const CommandKey key = ReadCommandKey();
+  QVERIFY(key.key.isEmpty());
+  // Both named, and both to go.
+  QVERIFY2(key.error.contains(entries[0]) && key.error.contains(entries[1]) &&
+               key.error.contains(QStringLiteral("press Forget to remove them all")) &&
+               !key.error.contains(QStringLiteral("remove it")),
+           qPrintable(key.error));
+
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(OurEntryPaths(), QStringList());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+}
+
+// Whatever entries of ours there were, and wherever, Remember leaves one.
+void KeyringTest::rememberLeavesOneEntry_data() {
+  QTest::addColumn<QStringList>("stored");  // type and collection, in pairs
+  QTest::newRow("ours, replaced in place") << QStringList{"base64", ""};
+  QTest::newRow("text in the default collection") << QStringList{"plaintext", ""};
+  QTest::newRow("one in another collection") << QStringList{"base64", "session"};
+  QTest::newRow("three, in two collections, one without a type")
+      << QStringList{"base64", "", "plaintext", "session", "", "session"};
+}
+
+void KeyringTest::rememberLeavesOneEntry() {
+  QFETCH(QStringList, stored);
+  for (qsizetype i = 0; i + 1 < stored.size(); i += 2) StoreWithSecretTool("b3V0c2lkZQ==", stored[i], stored[i + 1]);
+  QCOMPARE(RememberKey(kBinaryKey), QString());
+  const QStringList entries = OurEntryPaths();
+  QCOMPARE(entries.size(), 1);
+  QVERIFY2(entries[0].startsWith(kLoginCollection + QLatin1Char('/')), qPrintable(entries[0]));
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kKey);
+  QCOMPARE(read.key, kBinaryKey);
+}
+
+// A keyring that answers is the truth, whatever the record said before;
+// the record then follows it where it can be written.
+void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
+  AddRecordRows();
+  QTest::addColumn<bool>("entry");
+  QTest::addColumn<RecordedKey>("recordAfter");
+  const std::pair<const char*, RecordBefore> records[] = {
+      {"record missing", RecordBefore::kMissing},
+      {"record present", RecordBefore::kPresent},
+      {"a file in the record folder's place", RecordBefore::kFileInFolderPlace},
+      {"the record folder a link loop", RecordBefore::kLinkLoop}};
+  for (const auto& [name, record] : records) {
+    const bool writable = record == RecordBefore::kMissing || record == RecordBefore::kPresent;
+    for (const bool entry : {true, false}) {
+      QTest::addRow("%s, %s", name, entry ? "an entry" : "no entry") << record << entry
+                                                                     << (!writable ? RecordedKey::kUnreadable
+                                                                         : entry   ? RecordedKey::kRemembered
+                                                                                   : RecordedKey::kNone);
+    }
+  }
+}
+
+void KeyringTest::keyringAnsweringOutweighsTheRecord() {
+  QFETCH(RecordBefore, record);
+  QFETCH(bool, entry);
+  QFETCH(RecordedKey, recordAfter);
+  if (entry) StoreWithSecretTool(QByteArray("outside").toBase64(), QStringLiteral("base64"));
+  PutRecord(record);
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, entry ? KeyringAnswer::kKey : KeyringAnswer::kNoKey);
+  if (entry) QCOMPARE(read.key, QByteArray("outside"));
+  QCOMPARE(ReadKeyRecord().state, recordAfter);
+  PutRecord(RecordBefore::kMissing);
+}
+
+void KeyringTest::rememberedKeyIsInNoFileInClearText() {
+  const QByteArray key("clearno123");
+  QCOMPARE(RememberKey(key), QString());
+  QCOMPARE(ReadRememberedKey().key, key);
+  QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
+}
+
+// A locked collection: a read that may not prompt says so at once, one that
+// may prompt says so once the prompt is gone (without a display it cannot
+// appear, as when it is dismissed), and neither Remember nor Forget changes
+// anything.
+void KeyringTest::lockedCollectionRefusesAndChangesNothing() {
+  QCOMPARE(RememberKey("locked123"), QString());
+  LockCollection();
+  for (const UnlockPrompt prompt : {UnlockPrompt::kNever, UnlockPrompt::kShown}) {
+    const RememberedKey read = ReadRememberedKey(prompt);
+    QCOMPARE(read.answer, KeyringAnswer::kLocked);
+    QVERIFY(read.key.isEmpty());
+    QVERIFY2(read.problem.contains(QStringLiteral("locked")) && read.problem.contains(kLoginCollection),
+             qPrintable(read.problem));
+  }
+  const CommandKey key = ReadCommandKey();
+  QVERIFY(key.key.isEmpty());
+  QVERIFY2(key.error.contains(QStringLiteral("locked")) && key.error.contains(QStringLiteral("Unlock")),
+           qPrintable(key.error));
+  const QString remembered = RememberKey("another1");
+  QVERIFY2(remembered.contains(QStringLiteral("locked")) && remembered.contains(kLoginCollection),
+           qPrintable(remembered));
+  const QString forgotten = ForgetRememberedKey();
+  QVERIFY2(forgotten.contains(QStringLiteral("locked")), qPrintable(forgotten));
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
+
+  StartKeyringDaemon();  // unlocks the login keyring again
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kKey);
+  QCOMPARE(read.key, QByteArray("locked123"));
+}
+
+// A daemon that restarts is met afresh at the next call, for reading,
+// remembering and forgetting; while it is gone, the record keeps the
+// remembered key from giving way to another.
+void KeyringTest::restartedDaemonIsMetAfresh() {
+  QCOMPARE(RememberKey("before1"), QString());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
+  StartKeyringDaemon();  // replaces the running one
+  QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
+  StartKeyringDaemon();
+  QCOMPARE(RememberKey("after2"), QString());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));
+
+  StopKeyringDaemon();
+  const RememberedKey gone = ReadRememberedKey();
+  QCOMPARE(gone.answer, KeyringAnswer::kUnreachable);
+  QVERIFY(gone.key.isEmpty());
+  const CommandKey refused = ReadCommandKey();
+  QVERIFY(refused.key.isEmpty());
+  for (const char* part : {"A key is remembered in the desktop's keyring", "Start or unlock", "Ctrl+K", "Forget"}) {
+    QVERIFY2(refused.error.contains(QString::fromUtf8(part)), qPrintable(refused.error));
+  }
+
+  StartKeyringDaemon();
+  QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));
+  StartKeyringDaemon();
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(OurEntryPaths(), QStringList());
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
+}
+
+// Without a Secret Service nothing can be stored, and the record alone
+// tells whether a key is remembered in the keyring that does not answer.
+class KeyringWithoutServiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void everyCallSaysWhyAndStoresNothing();
+  void recordDecidesWhetherAKeyIsMissed_data();
+  void recordDecidesWhetherAKeyIsMissed();
+};
+
+void KeyringWithoutServiceTest::init() { PutRecord(RecordBefore::kMissing); }
+
+void KeyringWithoutServiceTest::everyCallSaysWhyAndStoresNothing() {
+  const QByteArray key("nowhere123");
+  const QString remembered = RememberKey(key);
+  QVERIFY(!remembered.isEmpty());
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kNoKeyring);
+  QVERIFY(read.key.isEmpty());
+  QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
+  QVERIFY(!ForgetRememberedKey().isEmpty());
+  QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
+}
+
+void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed_data() {
+  AddRecordRows();
+  QTest::addColumn<KeyringAnswer>("answer");
+  QTest::addColumn<bool>("forgetDropsIt");
+  QTest::newRow("missing") << RecordBefore::kMissing << KeyringAnswer::kNoKeyring << true;
+  QTest::newRow("present") << RecordBefore::kPresent << KeyringAnswer::kUnreachable << true;
+  QTest::newRow("a file in its folder's place")
+      << RecordBefore::kFileInFolderPlace << KeyringAnswer::kUnreachable << false;
+  QTest::newRow("its folder a link loop") << RecordBefore::kLinkLoop << KeyringAnswer::kUnreachable << false;
+}
+
+void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
+  QFETCH(RecordBefore, record);
+  QFETCH(KeyringAnswer, answer);
+  QFETCH(bool, forgetDropsIt);
+  PutRecord(record);
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, answer);
+  QVERIFY(read.key.isEmpty());
+  QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
+  if (record == RecordBefore::kFileInFolderPlace || record == RecordBefore::kLinkLoop) {
+    QVERIFY2(read.problem.contains(RecordFolder()), qPrintable(read.problem));
+  }
+  if (answer == KeyringAnswer::kNoKeyring) return;
+
+  // Forget here means: stop waiting for the keyring. Its message says that
+  // a key remembered there stays there.
+  const QString forgotten = ForgetRememberedKey();
+  QVERIFY(!forgotten.isEmpty());
+  QVERIFY2(forgotten.contains(forgetDropsIt ? QStringLiteral("stays there") : RecordFolder()), qPrintable(forgotten));
+  QCOMPARE(ReadRememberedKey().answer, forgetDropsIt ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable);
+}
+
+KEYRING_SESSION_TEST_MAIN(KeyringTest, KeyringWithoutServiceTest)
+#include "keyring_test.moc"

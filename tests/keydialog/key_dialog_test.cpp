@@ -1,0 +1,804 @@
+// The key dialog, offscreen, against a real Secret Service (see
+// keyring_session.sh) and on a bus without one: its live checks, OK, Enter
+// and Escape, where the key in use comes from, Forget, and what it writes.
+#include "key_dialog.h"
+
+#include <sys/stat.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+#include "cipher/cipher.h"
+#include "commands.h"
+#include "key_source.h"
+#include "keyring_record.h"
+#include "secret_service_session.h"
+#include "settings_chain.h"
+#include "settings_sandbox.h"
+#include "cipher_letters.h"
+#include "message_boxes.h"
+#include "text_conversion.h"
+
+static const QString kFixedText = QStringLiteral("a fixed text");
+
+static QString LettersUnder(const QByteArray& key) { return CipherLetters(kFixedText.toUtf8(), key.constData()); }
+
+// The key a Crypt of the fixed text used, found among `candidates` by its
+// letters; a refusal gives its message instead.
+static QString KeyUsedByCrypt(const QList<QByteArray>& candidates) {
+  const CommandResult result = CryptText(kFixedText);
+  if (!result.error.isEmpty()) return QStringLiteral("refused: ") + result.error;
+  for (const QByteArray& key : candidates) {
+    if (result.text == LettersUnder(key)) return QString::fromLatin1(key);
+  }
+  return QStringLiteral("an unknown key");
+}
+
+// The dialog's parts, by the names it gives them.
+struct DialogParts {
+  explicit DialogParts(KeyDialog& dialog)
+      : key(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))),
+        showKey(dialog.findChild<QAction*>(QStringLiteral("ShowKey"))),
+        keyCount(dialog.findChild<QLabel*>(QStringLiteral("KeyCount"))),
+        repeat(dialog.findChild<QLineEdit*>(QStringLiteral("RepeatField"))),
+        repeatNote(dialog.findChild<QLabel*>(QStringLiteral("RepeatNote"))),
+        codePage(dialog.findChild<QComboBox*>(QStringLiteral("CodePage"))),
+        codePageProblem(dialog.findChild<QLabel*>(QStringLiteral("CodePageProblem"))),
+        remember(dialog.findChild<QCheckBox*>(QStringLiteral("Remember"))),
+        rememberNote(dialog.findChild<QLabel*>(QStringLiteral("RememberNote"))),
+        keySource(dialog.findChild<QLabel*>(QStringLiteral("KeySource"))),
+        forget(dialog.findChild<QPushButton*>(QStringLiteral("Forget"))),
+        settingsChanged(dialog.findChild<QLabel*>(QStringLiteral("SettingsChanged"))),
+        ok(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)) {}
+  QLineEdit* key;
+  QAction* showKey;
+  QLabel* keyCount;
+  QLineEdit* repeat;
+  QLabel* repeatNote;
+  QComboBox* codePage;
+  QLabel* codePageProblem;
+  QCheckBox* remember;
+  QLabel* rememberNote;
+  QLabel* keySource;
+  QPushButton* forget;
+  QLabel* settingsChanged;
+  QPushButton* ok;
+};
+
+// Shows a fresh dialog and waits until it takes the keyboard.
+static std::unique_ptr<KeyDialog> OpenDialog() {
+  auto dialog = std::make_unique<KeyDialog>();
+  dialog->show();
+  if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("the key dialog did not become active");
+  return dialog;
+}
+
+// Types `text` into `field`, as a user would (an input method puts in what a
+// keyboard cannot type).
+static void Type(QLineEdit* field, const QString& text) {
+  for (const QChar character : text) {
+    if (character.unicode() < 0x80) {
+      QTest::keyClick(field, character.toLatin1());
+    } else {
+      field->insert(character);
+    }
+  }
+}
+
+// Types `key` into the key field and presses Enter, and while the key is
+// masked types it once more into the repeat field and presses Enter again.
+static void EnterKey(KeyDialog& dialog, const QString& key) {
+  DialogParts parts(dialog);
+  Type(parts.key, key);
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  if (parts.key->echoMode() == QLineEdit::Normal || !dialog.isVisible()) return;
+  Type(parts.repeat, key);
+  QTest::keyClick(parts.repeat, Qt::Key_Return);
+}
+
+// Runs `action` and answers the confirmation it shows by pressing the
+// button labelled `answer`; returns the confirmation's whole text.
+static QString ConfirmationAnsweredBy(const QString& answer, const std::function<void()>& action) {
+  QString text;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        text = WholeText(box);
+        ClickButton(box, answer);
+      },
+      action);
+  return text;
+}
+
+class KeyDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void liveCheckOfKeyAndCodePage_data();
+  void liveCheckOfKeyAndCodePage();
+  void opensReadyForTheKeyAndShowsItOnRequest();
+  void escapeChangesNothing();
+  void sourceOfTheKeyInUse_data();
+  void sourceOfTheKeyInUse();
+  void rememberedKeyLivesOnlyInTheKeyring();
+  void sessionKeyWhenNotRemembered();
+  void rememberKeepsTheLastChoice();
+  void rememberingRemovesTheClearTextKeyLine();
+  void changedCodePageIsWrittenAndShapesTheKey();
+  void forgetNeedsConfirmationAndSaysWhatFollows();
+  void newKeyIsTypedTwiceWhileMasked_data();
+  void newKeyIsTypedTwiceWhileMasked();
+  void codePageAloneKeepsTheKey_data();
+  void codePageAloneKeepsTheKey();
+  void okShowsSettingsChangedMeanwhile_data();
+  void okShowsSettingsChangedMeanwhile();
+  void brokenUserFileIsNamedAndItsClearTextKeyExplained();
+  void textsShowAsTheyAre();
+  void eyeIsVisibleOnLightAndDarkPalettes_data();
+  void eyeIsVisibleOnLightAndDarkPalettes();
+  void codePageListIsAnnouncedByName();
+
+ private:
+  SettingsSandbox sandbox_;
+};
+
+void KeyDialogTest::init() {
+  sandbox_.RemoveUserFile();
+  sandbox_.UseDeliveredDefaults(true);
+  ClearSessionKey();
+  QCOMPARE(ForgetRememberedKey(), QString());
+  SetRememberChoice(true);
+}
+
+void KeyDialogTest::cleanup() { ClearSessionKey(); }
+
+void KeyDialogTest::liveCheckOfKeyAndCodePage_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<QString>("shown");  // a part of the line under the key, or of the code page's problem
+  QTest::addColumn<bool>("okEnabled");
+  QTest::newRow("seven bytes") << "sesame7"
+                               << "UTF-8"
+                               << "7 of 10 bytes in UTF-8" << true;
+  QTest::newRow("ten characters, eleven bytes") << QStringLiteral("zebrafincé") << "UTF-8"
+                                                << "The key is 11 bytes long in the code page UTF-8" << false;
+  QTest::newRow("the same in windows-1252") << QStringLiteral("zebrafincé") << "windows-1252"
+                                            << "10 of 10 bytes in windows-1252" << true;
+  QTest::newRow("empty") << ""
+                         << "UTF-8"
+                         << "The key is empty" << false;
+  QTest::newRow("a zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8"
+                                    << "The key holds a zero character" << false;
+  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252"
+                                        << "code page windows-1252 cannot hold" << false;
+  QTest::newRow("unknown code page") << "sesame7"
+                                     << "nonesuch-42"
+                                     << "“nonesuch-42” is not a code page known here" << false;
+  QTest::newRow("code page without ASCII letters") << "sesame7"
+                                                   << "UTF-16"
+                                                   << "does not write the letters a to p" << false;
+}
+
+void KeyDialogTest::liveCheckOfKeyAndCodePage() {
+  QFETCH(QString, key);
+  QFETCH(QString, codePage);
+  QFETCH(QString, shown);
+  QFETCH(bool, okEnabled);
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  parts.showKey->trigger();  // shown, the key needs no repeat
+  parts.key->setText(QStringLiteral("x"));
+  QVERIFY(parts.ok->isEnabled());
+  parts.codePage->setEditText(codePage);
+  parts.key->setText(key);
+  const QString lines = parts.keyCount->text() + QLatin1Char('\n') + parts.codePageProblem->text();
+  QVERIFY2(lines.contains(shown), qPrintable(lines));
+  QCOMPARE(parts.ok->isEnabled(), okEnabled);
+  if (key.size() > 3) QVERIFY2(!lines.contains(key.left(4)), qPrintable(lines));  // never the key itself
+  // Back to a code page that serves: the count follows at once.
+  parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  parts.key->setText(QStringLiteral("abc"));
+  QCOMPARE(parts.keyCount->text(), QStringLiteral("3 of 10 bytes in windows-1252"));
+  QVERIFY(parts.ok->isEnabled());
+}
+
+void KeyDialogTest::opensReadyForTheKeyAndShowsItOnRequest() {
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QCOMPARE(QApplication::focusWidget(), parts.key);
+  QVERIFY(parts.ok->isDefault());
+  QVERIFY(!parts.ok->isEnabled());  // an empty key cannot serve
+  QCOMPARE(parts.key->echoMode(), QLineEdit::Password);
+  parts.showKey->trigger();
+  QCOMPARE(parts.key->echoMode(), QLineEdit::Normal);
+  parts.showKey->trigger();
+  QCOMPARE(parts.key->echoMode(), QLineEdit::Password);
+
+  const QStringList codePages = KeyDialog::CommonCodePages();
+  QCOMPARE(codePages.value(0), QStringLiteral("UTF-8"));
+  for (const char* name : {"windows-1252", "windows-1251", "ISO-8859-15", "KOI8-R", "Shift_JIS", "GBK", "Big5"}) {
+    QVERIFY2(codePages.contains(QString::fromLatin1(name)), name);
+  }
+  for (const QString& name : codePages) QVERIFY2(CodePageProblem(name).isEmpty(), qPrintable(name));
+  QCOMPARE(parts.codePage->count(), codePages.size());
+  QCOMPARE(parts.codePage->currentText(), QStringLiteral("UTF-8"));
+
+  // Enter with a key that cannot serve does nothing.
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  QVERIFY(dialog->isVisible());
+}
+
+void KeyDialogTest::escapeChangesNothing() {
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  const QByteArray userFile = sandbox_.UserFileContents();
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QTest::keyClicks(parts.key, QStringLiteral("typedkey"));
+  parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  QTest::keyClick(parts.key, Qt::Key_Escape);
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(dialog->result(), int(QDialog::Rejected));
+  QVERIFY(!HasSessionKey());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(sandbox_.UserFileContents(), userFile);
+  QCOMPARE(KeyUsedByCrypt({"userfile03"}), QStringLiteral("userfile03"));
+}
+
+void KeyDialogTest::sourceOfTheKeyInUse_data() {
+  QTest::addColumn<QByteArray>("sessionKey");
+  QTest::addColumn<QByteArray>("rememberedKey");
+  QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<bool>("deliveredDefaults");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("namesUserFile");
+  QTest::addColumn<bool>("forgetEnabled");
+  QTest::newRow("session") << QByteArray("session01") << QByteArray("keyring02") << QByteArray("CipherKey=u\n") << true
+                           << "Key in use: set for this session" << false << true;
+  QTest::newRow("keyring") << QByteArray() << QByteArray("keyring02") << QByteArray("CipherKey=u\n") << true
+                           << "Key in use: remembered in the keyring" << false << true;
+  QTest::newRow("user file") << QByteArray() << QByteArray() << QByteArray("CipherKey=u\n") << true
+                             << "Key in use: your settings file, " << true << false;
+  QTest::newRow("delivered defaults")
+      << QByteArray() << QByteArray() << QByteArray("CodePage=UTF-8\n") << true
+      << "Key in use: the delivered default key, which is the same in every installation" << false << false;
+  QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << false << "No key is set" << true << false;
+  QTest::newRow("broken settings file") << QByteArray("session01") << QByteArray() << QByteArray("CipherKey=a;b\n")
+                                        << true << "No key can be used now. " << true << true;
+}
+
+void KeyDialogTest::sourceOfTheKeyInUse() {
+  QFETCH(QByteArray, sessionKey);
+  QFETCH(QByteArray, rememberedKey);
+  QFETCH(QByteArray, userFile);
+  QFETCH(bool, deliveredDefaults);
+  QFETCH(QString, shown);
+  QFETCH(bool, namesUserFile);
+  QFETCH(bool, forgetEnabled);
+  if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
+  if (!rememberedKey.isEmpty()) QCOMPARE(RememberKey(rememberedKey), QString());
+  if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  sandbox_.UseDeliveredDefaults(deliveredDefaults);
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  const QString text = parts.keySource->text();
+  QVERIFY2(text.contains(shown), qPrintable(text));
+  QCOMPARE(text.contains(QDir::toNativeSeparators(sandbox_.UserFile())), namesUserFile);
+  QCOMPARE(parts.forget->isEnabled(), forgetEnabled);
+}
+
+// Remember, read back at the next click and after a restart, changed from
+// outside the program, forgotten; and never in a file in clear text.
+void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
+  const QByteArray typed("sesame7");
+  {
+    const auto dialog = OpenDialog();
+    DialogParts parts(*dialog);
+    QVERIFY(parts.remember->isEnabled() && parts.remember->isChecked());
+    EnterKey(*dialog, QString::fromLatin1(typed));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  }
+  QVERIFY(!HasSessionKey());
+  QCOMPARE(KeyUsedByCrypt({typed}), QString::fromLatin1(typed));
+  QCOMPARE(ReadRememberedKey().key, typed);  // as the next start finds it
+  QCOMPARE(FilesHoldingAnyOf({typed, typed.toBase64()}), QStringList());
+  QVERIFY(!QFileInfo::exists(sandbox_.UserFile()));
+
+  StoreWithSecretTool(QByteArray("outside8").toBase64(), QStringLiteral("base64"));
+  QCOMPARE(KeyUsedByCrypt({typed, "outside8"}), QStringLiteral("outside8"));
+
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); });
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("the delivered default key")),
+           qPrintable(parts.keySource->text()));
+  QVERIFY(!parts.forget->isEnabled());
+  QCOMPARE(KeyUsedByCrypt({typed, "outside8", "zebrafinch"}), QStringLiteral("zebrafinch"));
+}
+
+void KeyDialogTest::sessionKeyWhenNotRemembered() {
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  parts.remember->setChecked(false);
+  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("until the window closes")),
+           qPrintable(parts.rememberNote->text()));
+  EnterKey(*dialog, QStringLiteral("session01"));
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QVERIFY(HasSessionKey());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(KeyUsedByCrypt({"session01"}), QStringLiteral("session01"));
+  QVERIFY(!QFileInfo::exists(sandbox_.UserFile()));
+  QCOMPARE(FilesHoldingAnyOf({"session01"}), QStringList());
+}
+
+// The box shows the choice of the last OK, in this session and, through the
+// record, at the next start; Cancel leaves the choice as it was.
+void KeyDialogTest::rememberKeepsTheLastChoice() {
+  const QString untickedMark =
+      qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-unticked");
+  const struct {
+    bool tick;
+    bool ok;
+    bool shownNext;
+  } steps[] = {
+      {false, true, false}, {false, true, false}, {true, false, false}, {true, true, true}, {false, false, true}};
+  for (const auto& step : steps) {
+    const auto dialog = OpenDialog();
+    DialogParts parts(*dialog);
+    parts.remember->setChecked(step.tick);
+    if (step.ok) {
+      EnterKey(*dialog, QStringLiteral("choice01"));
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+      QCOMPARE(HasSessionKey(), !step.tick);
+    } else {
+      QTest::keyClick(parts.key, Qt::Key_Escape);
+    }
+    KeyDialog next;
+    QCOMPARE(DialogParts(next).remember->isChecked(), step.shownNext);
+    QCOMPARE(RememberChoice(), step.shownNext);
+    QCOMPARE(QFileInfo::exists(untickedMark), !step.shownNext);
+  }
+}
+
+void KeyDialogTest::rememberingRemovesTheClearTextKeyLine() {
+  const QByteArray before = "; my settings\r\n[General]\r\nCodePage=UTF-8\r\nCipherKey=userfile03\r\nOther=kept\r\n";
+  sandbox_.WriteUserFile(before);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY2(parts.rememberNote->text().contains(QDir::toNativeSeparators(sandbox_.UserFile())) &&
+               parts.rememberNote->text().contains(QStringLiteral("line 4")),
+           qPrintable(parts.rememberNote->text()));
+  EnterKey(*dialog, QStringLiteral("keyring02"));
+  QCOMPARE(sandbox_.UserFileContents(), QByteArray(before).replace("CipherKey=userfile03\r\n", ""));
+  QCOMPARE(KeyUsedByCrypt({"keyring02", "userfile03"}), QStringLiteral("keyring02"));
+}
+
+void KeyDialogTest::changedCodePageIsWrittenAndShapesTheKey() {
+  {
+    const auto dialog = OpenDialog();
+    DialogParts parts(*dialog);
+    parts.remember->setChecked(false);
+    EnterKey(*dialog, QStringLiteral("x"));
+  }
+  QVERIFY(!QFileInfo::exists(sandbox_.UserFile()));  // an unchanged code page is not written
+
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  parts.remember->setChecked(false);
+  parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  EnterKey(*dialog, QStringLiteral("zebrafincé"));  // ten bytes in windows-1252
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QCOMPARE(sandbox_.UserFileContents(), QByteArray("CodePage=windows-1252\n"));
+  struct stat status {};
+  QCOMPARE(stat(QFile::encodeName(sandbox_.UserFile()).constData(), &status), 0);
+  QCOMPARE(status.st_mode & 0777, 0600u);
+  QCOMPARE(KeyUsedByCrypt({"zebrafinc\xe9"}), QStringLiteral("zebrafinc\xe9"));
+}
+
+void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  SetSessionKey("session01");
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  const QString cancelled = ConfirmationAnsweredBy(QStringLiteral("Cancel"), [&] { parts.forget->click(); });
+  QVERIFY2(
+      cancelled.contains(
+          QStringLiteral("the key in your settings file, %1").arg(QDir::toNativeSeparators(sandbox_.UserFile()))) &&
+          cancelled.contains(QStringLiteral("cannot be brought back")),
+      qPrintable(cancelled));
+  QVERIFY(HasSessionKey());
+
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); });
+  QVERIFY(!HasSessionKey());
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("your settings file")), qPrintable(parts.keySource->text()));
+  QCOMPARE(KeyUsedByCrypt({"session01", "userfile03"}), QStringLiteral("userfile03"));
+}
+
+void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
+  QTest::addColumn<bool>("shown");
+  QTest::addColumn<QString>("repeat");  // typed into the repeat field after Enter in the key field
+  QTest::addColumn<QString>("repeatNote");
+  QTest::addColumn<bool>("accepted");
+  QTest::newRow("masked, repeated") << false << "sesame7"
+                                    << "Both keys agree." << true;
+  QTest::newRow("masked, a typo") << false << "sesane7"
+                                  << "The two keys differ." << false;
+  QTest::newRow("masked, repeat cut short") << false << "sesame"
+                                            << "Type the key once more: a typo in a key that enciphers locks the text "
+                                               "away."
+                                            << false;
+  QTest::newRow("masked, repeat too long") << false << "sesame77"
+                                           << "The two keys differ." << false;
+  QTest::newRow("shown, typed once") << true << QString() << QString() << true;
+}
+
+// Enter in the key field moves on to an empty repeat field, and is OK once
+// both agree; with the key shown it is OK at once.
+void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
+  QFETCH(bool, shown);
+  QFETCH(QString, repeat);
+  QFETCH(QString, repeatNote);
+  QFETCH(bool, accepted);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  parts.remember->setChecked(false);
+  QCOMPARE(parts.repeat->echoMode(), QLineEdit::Password);
+  if (shown) parts.showKey->trigger();
+  QCOMPARE(parts.repeat->isVisible(), !shown);
+  Type(parts.key, QStringLiteral("sesame7"));
+  QCOMPARE(parts.ok->isEnabled(), shown);
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  if (!shown) {
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(QApplication::focusWidget(), parts.repeat);
+    Type(parts.repeat, repeat);
+    QCOMPARE(parts.repeatNote->text(), repeatNote);
+    QCOMPARE(parts.ok->isEnabled(), accepted);
+    // Enter in either field is OK once both agree, and nothing before.
+    QTest::keyClick(parts.key, Qt::Key_Return);
+  }
+  QCOMPARE(dialog->isVisible(), !accepted);
+  QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QLatin1String(accepted ? "sesame7" : "zebrafinch"));
+  if (!accepted) {  // showing the key lets it serve as typed
+    parts.showKey->trigger();
+    QVERIFY(!parts.repeat->isVisible());
+    QVERIFY(parts.repeat->text().isEmpty());
+    QTest::keyClick(parts.key, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QStringLiteral("sesame7"));
+  }
+}
+
+void KeyDialogTest::codePageAloneKeepsTheKey_data() {
+  QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<QByteArray>("sessionKey");
+  QTest::addColumn<QString>("answer");  // the button pressed in the warning, or empty when none may show
+  QTest::addColumn<QByteArray>("userFileAfter");
+  QTest::addColumn<QByteArray>("keyAfter");  // the bytes Crypt uses afterwards
+  QTest::newRow("ASCII key in the user's file")
+      << QByteArray("CipherKey=userfile03\n") << QByteArray() << QString()
+      << QByteArray("CipherKey=userfile03\nCodePage=windows-1252\n") << QByteArray("userfile03");
+  QTest::newRow("the delivered key") << QByteArray() << QByteArray() << QString()
+                                     << QByteArray("CodePage=windows-1252\n") << QByteArray("zebrafinch");
+  QTest::newRow("non-ASCII key, changed") << QByteArray("CipherKey=fincé\n") << QByteArray() << "Change the Code Page"
+                                          << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n")
+                                          << QByteArray("finc\\xe9");
+  QTest::newRow("non-ASCII key, cancelled")
+      << QByteArray("CipherKey=fincé\n") << QByteArray() << "Cancel" << QByteArray("CipherKey=fincé\n")
+      << QByteArray("fincé");
+  QTest::newRow("a session key keeps its bytes") << QByteArray("CipherKey=fincé\n") << QByteArray("sessi\\xc3\\xa9")
+                                                 << QString()
+                                                 << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n")
+                                                 << QByteArray("sessi\\xc3\\xa9");
+}
+
+// With no key typed, OK changes the code page alone; a key that a file holds
+// as non-ASCII text takes other bytes then, which is said before.
+void KeyDialogTest::codePageAloneKeepsTheKey() {
+  QFETCH(QByteArray, userFile);
+  QFETCH(QByteArray, sessionKey);
+  QFETCH(QString, answer);
+  QFETCH(QByteArray, userFileAfter);
+  QFETCH(QByteArray, keyAfter);
+  // The table writes bytes in C escapes, readable in a row's name.
+  keyAfter = QByteArray::fromPercentEncoding(QByteArray(keyAfter).replace("\\x", "%"));
+  sessionKey = QByteArray::fromPercentEncoding(QByteArray(sessionKey).replace("\\x", "%"));
+  if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(!parts.ok->isEnabled());  // nothing to apply yet
+  parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  QVERIFY2(parts.keyCount->text().contains(QStringLiteral("changes the code page alone")),
+           qPrintable(parts.keyCount->text()));
+  QVERIFY(parts.ok->isEnabled());
+  const QString warning =
+      ConfirmationAnsweredBy(answer.isEmpty() ? QStringLiteral("none") : answer,
+                             [&] { QTest::keyClick(parts.key, Qt::Key_Return); });
+  if (answer.isEmpty()) {
+    QCOMPARE(warning, QString());
+  } else {
+    QVERIFY2(warning.contains(QStringLiteral("would no longer decrypt")) &&
+                 warning.contains(QDir::toNativeSeparators(sandbox_.UserFile())),
+             qPrintable(warning));
+  }
+  QCOMPARE(dialog->isVisible(), answer == QLatin1String("Cancel"));
+  QCOMPARE(sandbox_.UserFileContents(), userFileAfter);
+  QCOMPARE(HasSessionKey(), !sessionKey.isEmpty());
+  QCOMPARE(KeyUsedByCrypt({keyAfter}), QString::fromLatin1(keyAfter));
+}
+
+void KeyDialogTest::okShowsSettingsChangedMeanwhile_data() {
+  QTest::addColumn<QByteArray>("writtenMeanwhile");
+  QTest::addColumn<bool>("codePageChosen");  // the user chose windows-1251 before OK
+  QTest::addColumn<QString>("codePageShown");
+  QTest::addColumn<QString>("note");
+  QTest::addColumn<QString>("rememberNote");
+  QTest::newRow("code page") << QByteArray("CodePage=windows-1252\n") << false << "windows-1252"
+                             << "the code page is now windows-1252"
+                             << "no file holds it";
+  QTest::newRow("code page, the user's choice kept") << QByteArray("CodePage=windows-1252\n") << true
+                                                     << "windows-1251"
+                                                     << "the code page is now windows-1252"
+                                                     << "no file holds it";
+  QTest::newRow("a clear-text key") << QByteArray("; added\nCipherKey=userfile03\n") << false << "UTF-8"
+                                    << "The settings were changed while this window was open. Nothing was applied"
+                                    << "clear text on line 2";
+}
+
+// Another window of the program, or an editor, changes the settings while
+// the dialog is open: OK shows the new state instead of applying, and the
+// next OK applies what is shown.
+void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
+  QFETCH(QByteArray, writtenMeanwhile);
+  QFETCH(bool, codePageChosen);
+  QFETCH(QString, codePageShown);
+  QFETCH(QString, note);
+  QFETCH(QString, rememberNote);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(!parts.settingsChanged->isVisible());
+  if (codePageChosen) parts.codePage->setEditText(QStringLiteral("windows-1251"));
+  Type(parts.key, QStringLiteral("keyring02"));
+  Type(parts.repeat, QStringLiteral("keyring02"));
+  sandbox_.WriteUserFile(writtenMeanwhile);
+  parts.ok->click();
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
+           qPrintable(parts.settingsChanged->text()));
+  QCOMPARE(parts.codePage->currentText(), codePageShown);
+  QVERIFY2(parts.rememberNote->text().contains(rememberNote), qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
+
+  parts.ok->click();
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
+  QByteArray expected = QByteArray(writtenMeanwhile).replace("CipherKey=userfile03\n", "");
+  if (codePageChosen) expected.replace("windows-1252", "windows-1251");
+  QCOMPARE(sandbox_.UserFileContents(), expected);
+}
+
+// A user's file that holds a key and a broken line: the dialog names the
+// line, and after Remember says that the clear-text key could not go.
+void KeyDialogTest::brokenUserFileIsNamedAndItsClearTextKeyExplained() {
+  const QByteArray broken = "CipherKey=userfile03\nthis is no setting\n";
+  sandbox_.WriteUserFile(broken);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  for (const QLabel* label : {parts.keySource, parts.rememberNote}) {
+    QVERIFY2(label->text().contains(QStringLiteral("line 2")) && !label->text().contains(QStringLiteral("no file")),
+             qPrintable(label->text()));
+  }
+  const QString warning = ConfirmationAnsweredBy(QStringLiteral("OK"), [&] { EnterKey(*dialog, "keyring02"); });
+  QVERIFY2(warning.contains(QStringLiteral("could not be removed")) && warning.contains(QStringLiteral("line 2")),
+           qPrintable(warning));
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
+  QCOMPARE(sandbox_.UserFileContents(), broken);
+
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");  // mended: the next Remember removes it
+  const auto again = OpenDialog();
+  EnterKey(*again, "keyring02");
+  QCOMPARE(sandbox_.UserFileContents(), QByteArray());
+}
+
+// A folder named with a placeholder and a group line with markup show as
+// written, in every label and in the confirmation's texts.
+void KeyDialogTest::textsShowAsTheyAre() {
+  const QString folder = sandbox_.UserFolder() + QStringLiteral("/conf%1x");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+  const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
+  SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), "; mine\nCipherKey=userfile03\n");
+  {
+    KeyDialog dialog;
+    DialogParts parts(dialog);
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + label->text()));
+    }
+    QVERIFY2(parts.rememberNote->text().contains(file + QStringLiteral(" holds a key in clear text on line 2")),
+             qPrintable(parts.rememberNote->text()));
+    QVERIFY2(parts.keySource->text().endsWith(file), qPrintable(parts.keySource->text()));
+  }
+  {
+    SetSessionKey("session01");  // something to forget
+    KeyDialog dialog;
+    AnswerMessageBoxes(
+        [&](QMessageBox& box) {
+          const QList<QLabel*> labels = box.findChildren<QLabel*>();
+          for (const QLabel* label : labels) {
+            if (!label->text().isEmpty()) QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+          }
+          QVERIFY(box.informativeText().contains(file));
+          box.reject();
+        },
+        [&] { DialogParts(dialog).forget->click(); });
+    QVERIFY(HasSessionKey());
+  }
+
+  const QByteArray markup = "[<font size=1 color=#eeeeee>Old]\nCipherKey=x\n";
+  SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), markup);
+  KeyDialog dialog;
+  const QString shown = DialogParts(dialog).keySource->text();
+  QVERIFY2(shown.contains(QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey")) &&
+               shown.contains(QStringLiteral("line 2")) && shown.contains(file),
+           qPrintable(shown));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox_.UserFolder()));
+}
+
+void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes_data() {
+  QTest::addColumn<QColor>("base");
+  QTest::addColumn<QColor>("text");
+  QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+  QTest::newRow("dark") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1);
+}
+
+// The eye against the field's base colour, shown and hidden, with the
+// palette set before the dialog opens and changed while it is open.
+void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes() {
+  QFETCH(QColor, base);
+  QFETCH(QColor, text);
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  // The contrast of the icon's darkest or lightest opaque pixel, whichever
+  // stands out more, as WCAG measures it (3 for a graphic).
+  const auto contrast = [&](const QIcon& icon) {
+    const QImage image = icon.pixmap(32, 32).toImage();
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.alpha() < 250) continue;
+        const double a = luminance(pixel) + 0.05;
+        const double b = luminance(base) + 0.05;
+        best = std::max(best, std::max(a, b) / std::min(a, b));
+      }
+    }
+    return best;
+  };
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Window, base);
+  palette.setColor(QPalette::WindowText, text);
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(palette);
+  {
+    KeyDialog dialog;
+    DialogParts parts(dialog);
+    QCOMPARE(parts.key->palette().color(QPalette::Base), base);
+    QVERIFY2(contrast(parts.showKey->icon()) >= 3, qPrintable(QString::number(contrast(parts.showKey->icon()))));
+    parts.showKey->trigger();
+    QVERIFY(contrast(parts.showKey->icon()) >= 3);
+  }
+  QApplication::setPalette(before);
+  // Changed while open: the eye follows.
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  dialog.setPalette(palette);
+  QVERIFY(contrast(parts.showKey->icon()) >= 3);
+}
+
+// Screen readers announce the list by what it holds. On Linux, Qt hands a
+// combo box's current text to them as its name and the label beside it as
+// the relation "labelled by"; the name set on the list serves where the
+// platform takes names, and where the list's text is empty.
+void KeyDialogTest::codePageListIsAnnouncedByName() {
+  KeyDialog dialog;
+  auto* list = dialog.findChild<QComboBox*>(QStringLiteral("CodePage"));
+  QVERIFY(list);
+  QCOMPARE(list->accessibleName(), QStringLiteral("Code page"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+  QVERIFY(accessible);
+  QStringList labels;
+  for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+    labels << label->text(QAccessible::Name);
+  }
+  QCOMPARE(labels, QStringList{QStringLiteral("Code page:")});
+  list->setEditText(QString());
+  QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Code page"));
+}
+
+// Without a Secret Service the key can serve this session only, and nothing
+// of it reaches a file.
+class KeyDialogWithoutServiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rememberingIsOffAndSaysWhy();
+  void recordedKeyCanBeForgottenWithoutKeyring();
+
+ private:
+  SettingsSandbox sandbox_;
+};
+
+void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
+  sandbox_.RemoveUserFile();
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(!parts.remember->isEnabled());
+  QVERIFY(!parts.remember->isChecked());
+  const QString note = parts.rememberNote->text();
+  QVERIFY2(note.contains(QStringLiteral("org.freedesktop.secrets")) &&
+               note.contains(QStringLiteral("kept until the window closes")),
+           qPrintable(note));
+  QVERIFY(parts.keySource->text().contains(QStringLiteral("the delivered default key")));
+  QVERIFY(!parts.forget->isEnabled());
+
+  EnterKey(*dialog, QStringLiteral("session01"));
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QCOMPARE(KeyUsedByCrypt({"session01"}), QStringLiteral("session01"));
+  QVERIFY(!QFileInfo::exists(sandbox_.UserFile()));
+  QCOMPARE(FilesHoldingAnyOf({"session01", QByteArray("session01").toBase64()}), QStringList());
+
+  KeyDialog again;
+  DialogParts partsAgain(again);
+  QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { partsAgain.forget->click(); });
+  QVERIFY(!HasSessionKey());
+  QCOMPARE(KeyUsedByCrypt({"session01", "zebrafinch"}), QStringLiteral("zebrafinch"));
+}
+
+// A key recorded as remembered in a keyring that does not answer: the
+// dialog says so, and Forget lets the commands go on without it.
+void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
+  sandbox_.RemoveUserFile();
+  QCOMPARE(RecordKeyRemembered(true), QString());
+  QVERIFY(KeyUsedByCrypt({"zebrafinch"}).startsWith(QStringLiteral("refused: A key is remembered")));
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("A key is remembered in the desktop's keyring")),
+           qPrintable(parts.keySource->text()));
+  QVERIFY(parts.forget->isEnabled());
+  QVERIFY(!parts.remember->isEnabled());
+  // The confirmation, then the warning that a key may stay in the keyring.
+  QStringList shown;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        shown << WholeText(box);
+        if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
+      },
+      [&] { parts.forget->click(); });
+  QCOMPARE(shown.size(), 2);
+  QVERIFY2(shown[1].contains(QStringLiteral("stays there")), qPrintable(shown[1]));
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
+  QCOMPARE(KeyUsedByCrypt({"zebrafinch"}), QStringLiteral("zebrafinch"));
+  QVERIFY(!parts.forget->isEnabled());
+}
+
+KEYRING_SESSION_TEST_MAIN(KeyDialogTest, KeyDialogWithoutServiceTest)
+#include "key_dialog_test.moc"

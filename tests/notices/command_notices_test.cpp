@@ -1,0 +1,225 @@
+// The notices beside the window: which command gives one, and how the notice
+// behaves as a window: apart from the form, without focus or input, found by
+// screen readers, and gone at each of its triggers. Offscreen.
+#include "command_notices.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "cipher/cipher.h"
+#include "form1.h"
+#include "key_source.h"
+#include "notice_popup.h"
+#include "settings_sandbox.h"
+#include "window_controls.h"
+#include "cipher_letters.h"
+
+// Counts the Escape presses that reach an object.
+class EscapeCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) ++count;
+    return false;
+  }
+};
+
+enum class KeySetup { kDelivered, kUserFile, kSession };
+enum class Trigger { kNextCommand, kEscape, kMove, kResize, kMinimise, kOtherWindow, kTimeout };
+Q_DECLARE_METATYPE(KeySetup)
+Q_DECLARE_METATYPE(Trigger)
+
+class CommandNoticesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void windowKeepsItsControls();
+  void sharedKeyIsToldOncePerSession_data();
+  void sharedKeyIsToldOncePerSession();
+  void noticeTakesNoFocusAndNoInput();
+  void noticeGoesAway_data();
+  void noticeGoesAway();
+  void escapeElsewhereLeavesTheNotice();
+
+ private:
+  NoticePopup& Popup() const { return notices_->popup(); }
+  // Shows a notice through a command: Decrypt of the initial "Memo2".
+  void ShowDecryptNotice() {
+    form_->Button2Click();
+    QVERIFY(Popup().isVisible());
+  }
+
+  SettingsSandbox sandbox_;
+  std::unique_ptr<TForm1> form_;
+  CommandNotices* notices_ = nullptr;
+};
+
+void CommandNoticesTest::init() {
+  sandbox_.UseDeliveredDefaults(true);
+  sandbox_.RemoveUserFile();
+  ClearSessionKey();
+  form_ = std::make_unique<TForm1>();
+  notices_ = new CommandNotices(*form_);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void CommandNoticesTest::cleanup() {
+  form_.reset();
+  ClearSessionKey();
+}
+
+void CommandNoticesTest::windowKeepsItsControls() {
+  ShowDecryptNotice();
+  TForm1 bare;
+  QCOMPARE(ControlClassesOf(*form_), ControlClassesOf(bare));
+  QVERIFY(Popup().isWindow());
+  QVERIFY(!form_->isAncestorOf(&Popup()));
+}
+
+void CommandNoticesTest::sharedKeyIsToldOncePerSession_data() {
+  QTest::addColumn<KeySetup>("setup");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("delivered key") << KeySetup::kDelivered << true;
+  QTest::newRow("the user's file's key") << KeySetup::kUserFile << false;
+  QTest::newRow("a session key") << KeySetup::kSession << false;
+}
+
+// The lower box gets the letters as without the notice; the notice names
+// the file whose key everyone has, at the first Crypt only.
+void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
+  QFETCH(KeySetup, setup);
+  QFETCH(bool, told);
+  QByteArray key = "zebrafinch";
+  if (setup == KeySetup::kUserFile) {
+    sandbox_.WriteUserFile("CipherKey=mysecret\n");
+    key = "mysecret";
+  } else if (setup == KeySetup::kSession) {
+    SetSessionKey("sesame");
+    key = "sesame";
+  }
+  form_->Memo1->setPlainText(QStringLiteral("Hi"));
+  form_->Button1Click();
+  QCOMPARE(form_->Memo2->toPlainText(), CipherLetters("Hi", key.constData()));
+  QCOMPARE(Popup().isVisible(), told);
+  if (told) {
+    QVERIFY2(Popup().text().contains(QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR))),
+             qPrintable(Popup().text()));
+    QVERIFY(Popup().text().contains(QLatin1String("Ctrl+K")));
+    QVERIFY(!Popup().text().contains(QLatin1String("zebrafinch")));
+  }
+  Popup().Dismiss();
+  form_->Button1Click();
+  QVERIFY(!Popup().isVisible());
+}
+
+void CommandNoticesTest::noticeTakesNoFocusAndNoInput() {
+  form_->Memo1->setFocus();
+  form_->Button2Click();
+  cipher::DecryptText("zebrafinch", "Memo2\r\n", 7);
+  QCOMPARE(form_->Memo1->toPlainText(),
+           QString::fromUtf8(cipher::ResultText.c_str()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("Memo2\n"));
+
+  NoticePopup& popup = Popup();
+  QVERIFY(popup.isVisible());
+  const Qt::WindowFlags flags = popup.windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::ToolTip);
+  QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+  QVERIFY(flags.testFlag(Qt::WindowTransparentForInput));
+  QVERIFY(popup.testAttribute(Qt::WA_ShowWithoutActivating));
+  QCOMPARE(popup.textFormat(), Qt::PlainText);
+  QVERIFY(popup.text().contains(QLatin1String("U+004D")));
+  // Beside the boxes, not over them.
+  QVERIFY(popup.geometry().top() > form_->Memo2->mapToGlobal(QPoint(0, form_->Memo2->height())).y());
+
+  QTest::qWait(50);
+  QCOMPARE(QApplication::activeWindow(), form_.get());
+  QCOMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
+  QCOMPARE(QApplication::focusWidget(), form_->Memo1);
+  // The next key goes to the window's box.
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Z);
+  QVERIFY(form_->Memo1->toPlainText().startsWith(QLatin1Char('z')));
+  QVERIFY(popup.isVisible());
+
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&popup);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+  QCOMPARE(accessible->text(QAccessible::Name), popup.text());
+  QVERIFY(accessible->state().invisible == false);
+}
+
+void CommandNoticesTest::noticeGoesAway_data() {
+  QTest::addColumn<Trigger>("trigger");
+  QTest::newRow("the next command") << Trigger::kNextCommand;
+  QTest::newRow("Escape in the window") << Trigger::kEscape;
+  QTest::newRow("window moved") << Trigger::kMove;
+  QTest::newRow("window resized") << Trigger::kResize;
+  QTest::newRow("window minimised") << Trigger::kMinimise;
+  QTest::newRow("another window activated") << Trigger::kOtherWindow;
+  QTest::newRow("ten seconds") << Trigger::kTimeout;
+}
+
+void CommandNoticesTest::noticeGoesAway() {
+  QFETCH(Trigger, trigger);
+  ShowDecryptNotice();
+  QWidget other;
+  EscapeCounter escapes;
+  switch (trigger) {
+    case Trigger::kNextCommand:
+      // Crypt under the delivered key: a notice of its own follows.
+      form_->Memo1->setPlainText(QStringLiteral("Hi"));
+      form_->Button1Click();
+      QVERIFY(Popup().isVisible());
+      QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
+      return;
+    case Trigger::kEscape:
+      form_->Memo1->installEventFilter(&escapes);
+      QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+      QCOMPARE(escapes.count, 1);  // and the box got it as ever
+      break;
+    case Trigger::kMove:
+      form_->move(form_->pos() + QPoint(30, 20));
+      break;
+    case Trigger::kResize:
+      form_->resize(form_->size() + QSize(30, 20));
+      break;
+    case Trigger::kMinimise:
+      form_->showMinimized();
+      break;
+    case Trigger::kOtherWindow:
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      break;
+    case Trigger::kTimeout:
+      QTest::qWait(NoticePopup::kShownMilliseconds - 1500);
+      QVERIFY(Popup().isVisible());
+      break;
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 3000);
+}
+
+// Escape while another window is active is that window's, not the notice's.
+void CommandNoticesTest::escapeElsewhereLeavesTheNotice() {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  form_->Memo1->setPlainText(QStringLiteral("Hi"));
+  form_->Button1Click();  // the shared key's notice, shown while the other window is active
+  QVERIFY(Popup().isVisible());
+  QTest::keyClick(&other, Qt::Key_Escape);
+  QVERIFY(Popup().isVisible());
+}
+
+QTEST_MAIN(CommandNoticesTest)
+#include "command_notices_test.moc"

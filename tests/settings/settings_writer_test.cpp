@@ -1,0 +1,207 @@
+// Changing one setting in the user's file: every other byte kept, the file
+// and folder modes, and no half-written file.
+#include "settings_writer.h"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QScopeGuard>
+#include <QTest>
+
+#include "byte_paths.h"
+#include "settings_chain.h"
+#include "settings_sandbox.h"
+
+class SettingsWriterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void changesOnlyThatLine_data();
+  void changesOnlyThatLine();
+  void newFileAndFolderAreTheOwnersAlone();
+  void existingFileKeepsItsMode();
+  void refusesAFileItCannotRead();
+  void interruptedWriteLeavesTheOldFile();
+  void writesWhereTheKernelReads_data();
+  void writesWhereTheKernelReads();
+
+ private:
+  SettingsSandbox sandbox_;
+};
+
+static mode_t ModeOf(const QString& path) {
+  struct stat status {};
+  return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+void SettingsWriterTest::init() { sandbox_.RemoveUserFile(); }
+
+void SettingsWriterTest::changesOnlyThatLine_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("value");  // null: remove the setting
+  QTest::addColumn<QByteArray>("after");
+  const QByteArray file =
+      "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, "
+      "y\"\r\n\r\n[Window]\r\nSize=3";
+  QTest::newRow("replace, CR LF and BOM kept")
+      << file << "CipherKey"
+      << "new, key"
+      << QByteArray(
+             "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey=\"new, key\"\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
+             "[Window]\r\nSize=3");
+  QTest::newRow("remove") << file << "CipherKey" << QString()
+                          << QByteArray(
+                                 "\xEF\xBB\xBF; my settings\r\n[General]\r\n# note\r\nOther=\"x, y\"\r\n\r\n"
+                                 "[Window]\r\nSize=3");
+  QTest::newRow("add at the end of the top part")
+      << file << "CodePage"
+      << "windows-1252"
+      << QByteArray(
+             "\xEF\xBB\xBF; my settings\r\n[General]\r\nCipherKey = old \r\n# note\r\nOther=\"x, y\"\r\n"
+             "CodePage=windows-1252\r\n\r\n[Window]\r\nSize=3");
+  QTest::newRow("add before the first group")
+      << QByteArray("; only a group\n[Window]\nSize=3\n") << "CodePage"
+      << "UTF-8" << QByteArray("; only a group\nCodePage=UTF-8\n[Window]\nSize=3\n");
+  QTest::newRow("add to a file without a last line break") << QByteArray("Other=1") << "CodePage"
+                                                           << "UTF-8" << QByteArray("Other=1\nCodePage=UTF-8\n");
+  QTest::newRow("removing what is not there")
+      << QByteArray("Other=1\n") << "CodePage" << QString() << QByteArray("Other=1\n");
+  QTest::newRow("new file") << QByteArray() << "CodePage"
+                            << "UTF-8" << QByteArray("CodePage=UTF-8\n");
+}
+
+void SettingsWriterTest::changesOnlyThatLine() {
+  QFETCH(QByteArray, before);
+  QFETCH(QString, name);
+  QFETCH(QString, value);
+  QFETCH(QByteArray, after);
+  if (!before.isEmpty()) sandbox_.WriteUserFile(before);
+  const QString problem = WriteUserSetting(name, value.isNull() ? std::nullopt : std::optional<QString>(value));
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  QCOMPARE(sandbox_.UserFileContents(), after);
+}
+
+void SettingsWriterTest::newFileAndFolderAreTheOwnersAlone() {
+  QDir(sandbox_.UserFolder()).removeRecursively();  // the configuration folder itself is missing too
+  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")).isEmpty());
+  QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0600});
+  QCOMPARE(ModeOf(QFileInfo(sandbox_.UserFile()).path()), mode_t{0700});
+  QCOMPARE(ModeOf(sandbox_.UserFolder()), mode_t{0700});
+}
+
+void SettingsWriterTest::existingFileKeepsItsMode() {
+  sandbox_.WriteUserFile("CodePage=UTF-8\n");
+  QCOMPARE(chmod(QFile::encodeName(sandbox_.UserFile()).constData(), 0640), 0);
+  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0640});
+  QCOMPARE(sandbox_.UserFileContents(), QByteArray("CodePage=windows-1252\n"));
+}
+
+void SettingsWriterTest::refusesAFileItCannotRead() {
+  const QByteArray broken = "CipherKey=a;b\nCodePage=UTF-8\n";
+  sandbox_.WriteUserFile(broken);
+  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  QVERIFY2(problem.contains(QLatin1String("line 1")) && problem.contains(QLatin1String("not changed")),
+           qPrintable(problem));
+  QCOMPARE(sandbox_.UserFileContents(), broken);
+  const QString unwritable = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("a\nCipherKey=b"));
+  QVERIFY2(unwritable.contains(QLatin1String("line break")), qPrintable(unwritable));
+  QVERIFY2(!unwritable.contains(QLatin1String("CipherKey=b")), qPrintable(unwritable));
+}
+
+void SettingsWriterTest::interruptedWriteLeavesTheOldFile() {
+  // A file size limit makes the write fail part-way, as a full disk would.
+  const QByteArray before =
+      "; a comment long enough that a new file cannot be written within the limit\nCodePage=UTF-8\n";
+  sandbox_.WriteUserFile(before);
+  const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const rlimit small{16, saved.rlim_max};
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  signal(SIGXFSZ, previous);
+  QVERIFY2(problem.contains(QLatin1String("could not be written")), qPrintable(problem));
+  QCOMPARE(sandbox_.UserFileContents(), before);
+  QCOMPARE(QDir(QFileInfo(sandbox_.UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{QStringLiteral("nibblecrypt.conf")});
+}
+
+static QByteArray ContentsAt(const QByteArray& path) {
+  const int file = open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  QByteArray contents(4096, '\0');
+  const ssize_t got = read(file, contents.data(), static_cast<size_t>(contents.size()));
+  close(file);
+  contents.truncate(got < 0 ? 0 : got);
+  return contents;
+}
+
+void SettingsWriterTest::writesWhereTheKernelReads_data() {
+  QTest::addColumn<QByteArray>("configHome");  // in a fresh home folder
+  QTest::addColumn<QByteArray>("link");        // a link made there first, as "name>target"; empty: none
+  QTest::addColumn<QByteArray>("written");     // where the file must then be, in the home folder
+  QTest::newRow("not UTF-8, folders made")
+      << QByteArray("conf\xFF/deeper") << QByteArray() << QByteArray("conf\xFF/deeper/nibblecrypt/nibblecrypt.conf");
+  QTest::newRow("link then ..") << QByteArray("lnk/..") << QByteArray("lnk>real/sub")
+                                << QByteArray("real/nibblecrypt/nibblecrypt.conf");
+  QTest::newRow("through a link to the file")
+      << QByteArray("conf") << QByteArray("conf/nibblecrypt/nibblecrypt.conf>kept.conf") << QByteArray("kept.conf");
+}
+
+void SettingsWriterTest::writesWhereTheKernelReads() {
+  QFETCH(QByteArray, configHome);
+  QFETCH(QByteArray, link);
+  QFETCH(QByteArray, written);
+  QTemporaryDir homeFolder;
+  QVERIFY(homeFolder.isValid());
+  const QByteArray home = QFile::encodeName(homeFolder.path());
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  const auto restore = qScopeGuard([&] {
+    qputenv("XDG_CONFIG_HOME", saved);
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    nftw(
+        home.constData(), [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  });
+  QCOMPARE(mkdir(JoinPath(home, "real").constData(), 0700), 0);
+  QCOMPARE(mkdir(JoinPath(home, "real/sub").constData(), 0700), 0);
+  QCOMPARE(mkdir(JoinPath(home, "conf").constData(), 0700), 0);
+  QCOMPARE(mkdir(JoinPath(home, "conf/nibblecrypt").constData(), 0700), 0);
+  if (!link.isEmpty()) {
+    const QList<QByteArray> parts = link.split('>');
+    if (parts[1].endsWith(".conf")) {
+      SettingsSandbox::Write(QFile::decodeName(JoinPath(home, parts[1])), "");
+      QCOMPARE(chmod(JoinPath(home, parts[1]).constData(), 0640), 0);
+    }
+    QCOMPARE(symlink(JoinPath(home, parts[1]).constData(), JoinPath(home, parts[0]).constData()), 0);
+  }
+  qputenv("XDG_CONFIG_HOME", JoinPath(home, configHome));
+  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  QCOMPARE(ContentsAt(JoinPath(home, written)), QByteArray("CodePage=windows-1252\n"));
+  // The reader finds it there too, and a second write replaces it.
+  SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
+  QVERIFY2(reading.error().isEmpty(), qPrintable(reading.error()));
+  QCOMPARE(reading.parsed.codePage->value, QStringLiteral("windows-1252"));
+  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")).isEmpty());
+  QCOMPARE(ContentsAt(JoinPath(home, written)), QByteArray("CodePage=UTF-8\n"));
+  QCOMPARE(ModeOf(QFile::decodeName(JoinPath(home, "real"))), mode_t{0700});
+  struct stat status {};
+  QCOMPARE(stat(JoinPath(home, written).constData(), &status), 0);
+  // A new file is its owner's alone; the file a link points to keeps its mode.
+  QCOMPARE(status.st_mode & 07777, mode_t{written.endsWith("kept.conf") ? 0640u : 0600u});
+  if (!link.isEmpty()) {
+    QCOMPARE(lstat(JoinPath(home, link.split('>')[0]).constData(), &status), 0);
+    QVERIFY(S_ISLNK(status.st_mode));  // the link stays, pointing where it did
+  }
+}
+
+QTEST_GUILESS_MAIN(SettingsWriterTest)
+#include "settings_writer_test.moc"

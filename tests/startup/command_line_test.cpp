@@ -1,0 +1,112 @@
+// The program's command line, run as the user would run it: --help and
+// --version print and end before any window, with a display and without
+// one, in the user's language; Qt's own options pass on to Qt; anything
+// else is refused with the usage.
+#include "command_line.h"
+
+#include <QProcess>
+#include <QTest>
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void answersBeforeAnyWindow_data();
+  void answersBeforeAnyWindow();
+  void qtOptionsReachQt();
+};
+
+namespace {
+struct Run {
+  int exitCode = -1;
+  QString output;
+  QString error;
+};
+}  // namespace
+
+// Runs the program with `arguments`; `display` false takes away every way to
+// a display (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM), true gives
+// it the offscreen one. The language is English (LANG=C.UTF-8) unless
+// `language` sets a variable, such as "LANGUAGE=pt:fr".
+static Run RunProgram(const QStringList& arguments, bool display, const QString& language = QString()) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  if (!language.isEmpty()) environment.insert(language.section(u'=', 0, 0), language.section(u'=', 1));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void CommandLineTest::answersBeforeAnyWindow_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QStringList>("output");  // what standard output holds
+  QTest::addColumn<QStringList>("error");   // what standard error holds; empty when nothing
+  const QStringList usage = {QStringLiteral("Usage: "), QStringLiteral("-h, --help"), QStringLiteral("-v, --version"),
+                             QStringLiteral("-platform")};
+  const QStringList version = {QStringLiteral("nibblecrypt " NIBBLECRYPT_VERSION "\n")};
+  QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << usage << QStringList();
+  QTest::newRow("-h") << QStringList{"-h"} << "" << 0 << usage << QStringList();
+  QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << QStringList();
+  QTest::newRow("-v, after a Qt option") << QStringList{"-style", "Fusion", "-v"} << "" << 0 << version
+                                         << QStringList();
+  QTest::newRow("--help in German") << QStringList{"--help"} << "LANG=de_DE.UTF-8" << 0
+                                    << QStringList{"Aufruf: ", "Diese Hilfe anzeigen und beenden."} << QStringList();
+  QTest::newRow("--help, Portuguese then French") << QStringList{"--help"} << "LANGUAGE=pt:fr" << 0
+                                                  << QStringList{"Affiche cette aide et quitte."} << QStringList();
+  QTest::newRow("--help, English then Spanish")
+      << QStringList{"--help"} << "LANGUAGE=en:es" << 0 << QStringList{"Show this help and exit."} << QStringList();
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << kUsageError << QStringList()
+                                  << (QStringList{"Unknown option 'bogus'."} + usage);
+  QTest::newRow("unknown option in Spanish")
+      << QStringList{"-bogus"} << "LC_ALL=es_ES.UTF-8" << kUsageError << QStringList()
+      << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
+  QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << "" << kUsageError << QStringList()
+                                                 << (QStringList{"Missing value after '-platform'."} + usage);
+  QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
+                        << (QStringList{"“secret text” is not an option"} + usage);
+  QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
+                                 << (QStringList{"“--help” is not an option"} + usage);
+}
+
+void CommandLineTest::answersBeforeAnyWindow() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, language);
+  QFETCH(int, exitCode);
+  QFETCH(QStringList, output);
+  QFETCH(QStringList, error);
+  for (const bool display : {false, true}) {
+    const Run run = RunProgram(arguments, display, language);
+    const QByteArray where = display ? "offscreen" : "without a display";
+    QVERIFY2(run.exitCode == exitCode, where + ": " + run.error.toUtf8());
+    for (const QString& part : output) QVERIFY2(run.output.contains(part), where + ": " + run.output.toUtf8());
+    if (output.isEmpty()) QVERIFY2(run.output.isEmpty(), where + ": " + run.output.toUtf8());
+    for (const QString& part : error) QVERIFY2(run.error.contains(part), where + ": " + run.error.toUtf8());
+    if (error.isEmpty()) QVERIFY2(run.error.isEmpty(), where + ": " + run.error.toUtf8());
+  }
+}
+
+// Qt takes its own options from the command line once the application object
+// exists: a platform that does not exist stops the program with Qt's own
+// message naming it, where the offscreen one by the environment would serve.
+void CommandLineTest::qtOptionsReachQt() {
+  const Run run = RunProgram({QStringLiteral("-platform"), QStringLiteral("nosuchplatform")}, true);
+  QVERIFY(run.exitCode != 0);
+  QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
+  QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

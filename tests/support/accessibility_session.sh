@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a test on an X display of its own (Xvfb), in a session bus of its own
+# with an AT-SPI accessibility bus on it, as a desktop with a screen reader
+# has: Qt's xcb platform with its accessibility bridge switched on.
+# Usage: accessibility_session.sh COMMAND [ARGUMENTS...]
+# Nothing else runs on the session bus: no keyring is started on demand.
+set -euo pipefail
+. "$(dirname "$0")/private_bus_config.sh"
+
+# How long the X server and the accessibility bus may take to come up, in
+# tenths of a second.
+readonly kStartTenths=100
+
+if [ "${1:-}" = --inside ]; then
+  shift
+  launcher=
+  for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+  done
+  if [ -z "$launcher" ]; then
+    echo "accessibility_session.sh: at-spi-bus-launcher not found (package at-spi2-core)" >&2
+    exit 1
+  fi
+  "$launcher" --launch-immediately &
+  launcher_pid=$!
+  trap 'kill "$launcher_pid" 2>/dev/null || true' EXIT
+  for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      break
+    fi
+    sleep 0.1
+  done
+  if ((tenth == kStartTenths)); then
+    echo "accessibility_session.sh: the accessibility bus did not come up within $((kStartTenths / 10)) s" >&2
+    exit 1
+  fi
+  "$@"
+  exit $?
+fi
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+# Xvfb picks a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "accessibility_session.sh: Xvfb did not start:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+
+# The bus knows no services: the accessibility bus is started above by hand.
+write_private_bus_config "$scratch/bus.conf" "$scratch/runtime"
+
+export DISPLAY=:$(head -n1 "$scratch/display")
+# Xvfb names its display once it listens; a loaded machine may still keep a
+# first client waiting, so the buses start once one has been let in.
+for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "accessibility_session.sh: no client could connect to $DISPLAY:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+export HOME=$scratch/home
+export XDG_RUNTIME_DIR=$scratch/runtime
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_KEYRING_CONTROL AT_SPI_BUS_ADDRESS
+dbus-run-session --config-file="$scratch/bus.conf" -- "$0" --inside "$@"

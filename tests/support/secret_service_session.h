@@ -1,0 +1,163 @@
+// What a test run inside keyring_session.sh knows about its session: whether
+// a real Secret Service runs on its bus, what the files under its throwaway
+// HOME hold, and the keyring as another program changes it.
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+
+// Whether the Secret Service runs (true) or is absent (false). Outside the
+// harness there is no answer, and the test fails rather than reach the
+// user's own keyring.
+inline bool SecretServiceRuns() {
+  const QByteArray state = qgetenv("NIBBLECRYPT_TEST_SECRET_SERVICE");
+  if (state != "running" && state != "absent") {
+    qFatal("Run this test through keyring_session.sh running|absent, not on its own.");
+  }
+  return state == "running";
+}
+
+// The application a test's main() makes: a widgets one only for a test that
+// links Qt Widgets, as QTEST_MAIN chooses.
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+using KeyringSessionApplication = QApplication;
+#else
+#include <QCoreApplication>
+using KeyringSessionApplication = QCoreApplication;
+#endif
+
+// main() for a test file with one class for each state of the session.
+#define KEYRING_SESSION_TEST_MAIN(WithService, WithoutService) \
+  int main(int argc, char* argv[]) {                           \
+    KeyringSessionApplication application(argc, argv);         \
+    QTEST_SET_MAIN_SOURCE_PATH                                 \
+    if (SecretServiceRuns()) {                                 \
+      WithService test;                                        \
+      return QTest::qExec(&test, argc, argv);                  \
+    }                                                          \
+    WithoutService test;                                       \
+    return QTest::qExec(&test, argc, argv);                    \
+  }
+
+// Every file under HOME (the keyring's own files among them, and every
+// temporary file of the test) whose bytes contain one of `needles`.
+inline QStringList FilesHoldingAnyOf(const QList<QByteArray>& needles) {
+  QStringList found;
+  QDirIterator files(qEnvironmentVariable("HOME"), QDir::Files | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (!file.open(QIODevice::ReadOnly)) {
+      found << file.fileName() + QStringLiteral(" (unreadable)");
+      continue;
+    }
+    const QByteArray bytes = file.readAll();
+    for (const QByteArray& needle : needles) {
+      if (bytes.contains(needle)) {
+        found << file.fileName();
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// Stores `secret` for nibblecrypt's entry the way another program would,
+// with secret-tool and the entry's attributes; `type` is "base64" (as
+// binary data is kept) or "plaintext", or anything else, or empty for none.
+// `collection` is an alias ("session": GNOME Keyring's unlocked collection
+// in memory) or a path, the default collection when empty.
+inline void StoreWithSecretTool(const QByteArray& secret, const QString& type, const QString& collection = {}) {
+  QStringList arguments{QStringLiteral("store"), QStringLiteral("--label=stored from outside")};
+  if (!collection.isEmpty()) arguments << QStringLiteral("--collection=") + collection;
+  arguments << QStringLiteral("user") << QStringLiteral("CipherKey") << QStringLiteral("server")
+            << QStringLiteral("nibblecrypt");
+  if (!type.isEmpty()) arguments << QStringLiteral("type") << type;
+  QProcess tool;
+  tool.start(QStringLiteral("secret-tool"), arguments);
+  QVERIFY(tool.waitForStarted());
+  tool.write(secret);
+  tool.closeWriteChannel();
+  QVERIFY(tool.waitForFinished());
+  QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError().constData());
+}
+
+inline const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+
+// The paths of every entry of nibblecrypt's, locked or not, in every
+// collection, as the Secret Service lists them.
+inline QStringList OurEntryPaths() {
+  using Attributes = QMap<QString, QString>;
+  qDBusRegisterMetaType<Attributes>();
+  QDBusMessage search =
+      QDBusMessage::createMethodCall(kSecretService, QStringLiteral("/org/freedesktop/secrets"),
+                                     QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+  search << QVariant::fromValue(Attributes{{QStringLiteral("user"), QStringLiteral("CipherKey")},
+                                           {QStringLiteral("server"), QStringLiteral("nibblecrypt")}});
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
+  QStringList paths;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return {QStringLiteral("no answer")};
+  for (const QVariant& list : reply.arguments()) {
+    for (const QDBusObjectPath& path : qdbus_cast<QList<QDBusObjectPath>>(list)) paths << path.path();
+  }
+  paths.sort();
+  return paths;
+}
+
+// Locks the collection at `path` (the login keyring's by default), which
+// then cannot be unlocked without a prompt, but for a restart of the daemon.
+inline void LockCollection(const QString& path = QStringLiteral("/org/freedesktop/secrets/collection/login")) {
+  QDBusMessage lock =
+      QDBusMessage::createMethodCall(kSecretService, QStringLiteral("/org/freedesktop/secrets"),
+                                     QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+  lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(path)});
+  const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
+  QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+}
+
+inline bool SecretServiceOnBus() {
+  return QDBusConnection::sessionBus().interface()->isServiceRegistered(kSecretService);
+}
+
+// Waits up to about ten seconds for the Secret Service to be there or gone.
+inline bool WaitForSecretService(bool there) {
+  for (int tenth = 0; tenth < 100; ++tenth) {
+    if (SecretServiceOnBus() == there) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+// Stops the keyring daemon of the session, as a crash or a logout would.
+inline void StopKeyringDaemon() {
+  const QDBusReply<uint> daemon = QDBusConnection::sessionBus().interface()->servicePid(kSecretService);
+  QVERIFY2(daemon.isValid(), qPrintable(daemon.error().message()));
+  QCOMPARE(::kill(static_cast<pid_t>(daemon.value()), SIGTERM), 0);
+  QVERIFY2(WaitForSecretService(false), "the keyring daemon did not leave the bus");
+}
+
+// Starts the keyring daemon again, its login keyring unlocked with the
+// session's password, as a new login would.
+inline void StartKeyringDaemon() {
+  QProcess daemon;
+  daemon.start(QStringLiteral("gnome-keyring-daemon"),
+               {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+  QVERIFY(daemon.waitForStarted());
+  daemon.write(qgetenv("NIBBLECRYPT_TEST_KEYRING_PASSWORD"));
+  daemon.closeWriteChannel();
+  QVERIFY(daemon.waitForFinished());  // it forks into the background
+  QCOMPARE(daemon.exitCode(), 0);
+  QVERIFY2(WaitForSecretService(true), "the keyring daemon did not come on the bus");
+}

@@ -1,0 +1,116 @@
+// The text boxes' context menus: the box's own menu with the window's entries
+// on top, in the order they were attached, each doing what it names; and the
+// window keeps its own controls with everything attached.
+#include "box_context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+#include "form1.h"
+#include "help_opener.h"
+#include "help_window.h"
+#include "key_dialog.h"
+#include "key_dialog_opener.h"
+#include "keyboard_commands.h"
+#include "settings_sandbox.h"
+#include "window_controls.h"
+
+// The texts of a menu's entries, separators as empty strings.
+static QStringList EntriesOf(const QMenu& menu) {
+  QStringList entries;
+  for (const QAction* action : menu.actions()) entries << (action->isSeparator() ? QString() : action->text());
+  return entries;
+}
+
+class BoxContextMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void windowKeepsItsControls();
+  void menusStartWithTheWindowEntries_data();
+  void menusStartWithTheWindowEntries();
+
+ private:
+  SettingsSandbox sandbox_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void BoxContextMenuTest::init() {
+  sandbox_.RemoveUserFile();
+  form_ = std::make_unique<TForm1>();
+  // As start-up attaches them.
+  new KeyDialogOpener(*form_);
+  new HelpOpener(*form_);
+  new BoxContextMenu(*form_);
+  new KeyboardCommands(*form_);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void BoxContextMenuTest::cleanup() { form_.reset(); }
+
+void BoxContextMenuTest::windowKeepsItsControls() {
+  TForm1 bare;
+  QCOMPARE(ControlClassesOf(*form_), ControlClassesOf(bare));  // no menu bar, no new control
+}
+
+void BoxContextMenuTest::menusStartWithTheWindowEntries_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<bool>("byKeyboard");  // the menu key reaches the box, a right click its viewport
+  QTest::addColumn<int>("entry");        // the entry triggered
+  QTest::newRow("Memo1, right click, key dialog") << "Memo1" << false << 0;
+  QTest::newRow("Memo1, menu key, help") << "Memo1" << true << 1;
+  QTest::newRow("Memo2, right click, about") << "Memo2" << false << 2;
+  QTest::newRow("Memo2, menu key, key dialog") << "Memo2" << true << 0;
+}
+
+void BoxContextMenuTest::menusStartWithTheWindowEntries() {
+  QFETCH(QString, box);
+  QFETCH(bool, byKeyboard);
+  QFETCH(int, entry);
+  auto* textBox = form_->findChild<QPlainTextEdit*>(box);
+  QVERIFY(textBox);
+  const std::unique_ptr<QMenu> standard(textBox->createStandardContextMenu());
+
+  QWidget* receiver = byKeyboard ? static_cast<QWidget*>(textBox) : textBox->viewport();
+  QContextMenuEvent event(byKeyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, QPoint(10, 10),
+                          receiver->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(receiver, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(EntriesOf(*menu), QStringList({QStringLiteral("Key and Code Page…"), QStringLiteral("Help"),
+                                          QStringLiteral("About nibblecrypt"), QString()}) +
+                                 EntriesOf(*standard));
+  QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+  QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(Qt::Key_F1));
+
+  menu->actions().at(entry)->trigger();
+  menu->close();
+  QWidget* opened = nullptr;
+  switch (entry) {
+    case 0:
+      opened = form_->findChild<KeyDialog*>();
+      break;
+    case 1:
+      opened = form_->findChild<HelpWindow*>();
+      break;
+    case 2:
+      opened = form_->findChild<QMessageBox*>();
+      break;
+  }
+  QVERIFY(opened);
+  QTRY_VERIFY(opened->isVisible());
+  opened->close();
+  QTRY_VERIFY(!opened->isVisible());
+}
+
+QTEST_MAIN(BoxContextMenuTest)
+#include "box_context_menu_test.moc"

@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>nibblecrypt %1
+
+Enciphers text into the letters a to p and back.
+
+Free software under the MIT licence.
+Running on Qt %2.
+
+Your settings file: %3
+System-wide settings: %4</source>
+        <translation>nibblecrypt %1
+
+Verschlüsselt Text in die Buchstaben a bis p und wieder zurück.
+
+Freie Software unter der MIT-Lizenz.
+Läuft mit Qt %2.
+
+Ihre Einstellungsdatei: %3
+Systemweite Einstellungen: %4</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>Über nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>CipherSettings</name>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
+        <translation>Die Einstellung CodePage in %1, Zeile %2, kann nicht verwendet werden: %3</translation>
+    </message>
+    <message>
+        <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <translation>Es ist kein Schlüssel festgelegt. Setzen Sie CipherKey in %1 auf einen Schlüssel von einem bis zehn Byte, zum Beispiel CipherKey=mysecret, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version of nibblecrypt and exit.</source>
+        <translation>Die Version von nibblecrypt anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
+Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
+        <translation>Verschlüsselt Text in die Buchstaben a bis p und wieder zurück, in einem eigenen Fenster: Geben Sie den Text dort ein oder fügen Sie ihn ein; von der Befehlszeile nimmt nibblecrypt keinen Text.
+Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
+        <translation>„%1“ ist keine Option, und nibblecrypt nimmt keinen Text von der Befehlszeile: Geben Sie den Text im Fenster ein oder fügen Sie ihn dort ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandNotices</name>
+    <message>
+        <source>This text was enciphered under the key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
+        <translation>Dieser Text wurde mit dem Schlüssel der mitgelieferten Standarddatei %1 verschlüsselt, den jeder hat, der diese Datei hat. Legen Sie mit Strg+K einen eigenen Schlüssel fest.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was changed. Remove the character and press Crypt again.</source>
+        <extracomment>&quot;Decrypt&quot; and &quot;Crypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Der Text enthält ein Nullzeichen (U+0000): Es ist Zeichen Nummer %1 des Textes, in Zeile %2. Decrypt würde den Text dort beenden und den Rest verlieren, daher wurde nichts verschlüsselt und nichts geändert. Entfernen Sie das Zeichen und drücken Sie erneut Crypt.</translation>
+    </message>
+    <message>
+        <source>The text is too long: at most %1 bytes can pass at once.</source>
+        <translation>Der Text ist zu lang: Höchstens %1 Byte können auf einmal verarbeitet werden.</translation>
+    </message>
+    <message>
+        <source>The text is too long for the lower box: its %1 bytes would become %2 letters, and the box can show at most %3. Nothing was changed. Encipher at most %4 bytes at once.</source>
+        <translation>Der Text ist zu lang für das untere Feld: Seine %1 Byte würden zu %2 Buchstaben, und das Feld kann höchstens %3 anzeigen. Es wurde nichts geändert. Verschlüsseln Sie höchstens %4 Byte auf einmal.</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. Close other programs, or split the text.</source>
+        <extracomment>%1 is the caption of the button, &quot;Crypt&quot; or &quot;Decrypt&quot;, which stays in English in every language.</extracomment>
+        <translation>%1 braucht etwa %2 Arbeitsspeicher, und der Rechner hat nur %3 frei. Es wurde nichts geändert. Schließen Sie andere Programme oder teilen Sie den Text auf.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is too long for the upper box: a paragraph of it holds %1 characters, and the box can show at most %2 in one paragraph. Nothing was changed.</source>
+        <translation>Der entschlüsselte Text ist zu lang für das obere Feld: Ein Absatz darin hat %1 Zeichen, und das Feld kann höchstens %2 in einem Absatz anzeigen. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>DecryptNotice</name>
+    <message>
+        <source>the key set for this session</source>
+        <translation>der für diese Sitzung festgelegte Schlüssel</translation>
+    </message>
+    <message>
+        <source>the key remembered in the desktop&apos;s keyring</source>
+        <translation>der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel</translation>
+    </message>
+    <message>
+        <source>CipherKey in your settings file %1</source>
+        <translation>CipherKey in Ihrer Einstellungsdatei %1</translation>
+    </message>
+    <message>
+        <source>the shared key of the delivered defaults file %1</source>
+        <translation>der gemeinsame Schlüssel der mitgelieferten Standarddatei %1</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>der Schlüssel</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>Das untere Feld enthält %1 bei Zeichen %2 in Zeile %3, also weder einen Buchstaben von a bis p noch Leerraum: Das ist kein Geheimtext, wie Crypt ihn schreibt, oder er wurde unterwegs verändert (Anführungszeichen, eine Signatur, hinzugefügter Text), daher ist der Text oben wahrscheinlich nicht der verschlüsselte Text.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
+        <translation>Das untere Feld enthält %1 Buchstaben, eine ungerade Zahl, während Geheimtext zwei für jedes Byte hat: Unterwegs ging ein Buchstabe verloren oder kam hinzu, und der letzte, Zeichen %2 in Zeile %3, wurde weggelassen. Ab der Stelle des Fehlers ist der Text oben wahrscheinlich falsch.</translation>
+    </message>
+    <message>
+        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
+        <translation>Bytes, die in der Codepage %1 kein Text sind (als U+FFFD angezeigt)</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>a zero byte (where the text shown ends)</source>
+        <translation>ein Null-Byte (dort endet der angezeigte Text)</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt. Unter der Codepage %6 ist dies gültiger Text: Legen Sie sie mit Strg+K fest.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt. Unter %6 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Enciphers the plain text and puts the result in place of the cipher text. Enter or Ctrl+Enter here, or Ctrl+Enter in the plain text, does the same.</source>
+        <translation>Verschlüsselt den Klartext und setzt das Ergebnis an die Stelle des Geheimtextes. Eingabe oder Strg+Eingabe hier, oder Strg+Eingabe im Klartext, tut dasselbe.</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source>Cipher text</source>
+        <translation>Geheimtext</translation>
+    </message>
+    <message>
+        <source>Deciphers the cipher text and puts the result in place of the plain text. Enter or Ctrl+Enter here, or Ctrl+Enter in the cipher text, does the same.</source>
+        <translation>Entschlüsselt den Geheimtext und setzt das Ergebnis an die Stelle des Klartextes. Eingabe oder Strg+Eingabe hier, oder Strg+Eingabe im Geheimtext, tut dasselbe.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOpener</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>Über nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
+        <translation>Ihre Einstellungsdatei ist %1; die systemweiten Einstellungen werden aus %2 gelesen. Beide werden bei jedem Befehl neu gelesen, eine Änderung wirkt also beim nächsten. Eine Einstellung, die nicht verwendet werden kann, wird mit einer Meldung abgelehnt, die Datei und Zeile nennt, und keines der Felder wird geändert.</translation>
+    </message>
+    <message>
+        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Tasten: Tab wechselt zwischen den Schaltflächen und den Feldern. Eingabe oder Leertaste drückt die Schaltfläche, die den Fokus hat, und Eingabe in einem Feld beginnt eine neue Zeile. Strg+Eingabe führt im oberen Feld Crypt und im unteren Feld Decrypt aus und drückt die Schaltfläche, die den Fokus hat. Strg+K öffnet den Schlüsseldialog, F1 diese Hilfe, Esc schließt sie.</translation>
+    </message>
+    <message>
+        <source>nibblecrypt Help</source>
+        <translation>nibblecrypt-Hilfe</translation>
+    </message>
+    <message>
+        <source>Type or paste text into the upper box and press Crypt: the lower box shows the cipher text, two letters from a to p for every byte. Decrypt turns the letters in the lower box back into text in the upper box; white space and line breaks between them, as in wrapped cipher text, are passed over. Each command replaces the whole text of the other box and never changes its own; Ctrl+Z in that box brings back what was replaced. When the decrypted text looks wrong (another key or code page, or changed letters), a notice says so and, where it can, which key or code page would give valid text.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Geben Sie Text in das obere Feld ein oder fügen Sie ihn dort ein, und drücken Sie Crypt: Das untere Feld zeigt den Geheimtext, zwei Buchstaben von a bis p für jedes Byte. Decrypt verwandelt die Buchstaben im unteren Feld wieder in Text im oberen Feld; Leerraum und Zeilenumbrüche dazwischen, wie in umbrochenem Geheimtext, werden übergangen. Jeder Befehl ersetzt den ganzen Text des anderen Feldes und ändert nie den eigenen; Strg+Z in diesem Feld holt das Ersetzte zurück. Sieht der entschlüsselte Text falsch aus (ein anderer Schlüssel oder eine andere Codepage, veränderte Buchstaben), sagt ein Hinweis das und, wo möglich, unter welchem Schlüssel oder welcher Codepage gültiger Text entstünde.</translation>
+    </message>
+    <message>
+        <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
+        <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>Der Schlüsseldialog (Strg+K, oder „Schlüssel und Codepage…“ im Kontextmenü eines Feldes) legt den Schlüssel fest, ein bis zehn Byte lang, und die Codepage, die Text in Bytes umwandelt. Ein neuer Schlüssel wird verdeckt zweimal eingegeben. Der Dialog kann sich den Schlüssel für den nächsten Start im Schlüsselbund der Arbeitsumgebung merken. Jeder Befehl verwendet den ersten dieser Schlüssel: den im Dialog für diese Sitzung festgelegten, den im Schlüsselbund gemerkten, CipherKey in Ihrer Einstellungsdatei, CipherKey in den systemweiten Einstellungen. Der mitgelieferte Schlüssel ist in jeder Installation derselbe, und das erste Crypt damit weist darauf hin: Ein Text bleibt nur unter einem eigenen Schlüssel privat.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialog</name>
+    <message>
+        <source>Key and Code Page</source>
+        <translation>Schlüssel und Codepage</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Remember the key on this computer</source>
+        <translation>Schlüssel auf diesem Computer merken</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>S&amp;chlüssel:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page:</source>
+        <translation>Code&amp;page:</translation>
+    </message>
+    <message>
+        <source>Key in use: set for this session</source>
+        <translation>Verwendeter Schlüssel: für diese Sitzung festgelegt</translation>
+    </message>
+    <message>
+        <source>Key in use: remembered in the keyring</source>
+        <translation>Verwendeter Schlüssel: im Schlüsselbund gemerkt</translation>
+    </message>
+    <message>
+        <source>Key in use: your settings file, %1</source>
+        <translation>Verwendeter Schlüssel: Ihre Einstellungsdatei, %1</translation>
+    </message>
+    <message>
+        <source>Key in use: the delivered default key, which is the same in every installation</source>
+        <translation>Verwendeter Schlüssel: der mitgelieferte Standardschlüssel, der in jeder Installation derselbe ist</translation>
+    </message>
+    <message>
+        <source>No key can be used now. %1</source>
+        <translation>Derzeit kann kein Schlüssel verwendet werden. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes in %3</source>
+        <translation>%1 von %2 Byte in %3</translation>
+    </message>
+    <message>
+        <source>The key&apos;s bytes are counted once the code page can serve.</source>
+        <translation>Die Bytes des Schlüssels werden gezählt, sobald die Codepage verwendbar ist.</translation>
+    </message>
+    <message>
+        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
+        <translation>Kein Schlüsselbund kann den Schlüssel auf diesem Computer aufbewahren: %1. Der Schlüssel wird dann aufbewahrt, bis das Fenster geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
+        <translation>Der Schlüssel wird aufbewahrt, bis das Fenster geschlossen wird; der im Schlüsselbund gemerkte Schlüssel bleibt dort für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes.</source>
+        <translation>Der Schlüssel wird aufbewahrt, bis das Fenster geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 holds a key in clear text on line %2: OK removes that line and keeps every other line.</source>
+        <translation>Ihre Einstellungsdatei %1 enthält in Zeile %2 einen Schlüssel im Klartext: OK entfernt diese Zeile und behält alle anderen.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start; no file holds it.</source>
+        <translation>Der Schlüsselbund bewahrt den Schlüssel für den nächsten Start auf; keine Datei enthält ihn.</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Schlüssel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>Es wurde nichts geändert: %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <translation>Der Schlüssel konnte nicht gemerkt werden: %1. Es wurde nichts geändert. Deaktivieren Sie „Schlüssel auf diesem Computer merken“, um den Schlüssel bis zum Schließen des Fensters zu verwenden.</translation>
+    </message>
+    <message>
+        <source>the key in your settings file, %1</source>
+        <translation>den Schlüssel in Ihrer Einstellungsdatei, %1</translation>
+    </message>
+    <message>
+        <source>the delivered default key, which is the same in every installation</source>
+        <translation>den mitgelieferten Standardschlüssel, der in jeder Installation derselbe ist</translation>
+    </message>
+    <message>
+        <source>no key, until one is set: %1</source>
+        <translation>keinen Schlüssel, bis einer festgelegt wird: %1</translation>
+    </message>
+    <message>
+        <source>Forget the key?</source>
+        <translation>Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
+        <translation>Crypt und Decrypt verwenden dann %1. Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten: %1</source>
+        <translation>Der gemerkte Schlüssel konnte nicht vergessen werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat:</source>
+        <translation>&amp;Wiederholen:</translation>
+    </message>
+    <message>
+        <source>No new key: OK changes the code page alone and keeps the key in use.</source>
+        <translation>Kein neuer Schlüssel: OK ändert nur die Codepage und behält den verwendeten Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Type the key once more: a typo in a key that enciphers locks the text away.</source>
+        <translation>Geben Sie den Schlüssel noch einmal ein: Ein Tippfehler in einem Schlüssel, der verschlüsselt, sperrt den Text weg.</translation>
+    </message>
+    <message>
+        <source>Both keys agree.</source>
+        <translation>Beide Schlüssel stimmen überein.</translation>
+    </message>
+    <message>
+        <source>The two keys differ.</source>
+        <translation>Die beiden Schlüssel unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
+        <translation>Der Schlüsselbund bewahrt den Schlüssel für den nächsten Start auf, aber Ihre Einstellungsdatei kann nicht auf einen Schlüssel im Klartext geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Die Einstellungen wurden geändert, während dieses Fenster offen war: Die Codepage ist jetzt %1. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Die Einstellungen wurden geändert, während dieses Fenster offen war. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>Change the code page to %1?</source>
+        <translation>Codepage in %1 ändern?</translation>
+    </message>
+    <message>
+        <source>The key in use, from %1, has other bytes under the code page %2 than under %3: texts enciphered with it before would no longer decrypt until the code page is %3 again.</source>
+        <translation>Der verwendete Schlüssel aus %1 hat unter der Codepage %2 andere Bytes als unter %3: Damit zuvor verschlüsselte Texte ließen sich nicht mehr entschlüsseln, bis die Codepage wieder %3 ist.</translation>
+    </message>
+    <message>
+        <source>Change the Code Page</source>
+        <translation>Codepage ändern</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber ein Schlüssel im Klartext in Ihrer Einstellungsdatei konnte nicht entfernt werden: %1 Entfernen Sie ihre CipherKey-Zeile, falls sie eine hat, sobald sie gelesen werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialogOpener</name>
+    <message>
+        <source>Key and Code Page…</source>
+        <translation>Schlüssel und Codepage…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyRules</name>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is empty. Set it to a key of one to ten bytes.</source>
+        <translation>Die Einstellung CipherKey in %1, Zeile %2, ist leer. Geben Sie einen Schlüssel von einem bis zehn Byte an.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a character that the code page %3 cannot hold. Change the key or the code page.</source>
+        <translation>Die Einstellung CipherKey in %1, Zeile %2, enthält ein Zeichen, das die Codepage %3 nicht darstellen kann. Ändern Sie den Schlüssel oder die Codepage.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a zero character, which would end the key early. Change the key.</source>
+        <translation>Die Einstellung CipherKey in %1, Zeile %2, enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>Die Einstellung CipherKey in %1, Zeile %2, enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das nicht so bliebe, wie es eingegeben wurde. Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is %3 bytes long in the code page %4, but a key has at most %5. Choose a shorter key.</source>
+        <translation>Die Einstellung CipherKey in %1, Zeile %2, ist in der Codepage %4 %3 Byte lang, aber ein Schlüssel hat höchstens %5. Wählen Sie einen kürzeren Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key is empty. Type a key of one to ten bytes.</source>
+        <translation>Der Schlüssel ist leer. Geben Sie einen Schlüssel von einem bis zehn Byte ein.</translation>
+    </message>
+    <message>
+        <source>The key holds a character that the code page %1 cannot hold. Change the key or the code page.</source>
+        <translation>Der Schlüssel enthält ein Zeichen, das die Codepage %1 nicht darstellen kann. Ändern Sie den Schlüssel oder die Codepage.</translation>
+    </message>
+    <message>
+        <source>The key holds a zero character, which would end the key early. Change the key.</source>
+        <translation>Der Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>Der Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das nicht so bliebe, wie es eingegeben wurde. Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key is %1 bytes long in the code page %2, but a key has at most %3. Choose a shorter key.</source>
+        <translation>Der Schlüssel ist in der Codepage %2 %1 Byte lang, aber ein Schlüssel hat höchstens %3. Wählen Sie einen kürzeren Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel ist leer. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält ein Zeichen, das die Codepage %2 nicht darstellen kann. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel ist %2 Byte lang, aber ein Schlüssel hat höchstens %3. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+</context>
+<context>
+    <name>KeySource</name>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Im Schlüsselbund der Arbeitsumgebung ist ein Schlüssel gemerkt, der Schlüsselbund ist jetzt aber nicht erreichbar: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Starten oder entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort erneut einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, oder legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um sie alle zu entfernen, oder merken Sie sich dort erneut einen Schlüssel, der sie alle ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>Keyring</name>
+    <message>
+        <source>the desktop&apos;s keyring did not answer (%1)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat nicht geantwortet (%1)</translation>
+    </message>
+    <message>
+        <source>in the unnamed collection %1 (entry %2)</source>
+        <translation>in der unbenannten Sammlung %1 (Eintrag %2)</translation>
+    </message>
+    <message>
+        <source>in the collection “%1” (entry %2)</source>
+        <translation>in der Sammlung „%1“ (Eintrag %2)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1)</source>
+        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), and %2</source>
+        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1), und %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1 ohne Typ, den nibblecrypt nicht liest (nur die Typen „base64“ und „plaintext“ zählen)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, dessen Typ „%2“ nibblecrypt nicht liest (nur „base64“ und „plaintext“ zählen)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den gemerkten Schlüssel nicht herausgegeben (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat für den gemerkten Schlüssel keinen Inhalt geliefert</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1 vom Typ „base64“, dessen Inhalt kein striktes Base64 ist</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält %1 Einträge für nibblecrypt, und nibblecrypt kann nicht erkennen, welcher gemeint ist: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hält den gemerkten Schlüssel gesperrt %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, der gesperrt bleibt, sodass der Schlüssel dort nicht der einzige wäre: Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung oder entfernen Sie ihn dort, und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat keine Standardsammlung, in der ein Schlüssel aufbewahrt werden könnte</translation>
+    </message>
+    <message>
+        <source>the default collection of the desktop&apos;s keyring stays locked</source>
+        <translation>die Standardsammlung des Schlüsselbunds der Arbeitsumgebung bleibt gesperrt</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel angenommen, dann aber nicht mehr geantwortet (%1): Versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
+        <translation>der Schlüssel ist gemerkt, aber der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt %1 nicht entfernt (%2): Vergessen Sie den Schlüssel und merken Sie ihn sich erneut</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben: Versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not store the key (%1)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), und ihn nicht wieder entfernt (%1): Entfernen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), daher wurde er wieder entfernt: Aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1), daher bleibt ein dort gemerkter Schlüssel dort und wird wieder verwendet, sobald der Schlüsselbund antwortet; bis dahin verwenden Crypt und Decrypt den Schlüssel der anderen Quellen</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, der gesperrt bleibt: Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt %1 nicht entfernt (%2)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
+        <translation>der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringRecord</name>
+    <message>
+        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
+        <translation>die Aufzeichnung in %1, ob ein Schlüssel gemerkt ist, kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be written (%2)</source>
+        <translation>die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
+        <translation>die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht entfernt werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChain</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Prüfen Sie, ob es eine Datei ist, die Sie lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 ist %2, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
+        <translation>Der Ordner %1 ist ein Link auf %2, und dieses Ziel gibt es nicht, daher können die Einstellungen dort nicht gelesen werden. Lassen Sie den Link wieder auf Ihren Einstellungsordner zeigen, oder entfernen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. Move that file away.</source>
+        <translation>Ein Teil des Pfades %1 ist eine Datei, wo ein Ordner hingehört, daher können die Einstellungen dort nicht gelesen werden. Verschieben Sie diese Datei an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>In den Ordner %1 kann nicht hineingesehen werden (%2), daher können die Einstellungen darin nicht geprüft werden. Machen Sie ihn für sich lesbar (chmod u+rx), oder verschieben Sie ihn an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist %2, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden (%2), daher können die Einstellungen darin nicht geprüft werden. Machen Sie ihn für sich lesbar (chmod u+rx), oder verschieben Sie ihn an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link to %2, which does not exist. Remove the link, or make it point to your settings file.</source>
+        <translation>Die Einstellungsdatei %1 ist ein Link auf %2, und dieses Ziel gibt es nicht. Entfernen Sie den Link, oder lassen Sie ihn auf Ihre Einstellungsdatei zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, but the settings must be a file of that name. Move the folder away.</source>
+        <translation>%1 ist ein Ordner, die Einstellungen müssen aber eine Datei dieses Namens sein. Verschieben Sie den Ordner an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does not belong in it.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 KB, was keine Einstellungsdatei von nibblecrypt braucht. Entfernen Sie, was nicht hineingehört.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
+        <translation>Die Einstellungsdatei %1 wird gerade geändert: Sie hat sich bei jedem Lesen innerhalb einer Sekunde erneut geändert. Versuchen Sie es erneut, wenn das Programm, das sie schreibt, fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>The settings file %1 holds the control character U+%2 on line %3, which other readers drop or take as a line break. Remove it.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3 das Steuerzeichen U+%2, das andere Programme weglassen oder als Zeilenumbruch lesen. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a [group], a comment (starting with ; or #) nor blank. Correct or remove that line.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gültige Einstellungsdatei: Zeile %2 ist weder eine Einstellung (Name=Wert) noch eine [Gruppe], ein Kommentar (beginnend mit ; oder #) oder eine Leerzeile. Korrigieren oder entfernen Sie diese Zeile.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a comment on line %2 with a double quote left open or a backslash at its end, which other readers take as joining the next line to it. Start the comment with ; instead of #.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %2 einen Kommentar mit einem offenen doppelten Anführungszeichen oder einem Backslash am Ende, den andere Programme so verstehen, dass die nächste Zeile angehängt wird. Beginnen Sie den Kommentar mit ; statt mit #.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or remove it.</source>
+        <translation>Die Einstellungsdatei %1 ist keine Textdatei in UTF-8 (Zeile %2). Korrigieren Sie sie in einem Texteditor, oder entfernen Sie sie.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at the top of the file or under [General].</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3 „%2“, was nicht gelesen wird: Schreiben Sie es als %4, am Anfang der Datei oder unter [General].</translation>
+    </message>
+    <message>
+        <source>The setting %1 is written twice in %2, on lines %3 and %4. Keep only one of them.</source>
+        <translation>Die Einstellung %1 steht zweimal in %2, in den Zeilen %3 und %4. Behalten Sie nur eine davon.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the name of the setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, im Namen der Einstellung %5 das Zeichen %2; es sieht wie ein Leerzeichen aus, ist aber kein gewöhnliches. Entfernen Sie es: Schreiben Sie den Namen als %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of the setting %5. Remove it: write it as %5.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, im Namen der Einstellung %5 das unsichtbare Zeichen %2. Entfernen Sie es: Schreiben Sie den Namen als %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it looks like a space or like nothing, but is not an ordinary space, and would become part of the value unseen. Write an ordinary space there, or remove it.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, im Wert von %5 das Zeichen %2; es sieht wie ein Leerzeichen oder wie nichts aus, ist aber kein gewöhnliches Leerzeichen und würde unbemerkt Teil des Wertes. Schreiben Sie dort ein gewöhnliches Leerzeichen, oder entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of %5. It would become part of the value unseen, or change how the rest is shown. Remove it.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, im Wert von %5 das unsichtbare Zeichen %2. Es würde unbemerkt Teil des Wertes oder veränderte, wie der Rest angezeigt wird. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the value it may stay.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, an einem Ende des Wertes von %5 das unsichtbare Verbindungszeichen %2, das dort nichts verbindet und nicht zu sehen ist. Entfernen Sie es; zwischen zwei Buchstaben innerhalb des Wertes darf es bleiben.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, opens a double quote that the line does not close. End the value with a double quote, for example %1=&quot;a b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, öffnet ein doppeltes Anführungszeichen, das die Zeile nicht schließt. Beenden Sie den Wert mit einem doppelten Anführungszeichen, zum Beispiel %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash that is followed by neither &quot; nor \. Inside double quotes write \&quot; for a quote and \\ for a backslash; other readers would take any other escape differently.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält einen Backslash, auf den weder &quot; noch \ folgt. Schreiben Sie innerhalb doppelter Anführungszeichen \&quot; für ein Anführungszeichen und \\ für einen Backslash; andere Programme würden jedes andere Escape anders lesen.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside the quotes, for example %1=&quot;a b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält Text nach dem schließenden doppelten Anführungszeichen. Setzen Sie den ganzen Wert in die Anführungszeichen, zum Beispiel %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. Put the value in double quotes, for example %1=&quot;a,b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält ein Komma, das die Einstellungsdatei als Liste liest. Setzen Sie den Wert in doppelte Anführungszeichen, zum Beispiel %1=&quot;a,b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start of a comment. Put the value in double quotes, for example %1=&quot;a;b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält ein Semikolon, das andere Programme als Beginn eines Kommentars lesen. Setzen Sie den Wert in doppelte Anführungszeichen, zum Beispiel %1=&quot;a;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole value in double quotes and write a quote inside them as \&quot;, for example %1=&quot;a\&quot;b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält ein doppeltes Anführungszeichen in seinem Wert. Setzen Sie den ganzen Wert in doppelte Anführungszeichen und schreiben Sie ein Anführungszeichen darin als \&quot;, zum Beispiel %1=&quot;a\&quot;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the start of an escape. Put the value in double quotes and write the backslash twice, for example %1=&quot;a\\b&quot;.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, enthält einen Backslash, den die Einstellungsdatei als Beginn eines Escapes liest. Setzen Sie den Wert in doppelte Anführungszeichen und schreiben Sie den Backslash doppelt, zum Beispiel %1=&quot;a\\b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not plain text. Choose a value that does not start with @.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, beginnt mit @, was die Einstellungsdatei als typisierten Wert liest, nicht als einfachen Text. Wählen Sie einen Wert, der nicht mit @ beginnt.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, ends in a backslash, which other readers take as joining the next line to it. Put the value in double quotes and write the backslash twice.</source>
+        <translation>Die Einstellung %1 in %2, Zeile %3, endet mit einem Backslash, den andere Programme so lesen, dass er die nächste Zeile anfügt. Setzen Sie den Wert in doppelte Anführungszeichen und schreiben Sie den Backslash doppelt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with a line feed. Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %2, bei Zeichen %3, einen Wagenrücklauf (U+000D), der keine Zeile beendet: Die übrigen Zeilen der Datei enden mit einem Zeilenvorschub. Manche Programme zeigen, was danach folgt, als Teil dieser Zeile, andere als eigene Zeile. Entfernen Sie ihn, oder beenden Sie die Zeile dort wie die anderen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which looks like %4 but is written with characters from outside the Latin alphabet (%5), so it is not read: write it as %4 in Latin letters, at the top of the file or under [General].</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3 „%2“, das wie %4 aussieht, aber mit Zeichen außerhalb des lateinischen Alphabets geschrieben ist (%5), daher wird es nicht gelesen: Schreiben Sie es als %4 in lateinischen Buchstaben, am Anfang der Datei oder unter [General].</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value of %5, after a character that it does not change: it shows nothing there and would become part of the value unseen. Remove it; after an emoji or an ideograph it may stay.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, im Wert von %5 den Variantenselektor %2 nach einem Zeichen, das er nicht verändert: Dort zeigt er nichts an und würde unbemerkt Teil des Wertes. Entfernen Sie ihn; nach einem Emoji oder einem Ideogramm darf er bleiben.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end of the value of %5, where it looks like a space or like nothing and would become part of the value unseen. Remove it; inside the value it may stay.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3, bei Zeichen %4, an einem Ende des Wertes von %5 das leere Braille-Muster %2, das dort wie ein Leerzeichen oder wie nichts aussieht und unbemerkt Teil des Wertes würde. Entfernen Sie es; innerhalb des Wertes darf es bleiben.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of a name: only one byte-order mark, at the very start of the file, may stand. Remove it.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %2, bei Zeichen %3, das unsichtbare Zeichen U+FEFF (ein geschütztes Leerzeichen ohne Breite oder Byte-Order-Mark), das andere Programme dort weglassen oder als Teil eines Namens lesen: Nur ein Byte-Order-Mark ganz am Anfang der Datei darf stehen. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %2, bei Zeichen %3, einen Wagenrücklauf (U+000D), der keine Zeile beendet: Die übrigen Zeilen der Datei enden mit CR LF (einem Wagenrücklauf und einem Zeilenvorschub). Manche Programme zeigen, was danach folgt, als Teil dieser Zeile, andere als eigene Zeile. Entfernen Sie ihn, oder beenden Sie die Zeile dort wie die anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>The folder %1 cannot be made (%2).</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: its value holds a line break or another control character, or starts with @.</source>
+        <translation>Die Einstellung %1 kann nicht in %2 geschrieben werden: Ihr Wert enthält einen Zeilenumbruch oder ein anderes Steuerzeichen oder beginnt mit @.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost: %2</source>
+        <translation>%1 wurde nicht geändert, damit nichts darin verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written (%2); it was left as it was.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden (%2); sie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Der Ordner %2 kann nicht verwendet werden. Prüfen Sie diesen Ordner; die Datei blieb unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TextConversion</name>
+    <message>
+        <source>“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.</source>
+        <translation>„%1“ ist keine hier bekannte Codepage. Verwenden Sie UTF-8 oder einen Namen wie windows-1252 oder ISO-8859-15.</translation>
+    </message>
+    <message>
+        <source>The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher text cannot pass through it. Use UTF-8, or a code page such as windows-1252.</source>
+        <translation>Die Codepage „%1“ schreibt die Buchstaben a bis p nicht als einzelne ASCII-Bytes, daher kann Geheimtext sie nicht durchlaufen. Verwenden Sie UTF-8 oder eine Codepage wie windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. Remove the character, or set CodePage to a code page that holds it, such as UTF-8.</source>
+        <translation>Der Text enthält das Zeichen %1, das die Codepage %2 nicht darstellen kann. Es wurde nichts geändert. Entfernen Sie das Zeichen, oder setzen Sie CodePage auf eine Codepage, die es darstellen kann, etwa UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
+        <translation>Der Text lässt sich in der Codepage %1 nicht genau schreiben. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+</TS>

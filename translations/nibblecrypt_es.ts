@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>nibblecrypt %1
+
+Enciphers text into the letters a to p and back.
+
+Free software under the MIT licence.
+Running on Qt %2.
+
+Your settings file: %3
+System-wide settings: %4</source>
+        <translation>nibblecrypt %1
+
+Cifra texto en las letras de la a a la p, y a la inversa.
+
+Software libre bajo la licencia MIT.
+Funciona con Qt %2.
+
+Su archivo de configuración: %3
+Configuración de todo el sistema: %4</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>Acerca de nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>CipherSettings</name>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
+        <translation>El ajuste CodePage de %1, línea %2, no se puede usar: %3</translation>
+    </message>
+    <message>
+        <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <translation>No hay ninguna clave establecida. Asigne a CipherKey en %1 una clave de uno a diez bytes, por ejemplo CipherKey=mysecret, y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version of nibblecrypt and exit.</source>
+        <translation>Muestra la versión de nibblecrypt y termina.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
+Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
+        <translation>Cifra texto en las letras de la a a la p, y a la inversa, en una ventana propia: escriba o pegue el texto en la ventana; nibblecrypt no toma texto de la línea de comandos.
+Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
+        <translation>«%1» no es una opción, y nibblecrypt no toma texto de la línea de comandos: escriba o pegue el texto en la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandNotices</name>
+    <message>
+        <source>This text was enciphered under the key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
+        <translation>Este texto se ha cifrado con la clave del archivo de valores predeterminados incluido %1, que tiene cualquiera que tenga ese archivo. Establezca una clave propia con Ctrl+K.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was changed. Remove the character and press Crypt again.</source>
+        <extracomment>&quot;Decrypt&quot; and &quot;Crypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>El texto contiene un carácter nulo (U+0000): es el carácter número %1 del texto, en la línea %2. Decrypt terminaría el texto ahí y perdería el resto, así que no se ha cifrado ni cambiado nada. Quite el carácter y vuelva a pulsar Crypt.</translation>
+    </message>
+    <message>
+        <source>The text is too long: at most %1 bytes can pass at once.</source>
+        <translation>El texto es demasiado largo: como máximo pueden pasar %1 bytes de una vez.</translation>
+    </message>
+    <message>
+        <source>The text is too long for the lower box: its %1 bytes would become %2 letters, and the box can show at most %3. Nothing was changed. Encipher at most %4 bytes at once.</source>
+        <translation>El texto es demasiado largo para el cuadro inferior: sus %1 bytes se convertirían en %2 letras, y el cuadro puede mostrar como máximo %3. No se ha cambiado nada. Cifre como máximo %4 bytes de una vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. Close other programs, or split the text.</source>
+        <extracomment>%1 is the caption of the button, &quot;Crypt&quot; or &quot;Decrypt&quot;, which stays in English in every language.</extracomment>
+        <translation>%1 necesita unos %2 de memoria, y el equipo solo tiene %3 libres. No se ha cambiado nada. Cierre otros programas o divida el texto.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is too long for the upper box: a paragraph of it holds %1 characters, and the box can show at most %2 in one paragraph. Nothing was changed.</source>
+        <translation>El texto descifrado es demasiado largo para el cuadro superior: uno de sus párrafos tiene %1 caracteres, y el cuadro puede mostrar como máximo %2 en un párrafo. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>DecryptNotice</name>
+    <message>
+        <source>the key set for this session</source>
+        <translation>la clave establecida para esta sesión</translation>
+    </message>
+    <message>
+        <source>the key remembered in the desktop&apos;s keyring</source>
+        <translation>la clave recordada en el depósito de claves del escritorio</translation>
+    </message>
+    <message>
+        <source>CipherKey in your settings file %1</source>
+        <translation>CipherKey en su archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>the shared key of the delivered defaults file %1</source>
+        <translation>la clave compartida del archivo de valores predeterminados incluido %1</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>la clave</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>El cuadro inferior contiene %1 en el carácter %2 de la línea %3, que no es ni una letra de la a a la p ni un espacio en blanco: no es texto cifrado tal como lo escribe Crypt, o se ha modificado por el camino (comillas, una firma, texto añadido), así que el texto de arriba probablemente no es el que se cifró.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
+        <translation>El cuadro inferior contiene %1 letras, un número impar, mientras que el texto cifrado tiene dos por cada byte: se ha perdido o añadido una letra por el camino, y la última, en el carácter %2 de la línea %3, se ha omitido. A partir del lugar del fallo, el texto de arriba probablemente es incorrecto.</translation>
+    </message>
+    <message>
+        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
+        <translation>bytes que no son texto en la página de códigos %1 (mostrados como U+FFFD)</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>el carácter de control %1</translation>
+    </message>
+    <message>
+        <source>a zero byte (where the text shown ends)</source>
+        <translation>un byte nulo (donde termina el texto mostrado)</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
+        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino. Con la página de códigos %6 es un texto válido: establézcala con Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
+        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino. Con %6 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
+        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Enciphers the plain text and puts the result in place of the cipher text. Enter or Ctrl+Enter here, or Ctrl+Enter in the plain text, does the same.</source>
+        <translation>Cifra el texto en claro y pone el resultado en lugar del texto cifrado. Intro o Ctrl+Intro aquí, o Ctrl+Intro en el texto en claro, hace lo mismo.</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texto en claro</translation>
+    </message>
+    <message>
+        <source>Cipher text</source>
+        <translation>Texto cifrado</translation>
+    </message>
+    <message>
+        <source>Deciphers the cipher text and puts the result in place of the plain text. Enter or Ctrl+Enter here, or Ctrl+Enter in the cipher text, does the same.</source>
+        <translation>Descifra el texto cifrado y pone el resultado en lugar del texto en claro. Intro o Ctrl+Intro aquí, o Ctrl+Intro en el texto cifrado, hace lo mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOpener</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>Acerca de nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
+        <translation>Su archivo de configuración es %1; la configuración de todo el sistema se lee de %2. Ambos se vuelven a leer en cada comando, así que un cambio surte efecto en el siguiente. Un ajuste que no se puede usar se rechaza con un mensaje que indica el archivo y la línea, y no se cambia ninguno de los cuadros.</translation>
+    </message>
+    <message>
+        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Teclas: Tab pasa de un botón o cuadro a otro. Intro o Espacio pulsa el botón que tiene el foco, e Intro en un cuadro empieza una línea nueva. Ctrl+Intro ejecuta Crypt en el cuadro superior y Decrypt en el inferior, y pulsa el botón que tiene el foco. Ctrl+K abre el diálogo de la clave, F1 esta ayuda, Esc la cierra.</translation>
+    </message>
+    <message>
+        <source>nibblecrypt Help</source>
+        <translation>Ayuda de nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Type or paste text into the upper box and press Crypt: the lower box shows the cipher text, two letters from a to p for every byte. Decrypt turns the letters in the lower box back into text in the upper box; white space and line breaks between them, as in wrapped cipher text, are passed over. Each command replaces the whole text of the other box and never changes its own; Ctrl+Z in that box brings back what was replaced. When the decrypted text looks wrong (another key or code page, or changed letters), a notice says so and, where it can, which key or code page would give valid text.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Escriba o pegue texto en el cuadro superior y pulse Crypt: el cuadro inferior muestra el texto cifrado, dos letras de la a a la p por cada byte. Decrypt vuelve a convertir las letras del cuadro inferior en texto en el cuadro superior; los espacios y saltos de línea entre ellas, como en un texto cifrado partido en líneas, se pasan por alto. Cada comando sustituye todo el texto del otro cuadro y nunca cambia el suyo; Ctrl+Z en ese cuadro recupera lo sustituido. Si el texto descifrado parece incorrecto (otra clave u otra página de códigos, letras cambiadas), un aviso lo indica y, cuando puede, con qué clave o página de códigos se obtendría un texto válido.</translation>
+    </message>
+    <message>
+        <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
+        <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>El diálogo de la clave (Ctrl+K, o «Clave y página de códigos…» en el menú contextual de un cuadro) establece la clave, de uno a diez bytes, y la página de códigos que convierte el texto en bytes. Una clave nueva se escribe dos veces, oculta. El diálogo puede recordar la clave en el depósito de claves del escritorio para el próximo inicio. Cada comando usa la primera de estas claves: la clave establecida en el diálogo para esta sesión, la clave recordada en el depósito de claves, CipherKey en su archivo de configuración, CipherKey en la configuración de todo el sistema. La clave incluida es la misma en todas las instalaciones, y el primer Crypt con ella lo advierte: un texto solo se mantiene privado con una clave propia.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialog</name>
+    <message>
+        <source>Key and Code Page</source>
+        <translation>Clave y página de códigos</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Página de códigos</translation>
+    </message>
+    <message>
+        <source>Remember the key on this computer</source>
+        <translation>Recordar la clave en este equipo</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Clave:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page:</source>
+        <translation>&amp;Página de códigos:</translation>
+    </message>
+    <message>
+        <source>Key in use: set for this session</source>
+        <translation>Clave en uso: establecida para esta sesión</translation>
+    </message>
+    <message>
+        <source>Key in use: remembered in the keyring</source>
+        <translation>Clave en uso: recordada en el depósito de claves</translation>
+    </message>
+    <message>
+        <source>Key in use: your settings file, %1</source>
+        <translation>Clave en uso: su archivo de configuración, %1</translation>
+    </message>
+    <message>
+        <source>Key in use: the delivered default key, which is the same in every installation</source>
+        <translation>Clave en uso: la clave predeterminada incluida, que es la misma en todas las instalaciones</translation>
+    </message>
+    <message>
+        <source>No key can be used now. %1</source>
+        <translation>Ahora no se puede usar ninguna clave. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes in %3</source>
+        <translation>%1 de %2 bytes en %3</translation>
+    </message>
+    <message>
+        <source>The key&apos;s bytes are counted once the code page can serve.</source>
+        <translation>Los bytes de la clave se cuentan en cuanto la página de códigos se pueda usar.</translation>
+    </message>
+    <message>
+        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
+        <translation>Ningún depósito de claves puede guardar la clave en este equipo: %1. La clave se guarda entonces hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
+        <translation>La clave se guarda hasta que se cierre la ventana; la clave recordada en el depósito de claves se queda allí para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes.</source>
+        <translation>La clave se guarda hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 holds a key in clear text on line %2: OK removes that line and keeps every other line.</source>
+        <translation>Su archivo de configuración %1 contiene una clave en claro en la línea %2: Aceptar quita esa línea y conserva todas las demás.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start; no file holds it.</source>
+        <translation>El depósito de claves guarda la clave para el próximo inicio; ningún archivo la contiene.</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ocultar la clave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostrar la clave</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>No se ha cambiado nada: %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <translation>No se ha podido recordar la clave: %1. No se ha cambiado nada. Desmarque «Recordar la clave en este equipo» para usar la clave hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>the key in your settings file, %1</source>
+        <translation>la clave de su archivo de configuración, %1</translation>
+    </message>
+    <message>
+        <source>the delivered default key, which is the same in every installation</source>
+        <translation>la clave predeterminada incluida, que es la misma en todas las instalaciones</translation>
+    </message>
+    <message>
+        <source>no key, until one is set: %1</source>
+        <translation>ninguna clave, hasta que se establezca una: %1</translation>
+    </message>
+    <message>
+        <source>Forget the key?</source>
+        <translation>¿Olvidar la clave?</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
+        <translation>Crypt y Decrypt usan entonces %1. Una clave olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten: %1</source>
+        <translation>No se ha podido olvidar la clave recordada: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat:</source>
+        <translation>&amp;Repetir:</translation>
+    </message>
+    <message>
+        <source>No new key: OK changes the code page alone and keeps the key in use.</source>
+        <translation>Sin clave nueva: Aceptar cambia solo la página de códigos y conserva la clave en uso.</translation>
+    </message>
+    <message>
+        <source>Type the key once more: a typo in a key that enciphers locks the text away.</source>
+        <translation>Escriba la clave otra vez: una errata en una clave que cifra deja el texto inaccesible.</translation>
+    </message>
+    <message>
+        <source>Both keys agree.</source>
+        <translation>Las dos claves coinciden.</translation>
+    </message>
+    <message>
+        <source>The two keys differ.</source>
+        <translation>Las dos claves son distintas.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
+        <translation>El depósito de claves guarda la clave para el próximo inicio, pero no se puede comprobar si su archivo de configuración contiene una clave en claro: %1</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La configuración se ha cambiado mientras esta ventana estaba abierta: la página de códigos es ahora %1. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La configuración se ha cambiado mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>Change the code page to %1?</source>
+        <translation>¿Cambiar la página de códigos a %1?</translation>
+    </message>
+    <message>
+        <source>The key in use, from %1, has other bytes under the code page %2 than under %3: texts enciphered with it before would no longer decrypt until the code page is %3 again.</source>
+        <translation>La clave en uso, de %1, tiene otros bytes con la página de códigos %2 que con %3: los textos cifrados antes con ella ya no se descifrarían hasta que la página de códigos vuelva a ser %3.</translation>
+    </message>
+    <message>
+        <source>Change the Code Page</source>
+        <translation>Cambiar la página de códigos</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>La clave está recordada en el depósito de claves, pero no se ha podido quitar una clave en claro de su archivo de configuración: %1 Quite su línea CipherKey, si la tiene, en cuanto se pueda leer.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialogOpener</name>
+    <message>
+        <source>Key and Code Page…</source>
+        <translation>Clave y página de códigos…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyRules</name>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is empty. Set it to a key of one to ten bytes.</source>
+        <translation>El ajuste CipherKey en %1, línea %2, está en blanco. Indique una clave de uno a diez bytes.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a character that the code page %3 cannot hold. Change the key or the code page.</source>
+        <translation>El ajuste CipherKey en %1, línea %2, contiene un carácter que la página de códigos %3 no puede representar. Cambie la clave o la página de códigos.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a zero character, which would end the key early. Change the key.</source>
+        <translation>El ajuste CipherKey en %1, línea %2, contiene un carácter nulo, que terminaría la clave antes de tiempo. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>El ajuste CipherKey en %1, línea %2, contiene un salto de línea u otro carácter de control, que no se conservaría tal como se escribió. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is %3 bytes long in the code page %4, but a key has at most %5. Choose a shorter key.</source>
+        <translation>El ajuste CipherKey en %1, línea %2, ocupa %3 bytes en la página de códigos %4, pero una clave tiene como máximo %5. Elija una clave más corta.</translation>
+    </message>
+    <message>
+        <source>The key is empty. Type a key of one to ten bytes.</source>
+        <translation>La clave está en blanco. Escriba una clave de uno a diez bytes.</translation>
+    </message>
+    <message>
+        <source>The key holds a character that the code page %1 cannot hold. Change the key or the code page.</source>
+        <translation>La clave contiene un carácter que la página de códigos %1 no puede representar. Cambie la clave o la página de códigos.</translation>
+    </message>
+    <message>
+        <source>The key holds a zero character, which would end the key early. Change the key.</source>
+        <translation>La clave contiene un carácter nulo, que la terminaría antes de tiempo. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>La clave contiene un salto de línea u otro carácter de control, que no se conservaría tal como se escribió. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key is %1 bytes long in the code page %2, but a key has at most %3. Choose a shorter key.</source>
+        <translation>La clave ocupa %1 bytes en la página de códigos %2, pero una clave tiene como máximo %3. Elija una clave más corta.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio, %1, está en blanco. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un carácter que la página de códigos %2 no puede representar. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un carácter nulo, que terminaría la clave antes de tiempo. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un salto de línea u otro carácter de control. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio, %1, ocupa %2 bytes, pero una clave tiene como máximo %3. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+</context>
+<context>
+    <name>KeySource</name>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Hay una clave recordada en el depósito de claves del escritorio, al que ahora no se puede acceder: %1. No se usa ninguna otra clave en su lugar. Inicie o desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para dejar de usar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o vuelva a recordar allí una clave.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para quitar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>No se puede usar la clave recordada: %1. Puede que haya una clave recordada allí, así que no se usa ninguna otra en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, o establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarlas todas, o vuelva a recordar allí una clave, que las reemplaza todas.</translation>
+    </message>
+</context>
+<context>
+    <name>Keyring</name>
+    <message>
+        <source>the desktop&apos;s keyring did not answer (%1)</source>
+        <translation>el depósito de claves del escritorio no ha respondido (%1)</translation>
+    </message>
+    <message>
+        <source>in the unnamed collection %1 (entry %2)</source>
+        <translation>en la colección sin nombre %1 (entrada %2)</translation>
+    </message>
+    <message>
+        <source>in the collection “%1” (entry %2)</source>
+        <translation>en la colección «%1» (entrada %2)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1)</source>
+        <translation>no responde ningún depósito de claves del escritorio (%1)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), and %2</source>
+        <translation>no responde ningún depósito de claves del escritorio (%1), y %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
+        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 sin tipo, que nibblecrypt no lee (solo cuentan los tipos «base64» y «plaintext»)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
+        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 cuyo tipo «%2» nibblecrypt no lee (solo cuentan «base64» y «plaintext»)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
+        <translation>el depósito de claves del escritorio no ha entregado la clave recordada (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
+        <translation>el depósito de claves del escritorio no ha entregado ningún contenido para la clave recordada</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
+        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 de tipo «base64» cuyo contenido no es base64 estricto</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
+        <translation>el depósito de claves del escritorio contiene %1 entradas para nibblecrypt, y nibblecrypt no puede saber cuál es la buena: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
+        <translation>el depósito de claves del escritorio mantiene bloqueada la clave recordada %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
+        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 que sigue bloqueada, así que la clave no sería la única allí: desbloquéela en el gestor de contraseñas del escritorio, o quítela allí, y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
+        <translation>el depósito de claves del escritorio no tiene ninguna colección predeterminada en la que guardar una clave</translation>
+    </message>
+    <message>
+        <source>the default collection of the desktop&apos;s keyring stays locked</source>
+        <translation>la colección predeterminada del depósito de claves del escritorio sigue bloqueada</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
+        <translation>el depósito de claves del escritorio ha aceptado la clave pero luego no ha respondido (%1): vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
+        <translation>la clave está recordada, pero el depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt %1 (%2): olvide la clave y vuelva a recordarla</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
+        <translation>el depósito de claves del escritorio no ha devuelto la clave recién guardada: vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
+        <translation>el depósito de claves del escritorio no ha devuelto la clave recién guardada (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not store the key (%1)</source>
+        <translation>el depósito de claves del escritorio no ha guardado la clave (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
+        <translation>el depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), y no la ha vuelto a quitar (%1): quite la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y active la interfaz Secret Service del depósito de claves</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
+        <translation>el depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), así que se ha vuelto a quitar: active la interfaz Secret Service del depósito de claves y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>no responde ningún depósito de claves del escritorio (%1), así que una clave recordada allí se queda allí y se vuelve a usar en cuanto el depósito responda; hasta entonces, Crypt y Decrypt usan la clave de las otras fuentes</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
+        <translation>el depósito de claves del escritorio conserva una entrada para nibblecrypt %1 que sigue bloqueada: desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
+        <translation>el depósito de claves del escritorio no ha quitado la entrada para nibblecrypt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
+        <translation>el depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringRecord</name>
+    <message>
+        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
+        <translation>no se puede leer el registro en %1 de si hay una clave recordada (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be written (%2)</source>
+        <translation>no se ha podido escribir el registro en %1 de que hay una clave recordada (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
+        <translation>no se ha podido quitar el registro en %1 de que hay una clave recordada (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChain</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
+        <translation>No se puede leer el archivo de configuración %1 (%2). Compruebe que es un archivo que usted puede leer.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>algo distinto de un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 es %2, pero la configuración debe ser un archivo normal con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
+        <translation>La carpeta %1 es un enlace a %2, que no existe, así que no se puede leer la configuración que hay allí. Haga que el enlace vuelva a apuntar a su carpeta de configuración, o elimínelo.</translation>
+    </message>
+    <message>
+        <source>A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. Move that file away.</source>
+        <translation>Una parte de la ruta %1 es un archivo donde debería haber una carpeta, así que no se puede leer la configuración que hay allí. Mueva ese archivo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>No se puede entrar en la carpeta %1 (%2), así que no se puede comprobar la configuración que contiene. Hágala legible para usted (chmod u+rx) o muévala a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 es %2, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>No se puede leer la carpeta %1 (%2), así que no se puede comprobar la configuración que contiene. Hágala legible para usted (chmod u+rx) o muévala a otro sitio.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link to %2, which does not exist. Remove the link, or make it point to your settings file.</source>
+        <translation>El archivo de configuración %1 es un enlace a %2, que no existe. Elimine el enlace o haga que apunte a su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, but the settings must be a file of that name. Move the folder away.</source>
+        <translation>%1 es una carpeta, pero la configuración debe ser un archivo con ese nombre. Mueva la carpeta a otro sitio.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does not belong in it.</source>
+        <translation>El archivo de configuración %1 ocupa más de %2 KB, algo que ningún archivo de configuración de nibblecrypt necesita. Quite lo que no deba estar en él.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
+        <translation>El archivo de configuración %1 se está modificando: ha vuelto a cambiar cada vez que se ha leído durante un segundo. Vuelva a intentarlo cuando el programa que lo escribe haya terminado.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>The settings file %1 holds the control character U+%2 on line %3, which other readers drop or take as a line break. Remove it.</source>
+        <translation>El archivo de configuración %1 contiene en la línea %3 el carácter de control U+%2, que otros programas omiten o leen como un salto de línea. Quítelo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a [group], a comment (starting with ; or #) nor blank. Correct or remove that line.</source>
+        <translation>El archivo de configuración %1 no es un archivo de configuración válido: la línea %2 no es un ajuste (Nombre=valor), ni un [grupo], ni un comentario (que empiece por ; o #), ni una línea en blanco. Corrija o quite esa línea.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a comment on line %2 with a double quote left open or a backslash at its end, which other readers take as joining the next line to it. Start the comment with ; instead of #.</source>
+        <translation>El archivo de configuración %1 contiene en la línea %2 un comentario con unas comillas dobles sin cerrar o una barra invertida al final, que otros programas entienden como unión con la línea siguiente. Empiece el comentario con ; en lugar de #.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or remove it.</source>
+        <translation>El archivo de configuración %1 no es un archivo de texto en UTF-8 (línea %2). Corríjalo en un editor de texto o elimínelo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at the top of the file or under [General].</source>
+        <translation>El archivo de configuración %1 contiene «%2» en la línea %3, que no se lee: escríbalo como %4, al principio del archivo o bajo [General].</translation>
+    </message>
+    <message>
+        <source>The setting %1 is written twice in %2, on lines %3 and %4. Keep only one of them.</source>
+        <translation>El ajuste %1 aparece dos veces en %2, en las líneas %3 y %4. Conserve solo una.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the name of the setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.</source>
+        <translation>El archivo de configuración %1 contiene el carácter %2 en la línea %3, en el carácter %4, en el nombre del ajuste %5; parece un espacio, pero no es uno normal. Quítelo: escriba el nombre como %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of the setting %5. Remove it: write it as %5.</source>
+        <translation>El archivo de configuración %1 contiene el carácter invisible %2 en la línea %3, en el carácter %4, en el nombre del ajuste %5. Quítelo: escriba el nombre como %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it looks like a space or like nothing, but is not an ordinary space, and would become part of the value unseen. Write an ordinary space there, or remove it.</source>
+        <translation>El archivo de configuración %1 contiene el carácter %2 en la línea %3, en el carácter %4, en el valor de %5; parece un espacio o nada, pero no es un espacio normal, y pasaría a formar parte del valor sin que se vea. Escriba ahí un espacio normal, o quítelo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of %5. It would become part of the value unseen, or change how the rest is shown. Remove it.</source>
+        <translation>El archivo de configuración %1 contiene el carácter invisible %2 en la línea %3, en el carácter %4, en el valor de %5. Pasaría a formar parte del valor sin que se vea, o cambiaría cómo se muestra el resto. Quítelo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the value it may stay.</source>
+        <translation>El archivo de configuración %1 contiene el carácter de unión invisible %2 en la línea %3, en el carácter %4, en un extremo del valor de %5, donde no une nada y no se ve. Quítelo; entre dos letras dentro del valor puede quedarse.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, opens a double quote that the line does not close. End the value with a double quote, for example %1=&quot;a b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, abre unas comillas dobles que la línea no cierra. Termine el valor con unas comillas dobles, por ejemplo %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash that is followed by neither &quot; nor \. Inside double quotes write \&quot; for a quote and \\ for a backslash; other readers would take any other escape differently.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene una barra invertida que no va seguida ni de &quot; ni de \. Dentro de comillas dobles escriba \&quot; para unas comillas y \\ para una barra invertida; otros programas leerían cualquier otro escape de otra manera.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside the quotes, for example %1=&quot;a b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene texto después de sus comillas dobles de cierre. Ponga todo el valor entre las comillas, por ejemplo %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. Put the value in double quotes, for example %1=&quot;a,b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene una coma, que el archivo de configuración lee como una lista. Ponga el valor entre comillas dobles, por ejemplo %1=&quot;a,b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start of a comment. Put the value in double quotes, for example %1=&quot;a;b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene un punto y coma, que otros programas leen como el comienzo de un comentario. Ponga el valor entre comillas dobles, por ejemplo %1=&quot;a;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole value in double quotes and write a quote inside them as \&quot;, for example %1=&quot;a\&quot;b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene unas comillas dobles dentro de su valor. Ponga todo el valor entre comillas dobles y escriba unas comillas dentro como \&quot;, por ejemplo %1=&quot;a\&quot;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the start of an escape. Put the value in double quotes and write the backslash twice, for example %1=&quot;a\\b&quot;.</source>
+        <translation>El ajuste %1 en %2, línea %3, contiene una barra invertida, que el archivo de configuración lee como el comienzo de un escape. Ponga el valor entre comillas dobles y escriba la barra invertida dos veces, por ejemplo %1=&quot;a\\b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not plain text. Choose a value that does not start with @.</source>
+        <translation>El ajuste %1 en %2, línea %3, empieza por @, que el archivo de configuración lee como un valor con tipo, no como texto sin más. Elija un valor que no empiece por @.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, ends in a backslash, which other readers take as joining the next line to it. Put the value in double quotes and write the backslash twice.</source>
+        <translation>El ajuste %1 en %2, línea %3, termina en una barra invertida, que otros programas leen como si uniera la línea siguiente a esta. Ponga el valor entre comillas dobles y escriba la barra invertida dos veces.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with a line feed. Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>El archivo de configuración %1 contiene un retorno de carro (U+000D) en la línea %2, en el carácter %3, que no termina ninguna línea: las demás líneas del archivo terminan con un salto de línea. Algunos programas muestran lo que le sigue como parte de esa línea y otros como una línea aparte. Quítelo, o termine la línea ahí como terminan las demás.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which looks like %4 but is written with characters from outside the Latin alphabet (%5), so it is not read: write it as %4 in Latin letters, at the top of the file or under [General].</source>
+        <translation>El archivo de configuración %1 contiene «%2» en la línea %3, que parece %4 pero está escrito con caracteres de fuera del alfabeto latino (%5), así que no se lee: escríbalo como %4 en letras latinas, al principio del archivo o bajo [General].</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value of %5, after a character that it does not change: it shows nothing there and would become part of the value unseen. Remove it; after an emoji or an ideograph it may stay.</source>
+        <translation>El archivo de configuración %1 contiene el selector de variante %2 en la línea %3, en el carácter %4, en el valor de %5, después de un carácter que no modifica: ahí no muestra nada y pasaría a formar parte del valor sin que se vea. Quítelo; después de un emoji o un ideograma puede quedarse.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end of the value of %5, where it looks like a space or like nothing and would become part of the value unseen. Remove it; inside the value it may stay.</source>
+        <translation>El archivo de configuración %1 contiene el patrón braille vacío %2 en la línea %3, en el carácter %4, en un extremo del valor de %5, donde parece un espacio o nada y pasaría a formar parte del valor sin que se vea. Quítelo; dentro del valor puede quedarse.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of a name: only one byte-order mark, at the very start of the file, may stand. Remove it.</source>
+        <translation>El archivo de configuración %1 contiene el carácter invisible U+FEFF (espacio de no separación de ancho cero, o marca de orden de bytes) en la línea %2, en el carácter %3, donde otros programas lo omiten o lo leen como parte de un nombre: solo puede haber una marca de orden de bytes, al principio mismo del archivo. Quítelo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>El archivo de configuración %1 contiene un retorno de carro (U+000D) en la línea %2, en el carácter %3, que no termina ninguna línea: las demás líneas del archivo terminan con CR LF (un retorno de carro y un salto de línea). Algunos programas muestran lo que le sigue como parte de esa línea y otros como una línea aparte. Quítelo, o termine la línea ahí como terminan las demás.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>The folder %1 cannot be made (%2).</source>
+        <translation>No se puede crear la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: its value holds a line break or another control character, or starts with @.</source>
+        <translation>No se puede escribir el ajuste %1 en %2: su valor contiene un salto de línea u otro carácter de control, o empieza por @.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost: %2</source>
+        <translation>%1 no se ha cambiado, para que no se pierda nada de su contenido: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written (%2); it was left as it was.</source>
+        <translation>No se ha podido escribir el archivo de configuración %1 (%2); se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
+        <translation>No se ha podido escribir el archivo de configuración %1: no se puede usar la carpeta %2. Compruebe esa carpeta; el archivo se ha quedado como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>TextConversion</name>
+    <message>
+        <source>“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.</source>
+        <translation>«%1» no es una página de códigos conocida aquí. Use UTF-8 o un nombre como windows-1252 o ISO-8859-15.</translation>
+    </message>
+    <message>
+        <source>The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher text cannot pass through it. Use UTF-8, or a code page such as windows-1252.</source>
+        <translation>La página de códigos «%1» no escribe las letras de la a a la p como bytes ASCII sueltos, así que el texto cifrado no puede pasar por ella. Use UTF-8 o una página de códigos como windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. Remove the character, or set CodePage to a code page that holds it, such as UTF-8.</source>
+        <translation>El texto contiene el carácter %1, que la página de códigos %2 no puede representar. No se ha cambiado nada. Quite el carácter o asigne a CodePage una página de códigos que lo contenga, como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
+        <translation>El texto no se puede escribir con exactitud en la página de códigos %1. No se ha cambiado nada.</translation>
+    </message>
+</context>
+</TS>

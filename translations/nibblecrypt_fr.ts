@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>nibblecrypt %1
+
+Enciphers text into the letters a to p and back.
+
+Free software under the MIT licence.
+Running on Qt %2.
+
+Your settings file: %3
+System-wide settings: %4</source>
+        <translation>nibblecrypt %1
+
+Chiffre un texte en lettres de a à p, et inversement.
+
+Logiciel libre sous licence MIT.
+Fonctionne avec Qt %2.
+
+Votre fichier de paramètres&#xa0;: %3
+Paramètres pour tout le système&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>À propos de nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>CipherSettings</name>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
+        <translation>Le paramètre CodePage dans %1, ligne %2, est inutilisable&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <translation>Aucune clé n’est définie. Donnez à CipherKey dans %1 une clé d’un à dix octets, par exemple CipherKey=mysecret, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version of nibblecrypt and exit.</source>
+        <translation>Affiche la version de nibblecrypt et quitte.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
+Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
+        <translation>Chiffre un texte en lettres de a à p, et inversement, dans une fenêtre qui lui est propre&#xa0;: saisissez ou collez le texte dans la fenêtre&#xa0;; nibblecrypt ne prend aucun texte sur la ligne de commande.
+Les options propres à Qt, comme -platform, -style ou -display, sont transmises à Qt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une option, et nibblecrypt ne prend aucun texte sur la ligne de commande&#xa0;: saisissez ou collez le texte dans la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandNotices</name>
+    <message>
+        <source>This text was enciphered under the key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
+        <translation>Ce texte a été chiffré avec la clé du fichier de valeurs par défaut livré %1, que possède aussi toute personne qui a ce fichier. Définissez une clé qui vous est propre avec Ctrl+K.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was changed. Remove the character and press Crypt again.</source>
+        <extracomment>&quot;Decrypt&quot; and &quot;Crypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Le texte contient un caractère nul (U+0000)&#xa0;: c’est le caractère numéro %1 du texte, à la ligne %2. Decrypt terminerait le texte à cet endroit et perdrait la suite&#xa0;; rien n’a donc été chiffré ni modifié. Supprimez ce caractère et appuyez de nouveau sur Crypt.</translation>
+    </message>
+    <message>
+        <source>The text is too long: at most %1 bytes can pass at once.</source>
+        <translation>Le texte est trop long&#xa0;: au plus %1 octets peuvent passer en une fois.</translation>
+    </message>
+    <message>
+        <source>The text is too long for the lower box: its %1 bytes would become %2 letters, and the box can show at most %3. Nothing was changed. Encipher at most %4 bytes at once.</source>
+        <translation>Le texte est trop long pour la zone du bas&#xa0;: ses %1 octets deviendraient %2 lettres, et la zone peut en afficher au plus %3. Rien n’a été modifié. Chiffrez au plus %4 octets à la fois.</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. Close other programs, or split the text.</source>
+        <extracomment>%1 is the caption of the button, &quot;Crypt&quot; or &quot;Decrypt&quot;, which stays in English in every language.</extracomment>
+        <translation>%1 a besoin d’environ %2 de mémoire, et la machine n’en a que %3 de libre. Rien n’a été modifié. Fermez d’autres programmes, ou découpez le texte.</translation>
+    </message>
+    <message>
+        <source>The decrypted text is too long for the upper box: a paragraph of it holds %1 characters, and the box can show at most %2 in one paragraph. Nothing was changed.</source>
+        <translation>Le texte déchiffré est trop long pour la zone du haut&#xa0;: l’un de ses paragraphes compte %1 caractères, et la zone peut en afficher au plus %2 dans un paragraphe. Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>DecryptNotice</name>
+    <message>
+        <source>the key set for this session</source>
+        <translation>la clé définie pour cette session</translation>
+    </message>
+    <message>
+        <source>the key remembered in the desktop&apos;s keyring</source>
+        <translation>la clé mémorisée dans le trousseau de clés du bureau</translation>
+    </message>
+    <message>
+        <source>CipherKey in your settings file %1</source>
+        <translation>CipherKey dans votre fichier de paramètres %1</translation>
+    </message>
+    <message>
+        <source>the shared key of the delivered defaults file %1</source>
+        <translation>la clé partagée du fichier de valeurs par défaut livré %1</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>la clé</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>La zone du bas contient %1 au caractère %2 de la ligne %3, qui n’est ni une lettre de a à p ni un espace&#xa0;: ce n’est pas un texte chiffré tel que Crypt l’écrit, ou il a été modifié en route (guillemets, signature, texte ajouté), si bien que le texte du haut n’est probablement pas celui qui a été chiffré.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
+        <translation>La zone du bas contient %1 lettres, un nombre impair, alors qu’un texte chiffré en a deux pour chaque octet&#xa0;: une lettre a été perdue ou ajoutée en route, et la dernière, au caractère %2 de la ligne %3, a été ignorée. À partir de l’endroit de l’erreur, le texte du haut est probablement faux.</translation>
+    </message>
+    <message>
+        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
+        <translation>des octets qui ne sont pas du texte dans la page de code %1 (affichés comme U+FFFD)</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>a zero byte (where the text shown ends)</source>
+        <translation>un octet nul (là où s’arrête le texte affiché)</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route. Avec la page de code %6, c’est un texte valide&#xa0;: choisissez-la avec Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route. Avec %6, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Enciphers the plain text and puts the result in place of the cipher text. Enter or Ctrl+Enter here, or Ctrl+Enter in the plain text, does the same.</source>
+        <translation>Chiffre le texte en clair et met le résultat à la place du texte chiffré. Entrée ou Ctrl+Entrée ici, ou Ctrl+Entrée dans le texte en clair, fait de même.</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texte en clair</translation>
+    </message>
+    <message>
+        <source>Cipher text</source>
+        <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <source>Deciphers the cipher text and puts the result in place of the plain text. Enter or Ctrl+Enter here, or Ctrl+Enter in the cipher text, does the same.</source>
+        <translation>Déchiffre le texte chiffré et met le résultat à la place du texte en clair. Entrée ou Ctrl+Entrée ici, ou Ctrl+Entrée dans le texte chiffré, fait de même.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOpener</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About nibblecrypt</source>
+        <translation>À propos de nibblecrypt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
+        <translation>Votre fichier de paramètres est %1&#xa0;; les paramètres pour tout le système sont lus dans %2. Les deux sont relus à chaque commande, si bien qu’une modification prend effet à la suivante. Un paramètre inutilisable est refusé par un message qui indique le fichier et la ligne, et aucune des deux zones n’est modifiée.</translation>
+    </message>
+    <message>
+        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Touches&#xa0;: Tab passe d’un bouton ou d’une zone à l’autre. Entrée ou Espace appuie sur le bouton qui a le focus, et Entrée dans une zone commence une nouvelle ligne. Ctrl+Entrée lance Crypt dans la zone du haut et Decrypt dans la zone du bas, et appuie sur le bouton qui a le focus. Ctrl+K ouvre la boîte de dialogue de la clé, F1 cette aide, Échap la ferme.</translation>
+    </message>
+    <message>
+        <source>nibblecrypt Help</source>
+        <translation>Aide de nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Type or paste text into the upper box and press Crypt: the lower box shows the cipher text, two letters from a to p for every byte. Decrypt turns the letters in the lower box back into text in the upper box; white space and line breaks between them, as in wrapped cipher text, are passed over. Each command replaces the whole text of the other box and never changes its own; Ctrl+Z in that box brings back what was replaced. When the decrypted text looks wrong (another key or code page, or changed letters), a notice says so and, where it can, which key or code page would give valid text.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Saisissez ou collez un texte dans la zone du haut et appuyez sur Crypt&#xa0;: la zone du bas affiche le texte chiffré, deux lettres de a à p pour chaque octet. Decrypt retransforme les lettres de la zone du bas en texte dans la zone du haut&#xa0;; les espaces et sauts de ligne entre elles, comme dans un texte chiffré coupé en lignes, sont ignorés. Chaque commande remplace tout le texte de l’autre zone et ne modifie jamais le sien&#xa0;; Ctrl+Z dans cette zone rétablit ce qui a été remplacé. Quand le texte déchiffré semble faux (autre clé ou autre page de code, lettres modifiées), un avis le signale et indique, si possible, quelle clé ou quelle page de code donnerait un texte valide.</translation>
+    </message>
+    <message>
+        <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
+        <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>La boîte de dialogue de la clé (Ctrl+K, ou «&#xa0;Clé et page de code…&#xa0;» dans le menu contextuel d’une zone) définit la clé, d’un à dix octets, et la page de code qui transforme le texte en octets. Une nouvelle clé se saisit deux fois, masquée. La boîte de dialogue peut mémoriser la clé dans le trousseau de clés du bureau pour le prochain démarrage. Chaque commande utilise la première de ces clés&#xa0;: la clé définie dans la boîte de dialogue pour cette session, la clé mémorisée dans le trousseau, CipherKey dans votre fichier de paramètres, CipherKey dans les paramètres pour tout le système. La clé livrée est la même dans chaque installation, et le premier Crypt avec elle le signale&#xa0;: un texte ne reste privé que sous une clé qui vous est propre.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialog</name>
+    <message>
+        <source>Key and Code Page</source>
+        <translation>Clé et page de code</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Page de code</translation>
+    </message>
+    <message>
+        <source>Remember the key on this computer</source>
+        <translation>Mémoriser la clé sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Clé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page:</source>
+        <translation>&amp;Page de code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Key in use: set for this session</source>
+        <translation>Clé utilisée&#xa0;: définie pour cette session</translation>
+    </message>
+    <message>
+        <source>Key in use: remembered in the keyring</source>
+        <translation>Clé utilisée&#xa0;: mémorisée dans le trousseau de clés</translation>
+    </message>
+    <message>
+        <source>Key in use: your settings file, %1</source>
+        <translation>Clé utilisée&#xa0;: votre fichier de paramètres, %1</translation>
+    </message>
+    <message>
+        <source>Key in use: the delivered default key, which is the same in every installation</source>
+        <translation>Clé utilisée&#xa0;: la clé par défaut livrée, qui est la même dans chaque installation</translation>
+    </message>
+    <message>
+        <source>No key can be used now. %1</source>
+        <translation>Aucune clé n’est utilisable pour l’instant. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes in %3</source>
+        <translation>%1 octets sur %2 en %3</translation>
+    </message>
+    <message>
+        <source>The key&apos;s bytes are counted once the code page can serve.</source>
+        <translation>Les octets de la clé seront comptés dès que la page de code sera utilisable.</translation>
+    </message>
+    <message>
+        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
+        <translation>Aucun trousseau de clés ne peut conserver la clé sur cet ordinateur&#xa0;: %1. La clé est alors conservée jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
+        <translation>La clé est conservée jusqu’à la fermeture de la fenêtre&#xa0;; la clé mémorisée dans le trousseau y reste pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The key is kept until the window closes.</source>
+        <translation>La clé est conservée jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Your settings file %1 holds a key in clear text on line %2: OK removes that line and keeps every other line.</source>
+        <translation>Votre fichier de paramètres %1 contient une clé en clair à la ligne %2&#xa0;: OK supprime cette ligne et garde toutes les autres.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start; no file holds it.</source>
+        <translation>Le trousseau de clés conserve la clé pour le prochain démarrage&#xa0;; aucun fichier ne la contient.</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Masquer la clé</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Afficher la clé</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>Rien n’a été modifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <translation>La clé n’a pas pu être mémorisée&#xa0;: %1. Rien n’a été modifié. Décochez «&#xa0;Mémoriser la clé sur cet ordinateur&#xa0;» pour utiliser la clé jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>the key in your settings file, %1</source>
+        <translation>la clé de votre fichier de paramètres, %1</translation>
+    </message>
+    <message>
+        <source>the delivered default key, which is the same in every installation</source>
+        <translation>la clé par défaut livrée, qui est la même dans chaque installation</translation>
+    </message>
+    <message>
+        <source>no key, until one is set: %1</source>
+        <translation>aucune clé, jusqu’à ce qu’une clé soit définie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Forget the key?</source>
+        <translation>Oublier la clé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
+        <translation>Crypt et Decrypt utilisent alors %1. Une clé oubliée ne peut pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten: %1</source>
+        <translation>La clé mémorisée n’a pas pu être oubliée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat:</source>
+        <translation>&amp;Répéter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No new key: OK changes the code page alone and keeps the key in use.</source>
+        <translation>Pas de nouvelle clé&#xa0;: OK change seulement la page de code et garde la clé utilisée.</translation>
+    </message>
+    <message>
+        <source>Type the key once more: a typo in a key that enciphers locks the text away.</source>
+        <translation>Saisissez la clé une seconde fois&#xa0;: une faute de frappe dans une clé qui chiffre rend le texte inaccessible.</translation>
+    </message>
+    <message>
+        <source>Both keys agree.</source>
+        <translation>Les deux clés concordent.</translation>
+    </message>
+    <message>
+        <source>The two keys differ.</source>
+        <translation>Les deux clés diffèrent.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
+        <translation>Le trousseau de clés conserve la clé pour le prochain démarrage, mais votre fichier de paramètres ne peut pas être vérifié pour une clé en clair&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Les paramètres ont été modifiés pendant que cette fenêtre était ouverte&#xa0;: la page de code est maintenant %1. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Les paramètres ont été modifiés pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>Change the code page to %1?</source>
+        <translation>Changer la page de code en %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The key in use, from %1, has other bytes under the code page %2 than under %3: texts enciphered with it before would no longer decrypt until the code page is %3 again.</source>
+        <translation>La clé utilisée, issue de %1, a d’autres octets avec la page de code %2 qu’avec %3&#xa0;: les textes chiffrés auparavant avec elle ne se déchiffreraient plus tant que la page de code ne serait pas de nouveau %3.</translation>
+    </message>
+    <message>
+        <source>Change the Code Page</source>
+        <translation>Changer la page de code</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>La clé est mémorisée dans le trousseau de clés, mais une clé en clair dans votre fichier de paramètres n’a pas pu être supprimée&#xa0;: %1 Supprimez sa ligne CipherKey, s’il en a une, dès qu’il peut être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDialogOpener</name>
+    <message>
+        <source>Key and Code Page…</source>
+        <translation>Clé et page de code…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyRules</name>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is empty. Set it to a key of one to ten bytes.</source>
+        <translation>Le paramètre CipherKey dans %1, ligne %2, est vide. Indiquez une clé d’un à dix octets.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a character that the code page %3 cannot hold. Change the key or the code page.</source>
+        <translation>Le paramètre CipherKey dans %1, ligne %2, contient un caractère que la page de code %3 ne peut pas représenter. Changez la clé ou la page de code.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a zero character, which would end the key early. Change the key.</source>
+        <translation>Le paramètre CipherKey dans %1, ligne %2, contient un caractère nul, qui terminerait la clé trop tôt. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>Le paramètre CipherKey dans %1, ligne %2, contient un saut de ligne ou un autre caractère de contrôle, qui ne resterait pas tel qu’il a été saisi. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The setting CipherKey in %1, line %2, is %3 bytes long in the code page %4, but a key has at most %5. Choose a shorter key.</source>
+        <translation>Le paramètre CipherKey dans %1, ligne %2, fait %3 octets dans la page de code %4, mais une clé en a au plus %5. Choisissez une clé plus courte.</translation>
+    </message>
+    <message>
+        <source>The key is empty. Type a key of one to ten bytes.</source>
+        <translation>La clé est vide. Saisissez une clé d’un à dix octets.</translation>
+    </message>
+    <message>
+        <source>The key holds a character that the code page %1 cannot hold. Change the key or the code page.</source>
+        <translation>La clé contient un caractère que la page de code %1 ne peut pas représenter. Changez la clé ou la page de code.</translation>
+    </message>
+    <message>
+        <source>The key holds a zero character, which would end the key early. Change the key.</source>
+        <translation>La clé contient un caractère nul, qui la terminerait trop tôt. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key holds a line break or another control character, which would not stay as typed. Change the key.</source>
+        <translation>La clé contient un saut de ligne ou un autre caractère de contrôle, qui ne resterait pas tel qu’il a été saisi. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key is %1 bytes long in the code page %2, but a key has at most %3. Choose a shorter key.</source>
+        <translation>La clé fait %1 octets dans la page de code %2, mais une clé en a au plus %3. Choisissez une clé plus courte.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, est vide. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un caractère que la page de code %2 ne peut pas représenter. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un caractère nul, qui terminerait la clé trop tôt. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un saut de ligne ou un autre caractère de contrôle. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, fait %2 octets, mais une clé en a au plus %3. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+</context>
+<context>
+    <name>KeySource</name>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Démarrez ou déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y de nouveau une clé.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Une clé y est peut-être mémorisée, donc aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, ou définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes, ou mémorisez-y de nouveau une clé, qui les remplacera toutes.</translation>
+    </message>
+</context>
+<context>
+    <name>Keyring</name>
+    <message>
+        <source>the desktop&apos;s keyring did not answer (%1)</source>
+        <translation>le trousseau de clés du bureau n’a pas répondu (%1)</translation>
+    </message>
+    <message>
+        <source>in the unnamed collection %1 (entry %2)</source>
+        <translation>dans la collection sans nom %1 (entrée %2)</translation>
+    </message>
+    <message>
+        <source>in the collection “%1” (entry %2)</source>
+        <translation>dans la collection «&#xa0;%1&#xa0;» (entrée %2)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1)</source>
+        <translation>aucun trousseau de clés du bureau ne répond (%1)</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), and %2</source>
+        <translation>aucun trousseau de clés du bureau ne répond (%1), et %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
+        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 sans type, que nibblecrypt ne lit pas (seuls les types «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
+        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 dont le type «&#xa0;%2&#xa0;» n’est pas lu par nibblecrypt (seuls «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
+        <translation>le trousseau de clés du bureau n’a pas fourni la clé mémorisée (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
+        <translation>le trousseau de clés du bureau n’a fourni aucun contenu pour la clé mémorisée</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
+        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 de type «&#xa0;base64&#xa0;» dont le contenu n’est pas du base64 strict</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
+        <translation>le trousseau de clés du bureau contient %1 entrées pour nibblecrypt, et nibblecrypt ne peut pas savoir laquelle est la bonne&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
+        <translation>le trousseau de clés du bureau garde la clé mémorisée verrouillée %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
+        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 qui reste verrouillée, si bien que la clé n’y serait pas la seule&#xa0;: déverrouillez-la dans le gestionnaire de mots de passe du bureau, ou supprimez-la là, puis réessayez</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
+        <translation>le trousseau de clés du bureau n’a pas de collection par défaut où conserver une clé</translation>
+    </message>
+    <message>
+        <source>the default collection of the desktop&apos;s keyring stays locked</source>
+        <translation>la collection par défaut du trousseau de clés du bureau reste verrouillée</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
+        <translation>le trousseau de clés du bureau a accepté la clé mais n’a ensuite plus répondu (%1)&#xa0;: réessayez</translation>
+    </message>
+    <message>
+        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
+        <translation>la clé est mémorisée, mais le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt %1 (%2)&#xa0;: oubliez la clé et mémorisez-la de nouveau</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
+        <translation>le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée&#xa0;: réessayez</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
+        <translation>le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not store the key (%1)</source>
+        <translation>le trousseau de clés du bureau n’a pas enregistré la clé (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
+        <translation>le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), et ne l’a pas supprimée ensuite (%1)&#xa0;: supprimez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
+        <translation>le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), elle a donc été supprimée&#xa0;: activez l’interface Secret Service du trousseau, puis réessayez</translation>
+    </message>
+    <message>
+        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>aucun trousseau de clés du bureau ne répond (%1), donc une clé qui y est mémorisée y reste et sera de nouveau utilisée dès que le trousseau répondra&#xa0;; d’ici là, Crypt et Decrypt utilisent la clé des autres sources</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
+        <translation>le trousseau de clés du bureau garde une entrée pour nibblecrypt %1 qui reste verrouillée&#xa0;: déverrouillez-la dans le gestionnaire de mots de passe du bureau, puis réessayez</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
+        <translation>le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
+        <translation>le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringRecord</name>
+    <message>
+        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
+        <translation>l’enregistrement dans %1 indiquant si une clé est mémorisée ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be written (%2)</source>
+        <translation>l’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
+        <translation>l’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être supprimé (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChain</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
+        <translation>Le fichier de paramètres %1 ne peut pas être lu (%2). Vérifiez que c’est un fichier que vous avez le droit de lire.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>autre chose qu’un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 est %2, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
+        <translation>Le dossier %1 est un lien vers %2, qui n’existe pas&#xa0;; les paramètres qui s’y trouvent ne peuvent donc pas être lus. Faites de nouveau pointer le lien vers votre dossier de paramètres, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. Move that file away.</source>
+        <translation>Une partie du chemin %1 est un fichier là où devrait se trouver un dossier&#xa0;; les paramètres qui s’y trouvent ne peuvent donc pas être lus. Déplacez ce fichier ailleurs.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>Le dossier %1 ne peut pas être parcouru (%2)&#xa0;; les paramètres qu’il contient ne peuvent donc pas être vérifiés. Rendez-le lisible pour vous (chmod u+rx), ou déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 est %2, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
+        <translation>Le dossier %1 ne peut pas être lu (%2)&#xa0;; les paramètres qu’il contient ne peuvent donc pas être vérifiés. Rendez-le lisible pour vous (chmod u+rx), ou déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link to %2, which does not exist. Remove the link, or make it point to your settings file.</source>
+        <translation>Le fichier de paramètres %1 est un lien vers %2, qui n’existe pas. Supprimez le lien, ou faites-le pointer vers votre fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, but the settings must be a file of that name. Move the folder away.</source>
+        <translation>%1 est un dossier, mais les paramètres doivent être un fichier de ce nom. Déplacez le dossier ailleurs.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does not belong in it.</source>
+        <translation>Le fichier de paramètres %1 dépasse %2 Ko, ce dont aucun fichier de paramètres de nibblecrypt n’a besoin. Supprimez ce qui n’a rien à y faire.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
+        <translation>Le fichier de paramètres %1 est en cours de modification&#xa0;: il a encore changé à chaque lecture pendant une seconde. Réessayez quand le programme qui l’écrit aura terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>The settings file %1 holds the control character U+%2 on line %3, which other readers drop or take as a line break. Remove it.</source>
+        <translation>Le fichier de paramètres %1 contient à la ligne %3 le caractère de contrôle U+%2, que d’autres programmes ignorent ou lisent comme un saut de ligne. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a [group], a comment (starting with ; or #) nor blank. Correct or remove that line.</source>
+        <translation>Le fichier de paramètres %1 n’est pas un fichier de paramètres valide&#xa0;: la ligne %2 n’est ni un paramètre (Nom=valeur), ni un [groupe], ni un commentaire (commençant par ; ou #), ni une ligne vide. Corrigez ou supprimez cette ligne.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a comment on line %2 with a double quote left open or a backslash at its end, which other readers take as joining the next line to it. Start the comment with ; instead of #.</source>
+        <translation>Le fichier de paramètres %1 contient à la ligne %2 un commentaire avec un guillemet double resté ouvert ou une barre oblique inverse à la fin, que d’autres programmes comprennent comme un raccord avec la ligne suivante. Commencez le commentaire par ; au lieu de #.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or remove it.</source>
+        <translation>Le fichier de paramètres %1 n’est pas un fichier texte en UTF-8 (ligne %2). Corrigez-le dans un éditeur de texte, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at the top of the file or under [General].</source>
+        <translation>Le fichier de paramètres %1 contient «&#xa0;%2&#xa0;» à la ligne %3, qui n’est pas lu&#xa0;: écrivez-le sous la forme %4, en tête du fichier ou sous [General].</translation>
+    </message>
+    <message>
+        <source>The setting %1 is written twice in %2, on lines %3 and %4. Keep only one of them.</source>
+        <translation>Le paramètre %1 figure deux fois dans %2, aux lignes %3 et %4. N’en gardez qu’une.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the name of the setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère %2 à la ligne %3, au caractère %4, dans le nom du paramètre %5&#xa0;; il ressemble à une espace mais n’en est pas une ordinaire. Supprimez-le&#xa0;: écrivez le nom %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of the setting %5. Remove it: write it as %5.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère invisible %2 à la ligne %3, au caractère %4, dans le nom du paramètre %5. Supprimez-le&#xa0;: écrivez le nom %5.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it looks like a space or like nothing, but is not an ordinary space, and would become part of the value unseen. Write an ordinary space there, or remove it.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère %2 à la ligne %3, au caractère %4, dans la valeur de %5&#xa0;; il ressemble à une espace ou à rien du tout, mais ce n’est pas une espace ordinaire, et il ferait partie de la valeur sans qu’on le voie. Écrivez-y une espace ordinaire, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of %5. It would become part of the value unseen, or change how the rest is shown. Remove it.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère invisible %2 à la ligne %3, au caractère %4, dans la valeur de %5. Il ferait partie de la valeur sans qu’on le voie, ou changerait l’affichage du reste. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the value it may stay.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère de liaison invisible %2 à la ligne %3, au caractère %4, à une extrémité de la valeur de %5, où il ne lie rien et ne se voit pas. Supprimez-le&#xa0;; entre deux lettres à l’intérieur de la valeur, il peut rester.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, opens a double quote that the line does not close. End the value with a double quote, for example %1=&quot;a b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, ouvre un guillemet droit que la ligne ne ferme pas. Terminez la valeur par un guillemet droit, par exemple %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash that is followed by neither &quot; nor \. Inside double quotes write \&quot; for a quote and \\ for a backslash; other readers would take any other escape differently.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient une barre oblique inverse suivie ni de &quot; ni de \. Entre guillemets droits, écrivez \&quot; pour un guillemet et \\ pour une barre oblique inverse&#xa0;; d’autres programmes liraient tout autre échappement différemment.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside the quotes, for example %1=&quot;a b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient du texte après son guillemet droit fermant. Mettez toute la valeur entre les guillemets, par exemple %1=&quot;a b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. Put the value in double quotes, for example %1=&quot;a,b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient une virgule, que le fichier de paramètres lit comme une liste. Mettez la valeur entre guillemets droits, par exemple %1=&quot;a,b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start of a comment. Put the value in double quotes, for example %1=&quot;a;b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient un point-virgule, que d’autres programmes lisent comme le début d’un commentaire. Mettez la valeur entre guillemets droits, par exemple %1=&quot;a;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole value in double quotes and write a quote inside them as \&quot;, for example %1=&quot;a\&quot;b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient un guillemet droit dans sa valeur. Mettez toute la valeur entre guillemets droits et écrivez un guillemet à l’intérieur sous la forme \&quot;, par exemple %1=&quot;a\&quot;b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the start of an escape. Put the value in double quotes and write the backslash twice, for example %1=&quot;a\\b&quot;.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, contient une barre oblique inverse, que le fichier de paramètres lit comme le début d’un échappement. Mettez la valeur entre guillemets droits et doublez la barre oblique inverse, par exemple %1=&quot;a\\b&quot;.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not plain text. Choose a value that does not start with @.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, commence par @, que le fichier de paramètres lit comme une valeur typée et non comme du texte simple. Choisissez une valeur qui ne commence pas par @.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2, line %3, ends in a backslash, which other readers take as joining the next line to it. Put the value in double quotes and write the backslash twice.</source>
+        <translation>Le paramètre %1 dans %2, ligne %3, se termine par une barre oblique inverse, que d’autres programmes lisent comme joignant la ligne suivante à celle-ci. Mettez la valeur entre guillemets droits et doublez la barre oblique inverse.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with a line feed. Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>Le fichier de paramètres %1 contient un retour chariot (U+000D) à la ligne %2, au caractère %3, qui ne termine aucune ligne&#xa0;: les autres lignes du fichier se terminent par un saut de ligne. Certains programmes affichent ce qui le suit comme une partie de cette ligne, d’autres comme une ligne à part. Supprimez-le, ou terminez la ligne à cet endroit comme les autres.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3, which looks like %4 but is written with characters from outside the Latin alphabet (%5), so it is not read: write it as %4 in Latin letters, at the top of the file or under [General].</source>
+        <translation>Le fichier de paramètres %1 contient «&#xa0;%2&#xa0;» à la ligne %3, qui ressemble à %4 mais est écrit avec des caractères hors de l’alphabet latin (%5), si bien qu’il n’est pas lu&#xa0;: écrivez-le %4 en lettres latines, en tête du fichier ou sous [General].</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value of %5, after a character that it does not change: it shows nothing there and would become part of the value unseen. Remove it; after an emoji or an ideograph it may stay.</source>
+        <translation>Le fichier de paramètres %1 contient le sélecteur de variante %2 à la ligne %3, au caractère %4, dans la valeur de %5, après un caractère qu’il ne modifie pas&#xa0;: il n’y affiche rien et ferait partie de la valeur sans qu’on le voie. Supprimez-le&#xa0;; après un emoji ou un idéogramme, il peut rester.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end of the value of %5, where it looks like a space or like nothing and would become part of the value unseen. Remove it; inside the value it may stay.</source>
+        <translation>Le fichier de paramètres %1 contient le motif braille vide %2 à la ligne %3, au caractère %4, à une extrémité de la valeur de %5, où il ressemble à une espace ou à rien du tout et ferait partie de la valeur sans qu’on le voie. Supprimez-le&#xa0;; à l’intérieur de la valeur, il peut rester.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of a name: only one byte-order mark, at the very start of the file, may stand. Remove it.</source>
+        <translation>Le fichier de paramètres %1 contient le caractère invisible U+FEFF (espace insécable sans chasse, ou indicateur d’ordre des octets) à la ligne %2, au caractère %3, où d’autres programmes l’ignorent ou le lisent comme une partie d’un nom&#xa0;: seul un indicateur d’ordre des octets, tout au début du fichier, peut figurer. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
+        <translation>Le fichier de paramètres %1 contient un retour chariot (U+000D) à la ligne %2, au caractère %3, qui ne termine aucune ligne&#xa0;: les autres lignes du fichier se terminent par CR LF (un retour chariot et un saut de ligne). Certains programmes affichent ce qui le suit comme une partie de cette ligne, d’autres comme une ligne à part. Supprimez-le, ou terminez la ligne à cet endroit comme les autres.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>The folder %1 cannot be made (%2).</source>
+        <translation>Le dossier %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: its value holds a line break or another control character, or starts with @.</source>
+        <translation>Le paramètre %1 ne peut pas être écrit dans %2&#xa0;: sa valeur contient un saut de ligne ou un autre caractère de contrôle, ou commence par @.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost: %2</source>
+        <translation>%1 n’a pas été modifié, afin que rien de son contenu ne se perde&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written (%2); it was left as it was.</source>
+        <translation>Le fichier de paramètres %1 n’a pas pu être écrit (%2)&#xa0;; il est resté tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
+        <translation>Le fichier de paramètres %1 n’a pas pu être écrit&#xa0;: le dossier %2 est inutilisable. Vérifiez ce dossier&#xa0;; le fichier est resté tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>TextConversion</name>
+    <message>
+        <source>“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une page de code connue ici. Utilisez UTF-8, ou un nom comme windows-1252 ou ISO-8859-15.</translation>
+    </message>
+    <message>
+        <source>The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher text cannot pass through it. Use UTF-8, or a code page such as windows-1252.</source>
+        <translation>La page de code «&#xa0;%1&#xa0;» n’écrit pas les lettres de a à p comme des octets ASCII simples&#xa0;; le texte chiffré ne peut donc pas passer par elle. Utilisez UTF-8, ou une page de code comme windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. Remove the character, or set CodePage to a code page that holds it, such as UTF-8.</source>
+        <translation>Le texte contient le caractère %1, que la page de code %2 ne peut pas représenter. Rien n’a été modifié. Supprimez ce caractère, ou donnez à CodePage une page de code qui le contient, comme UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
+        <translation>Le texte ne peut pas être écrit exactement dans la page de code %1. Rien n’a été modifié.</translation>
+    </message>
+</context>
+</TS>
