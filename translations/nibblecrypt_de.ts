@@ -31,12 +31,12 @@ Systemweite Einstellungen: %4</translation>
 <context>
     <name>CipherSettings</name>
     <message>
-        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
-        <translation>Die Einstellung CodePage in %1, Zeile %2, kann nicht verwendet werden: %3</translation>
-    </message>
-    <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
         <translation>Es ist kein Schlüssel festgelegt. Setzen Sie CipherKey in %1 auf einen Schlüssel von einem bis zehn Byte, zum Beispiel CipherKey=mysecret, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
+        <translation>Die Einstellung CodePage in %1, Zeile %2, kann nicht verwendet werden. %3</translation>
     </message>
 </context>
 <context>
@@ -96,26 +96,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>the key set for this session</source>
-        <translation>der für diese Sitzung festgelegte Schlüssel</translation>
-    </message>
-    <message>
-        <source>the key remembered in the desktop&apos;s keyring</source>
-        <translation>der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel</translation>
-    </message>
-    <message>
-        <source>CipherKey in your settings file %1</source>
-        <translation>CipherKey in Ihrer Einstellungsdatei %1</translation>
-    </message>
-    <message>
-        <source>the shared key of the delivered defaults file %1</source>
-        <translation>der gemeinsame Schlüssel der mitgelieferten Standarddatei %1</translation>
-    </message>
-    <message>
-        <source>the key</source>
-        <translation>der Schlüssel</translation>
-    </message>
-    <message>
         <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
         <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>Das untere Feld enthält %1 bei Zeichen %2 in Zeile %3, also weder einen Buchstaben von a bis p noch Leerraum: Das ist kein Geheimtext, wie Crypt ihn schreibt, oder er wurde unterwegs verändert (Anführungszeichen, eine Signatur, hinzugefügter Text), daher ist der Text oben wahrscheinlich nicht der verschlüsselte Text.</translation>
@@ -125,31 +105,56 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Das untere Feld enthält %1 Buchstaben, eine ungerade Zahl, während Geheimtext zwei für jedes Byte hat: Unterwegs ging ein Buchstabe verloren oder kam hinzu, und der letzte, Zeichen %2 in Zeile %3, wurde weggelassen. Ab der Stelle des Fehlers ist der Text oben wahrscheinlich falsch.</translation>
     </message>
     <message>
-        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
-        <translation>Bytes, die in der Codepage %1 kein Text sind (als U+FFFD angezeigt)</translation>
+        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält bei Zeichen %2 in Zeile %3 Bytes, die in der Codepage %1 kein Text sind (als U+FFFD angezeigt).</translation>
     </message>
     <message>
-        <source>the control character %1</source>
-        <translation>das Steuerzeichen %1</translation>
+        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält das Steuerzeichen %1 bei Zeichen %2 in Zeile %3.</translation>
     </message>
     <message>
-        <source>a zero byte (where the text shown ends)</source>
-        <translation>ein Null-Byte (dort endet der angezeigte Text)</translation>
+        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
+        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält ein Null-Byte (dort endet der angezeigte Text) bei Zeichen %1 in Zeile %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt. Unter der Codepage %6 ist dies gültiger Text: Legen Sie sie mit Strg+K fest.</translation>
+        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Vielleicht ist der für diese Sitzung festgelegte Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt. Unter %6 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Vielleicht ist der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält %1 bei Zeichen %2 in Zeile %3. Vielleicht ist der Schlüssel (%4) nicht der, mit dem der Text verschlüsselt wurde, die Codepage %5 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Vielleicht ist CipherKey in Ihrer Einstellungsdatei %1 nicht der Schlüssel, mit dem der Text verschlüsselt wurde, die Codepage %2 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+    </message>
+    <message>
+        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Vielleicht ist der gemeinsame Schlüssel der mitgelieferten Standarddatei %1 nicht der, mit dem der Text verschlüsselt wurde, die Codepage %2 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+    </message>
+    <message>
+        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Vielleicht ist der Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+    </message>
+    <message>
+        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Unter dem im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+    </message>
+    <message>
+        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Unter CipherKey in Ihrer Einstellungsdatei %1 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+    </message>
+    <message>
+        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Unter dem gemeinsamen Schlüssel der mitgelieferten Standarddatei %1 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>Unter der Codepage %1 ist dies gültiger Text: Legen Sie sie mit Strg+K fest.</translation>
     </message>
 </context>
 <context>
@@ -263,10 +268,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Die Bytes des Schlüssels werden gezählt, sobald die Codepage verwendbar ist.</translation>
     </message>
     <message>
-        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
-        <translation>Kein Schlüsselbund kann den Schlüssel auf diesem Computer aufbewahren: %1. Der Schlüssel wird dann aufbewahrt, bis das Fenster geschlossen wird.</translation>
-    </message>
-    <message>
         <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
         <translation>Der Schlüssel wird aufbewahrt, bis das Fenster geschlossen wird; der im Schlüsselbund gemerkte Schlüssel bleibt dort für den nächsten Start.</translation>
     </message>
@@ -291,40 +292,8 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Schlüssel anzeigen</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: %1</source>
-        <translation>Es wurde nichts geändert: %1</translation>
-    </message>
-    <message>
-        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
-        <translation>Der Schlüssel konnte nicht gemerkt werden: %1. Es wurde nichts geändert. Deaktivieren Sie „Schlüssel auf diesem Computer merken“, um den Schlüssel bis zum Schließen des Fensters zu verwenden.</translation>
-    </message>
-    <message>
-        <source>the key in your settings file, %1</source>
-        <translation>den Schlüssel in Ihrer Einstellungsdatei, %1</translation>
-    </message>
-    <message>
-        <source>the delivered default key, which is the same in every installation</source>
-        <translation>den mitgelieferten Standardschlüssel, der in jeder Installation derselbe ist</translation>
-    </message>
-    <message>
-        <source>no key, until one is set: %1</source>
-        <translation>keinen Schlüssel, bis einer festgelegt wird: %1</translation>
-    </message>
-    <message>
         <source>Forget the key?</source>
         <translation>Schlüssel vergessen?</translation>
-    </message>
-    <message>
-        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
-        <translation>Crypt und Decrypt verwenden dann %1. Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
-    </message>
-    <message>
-        <source>The remembered key could not be forgotten: %1</source>
-        <translation>Der gemerkte Schlüssel konnte nicht vergessen werden: %1</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
@@ -347,10 +316,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Die beiden Schlüssel unterscheiden sich.</translation>
     </message>
     <message>
-        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
-        <translation>Der Schlüsselbund bewahrt den Schlüssel für den nächsten Start auf, aber Ihre Einstellungsdatei kann nicht auf einen Schlüssel im Klartext geprüft werden: %1</translation>
-    </message>
-    <message>
         <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
         <translation>Die Einstellungen wurden geändert, während dieses Fenster offen war: Die Codepage ist jetzt %1. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
     </message>
@@ -371,8 +336,57 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Codepage ändern</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber ein Schlüssel im Klartext in Ihrer Einstellungsdatei konnte nicht entfernt werden: %1 Entfernen Sie ihre CipherKey-Zeile, falls sie eine hat, sobald sie gelesen werden kann.</translation>
+        <source>No keyring can keep the key on this computer. %1 The key is then kept until the window closes.</source>
+        <translation>Kein Schlüsselbund kann den Schlüssel auf diesem Computer aufbewahren. %1 Der Schlüssel wird dann aufbewahrt, bis das Fenster geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text. %1</source>
+        <translation>Der Schlüsselbund bewahrt den Schlüssel für den nächsten Start auf, aber Ihre Einstellungsdatei kann nicht auf einen Schlüssel im Klartext geprüft werden. %1</translation>
+    </message>
+    <message>
+        <source>Hide the key (%1)</source>
+        <translation>Schlüssel verbergen (%1)</translation>
+    </message>
+    <message>
+        <source>Show the key (%1)</source>
+        <translation>Schlüssel anzeigen (%1)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. %1</source>
+        <translation>Es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use and the code page stay as they were. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüssel konnte nicht gemerkt werden. %1 Der verwendete Schlüssel und die Codepage bleiben, wie sie waren. Deaktivieren Sie „Schlüssel auf diesem Computer merken“, um den Schlüssel bis zum Schließen des Fensters zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but not every step succeeded. %1</source>
+        <extracomment>%1 says what failed and what to do, in whole sentences.</extracomment>
+        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber nicht jeder Schritt ist gelungen. %1</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber ein Schlüssel im Klartext in Ihrer Einstellungsdatei konnte nicht entfernt werden. %1 Entfernen Sie ihre CipherKey-Zeile, falls sie eine hat, sobald sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt und Decrypt verwenden dann den Schlüssel in Ihrer Einstellungsdatei, %1. Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the delivered default key, which is the same in every installation. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt und Decrypt verwenden dann den mitgelieferten Standardschlüssel, der in jeder Installation derselbe ist. Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why no key can be used, in whole sentences.</extracomment>
+        <translation>Crypt und Decrypt verwenden dann keinen Schlüssel, bis einer festgelegt wird. %1 Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten. %1</source>
+        <translation>Der gemerkte Schlüssel konnte nicht vergessen werden. %1</translation>
     </message>
 </context>
 <context>
@@ -425,180 +439,180 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Der Schlüssel ist in der Codepage %2 %1 Byte lang, aber ein Schlüssel hat höchstens %3. Wählen Sie einen kürzeren Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel ist leer. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist leer. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält ein Zeichen, das die Codepage %2 nicht darstellen kann. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Zeichen, das die Codepage %1 nicht darstellen kann. %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung %1 gemerkte Schlüssel ist %2 Byte lang, aber ein Schlüssel hat höchstens %3. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist %1 Byte lang, aber ein Schlüssel hat höchstens %2. %3 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
 </context>
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Im Schlüsselbund der Arbeitsumgebung ist ein Schlüssel gemerkt, der Schlüsselbund ist jetzt aber nicht erreichbar: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Starten oder entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Im Schlüsselbund der Arbeitsumgebung ist ein Schlüssel gemerkt, der Schlüsselbund ist jetzt aber nicht erreichbar. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Starten oder entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort erneut einen Schlüssel.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um sie alle zu entfernen, oder merken Sie sich dort erneut einen Schlüssel, der sie alle ersetzt.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort erneut einen Schlüssel.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, oder legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Der gemerkte Schlüssel kann nicht verwendet werden: %1. An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um sie alle zu entfernen, oder merken Sie sich dort erneut einen Schlüssel, der sie alle ersetzt.</translation>
+        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, oder legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest.</translation>
     </message>
 </context>
 <context>
     <name>Keyring</name>
     <message>
-        <source>the desktop&apos;s keyring did not answer (%1)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat nicht geantwortet (%1)</translation>
+        <source>The entry %1 is in the unnamed collection %2.</source>
+        <translation>Der Eintrag %1 liegt in der unbenannten Sammlung %2.</translation>
     </message>
     <message>
-        <source>in the unnamed collection %1 (entry %2)</source>
-        <translation>in der unbenannten Sammlung %1 (Eintrag %2)</translation>
+        <source>The entry %1 is in the collection “%2”.</source>
+        <translation>Der Eintrag %1 liegt in der Sammlung „%2“.</translation>
     </message>
     <message>
-        <source>in the collection “%1” (entry %2)</source>
-        <translation>in der Sammlung „%1“ (Eintrag %2)</translation>
+        <source>The desktop&apos;s keyring did not answer (%1).</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat nicht geantwortet (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1)</source>
-        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1)</translation>
+        <source>No desktop keyring answers (%1).</source>
+        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), and %2</source>
-        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1), und %2</translation>
+        <source>No desktop keyring answers (%1). %2</source>
+        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1 ohne Typ, den nibblecrypt nicht liest (nur die Typen „base64“ und „plaintext“ zählen)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt ohne Typ, den nibblecrypt nicht liest (nur die Typen „base64“ und „plaintext“ zählen). %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, dessen Typ „%2“ nibblecrypt nicht liest (nur „base64“ und „plaintext“ zählen)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, dessen Typ „%1“ nibblecrypt nicht liest (nur „base64“ und „plaintext“ zählen). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den gemerkten Schlüssel nicht herausgegeben (%1)</translation>
+        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den gemerkten Schlüssel nicht herausgegeben (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat für den gemerkten Schlüssel keinen Inhalt geliefert</translation>
+        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat für den gemerkten Schlüssel keinen Inhalt geliefert.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1 vom Typ „base64“, dessen Inhalt kein striktes Base64 ist</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt vom Typ „base64“, dessen Inhalt kein striktes Base64 ist. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält %1 Einträge für nibblecrypt, und nibblecrypt kann nicht erkennen, welcher gemeint ist: %2</translation>
+        <source>The desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant. %2</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält %1 Einträge für nibblecrypt, und nibblecrypt kann nicht erkennen, welcher gemeint ist. %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hält den gemerkten Schlüssel gesperrt %1</translation>
+        <source>The desktop&apos;s keyring keeps the remembered key locked. %1</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hält den gemerkten Schlüssel gesperrt. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, der gesperrt bleibt, sodass der Schlüssel dort nicht der einzige wäre: Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung oder entfernen Sie ihn dort, und versuchen Sie es erneut</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt that stays locked, so the key would not be the only one there. %1 Unlock it in the desktop&apos;s password manager, or remove it there, and try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, der gesperrt bleibt, sodass der Schlüssel dort nicht der einzige wäre. %1 Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung oder entfernen Sie ihn dort, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat keine Standardsammlung, in der ein Schlüssel aufbewahrt werden könnte</translation>
+        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat keine Standardsammlung, in der ein Schlüssel aufbewahrt werden könnte.</translation>
     </message>
     <message>
-        <source>the default collection of the desktop&apos;s keyring stays locked</source>
-        <translation>die Standardsammlung des Schlüsselbunds der Arbeitsumgebung bleibt gesperrt</translation>
+        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
+        <translation>Die Standardsammlung des Schlüsselbunds der Arbeitsumgebung bleibt gesperrt.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel angenommen, dann aber nicht mehr geantwortet (%1): Versuchen Sie es erneut</translation>
+        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel angenommen, dann aber nicht mehr geantwortet (%1). Versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
-        <translation>der Schlüssel ist gemerkt, aber der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt %1 nicht entfernt (%2): Vergessen Sie den Schlüssel und merken Sie ihn sich erneut</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt nicht entfernt (%1). %2 Vergessen Sie den Schlüssel und merken Sie ihn sich erneut.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben: Versuchen Sie es erneut</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben. Versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben (%1)</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not store the key (%1)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel nicht gespeichert (%1)</translation>
+        <source>The desktop&apos;s keyring did not store the key (%1).</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel nicht gespeichert (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), und ihn nicht wieder entfernt (%1): Entfernen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), und ihn nicht wieder entfernt (%1). Entfernen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), daher wurde er wieder entfernt: Aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds und versuchen Sie es erneut</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), daher wurde er wieder entfernt. Aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>kein Schlüsselbund der Arbeitsumgebung antwortet (%1), daher bleibt ein dort gemerkter Schlüssel dort und wird wieder verwendet, sobald der Schlüsselbund antwortet; bis dahin verwenden Crypt und Decrypt den Schlüssel der anderen Quellen</translation>
+        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1), daher bleibt ein dort gemerkter Schlüssel dort und wird wieder verwendet, sobald der Schlüsselbund antwortet. Bis dahin verwenden Crypt und Decrypt den Schlüssel der anderen Quellen.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt %1, der gesperrt bleibt: Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut</translation>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, der gesperrt bleibt. %1 Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt %1 nicht entfernt (%2)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
-        <translation>der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1).</translation>
     </message>
 </context>
 <context>
     <name>KeyringRecord</name>
     <message>
-        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
-        <translation>die Aufzeichnung in %1, ob ein Schlüssel gemerkt ist, kann nicht gelesen werden (%2)</translation>
+        <source>The record in %1 of whether a key is remembered cannot be read (%2).</source>
+        <translation>Die Aufzeichnung in %1, ob ein Schlüssel gemerkt ist, kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be written (%2)</source>
-        <translation>die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht geschrieben werden (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be written (%2).</source>
+        <translation>Die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
-        <translation>die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht entfernt werden (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be removed (%2).</source>
+        <translation>Die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht entfernt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -606,30 +620,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Prüfen Sie, ob es eine Datei ist, die Sie lesen dürfen.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>ein Gerät</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
-        <translation>%1 ist %2, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
     </message>
     <message>
         <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
@@ -642,10 +632,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
         <translation>In den Ordner %1 kann nicht hineingesehen werden (%2), daher können die Einstellungen darin nicht geprüft werden. Machen Sie ihn für sich lesbar (chmod u+rx), oder verschieben Sie ihn an einen anderen Ort.</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
-        <translation>%1 ist %2, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
@@ -664,12 +650,44 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Die Einstellungsdatei %1 ist größer als %2 KB, was keine Einstellungsdatei von nibblecrypt braucht. Entfernen Sie, was nicht hineingehört.</translation>
     </message>
     <message>
-        <source>a file</source>
-        <translation>eine Datei</translation>
-    </message>
-    <message>
         <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
         <translation>Die Einstellungsdatei %1 wird gerade geändert: Sie hat sich bei jedem Lesen innerhalb einer Sekunde erneut geändert. Versuchen Sie es erneut, wenn das Programm, das sie schreibt, fertig ist.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 ist eine benannte Pipe, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 ist ein Socket, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 ist ein Gerät, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 ist keine reguläre Datei, die Einstellungen müssen aber eine reguläre Datei dieses Namens sein. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist eine Datei, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist eine benannte Pipe, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist ein Socket, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist ein Gerät, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 ist keine reguläre Datei, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
     </message>
 </context>
 <context>
@@ -790,16 +808,16 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Die Einstellung %1 kann nicht in %2 geschrieben werden: Ihr Wert enthält einen Zeilenumbruch oder ein anderes Steuerzeichen oder beginnt mit @.</translation>
     </message>
     <message>
-        <source>%1 was not changed, so that nothing in it is lost: %2</source>
-        <translation>%1 wurde nicht geändert, damit nichts darin verloren geht: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 could not be written (%2); it was left as it was.</source>
         <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden (%2); sie blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
         <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Der Ordner %2 kann nicht verwendet werden. Prüfen Sie diesen Ordner; die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost. %2</source>
+        <translation>%1 wurde nicht geändert, damit nichts darin verloren geht. %2</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@ Configuración de todo el sistema: %4</translation>
 <context>
     <name>CipherSettings</name>
     <message>
-        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
-        <translation>El ajuste CodePage de %1, línea %2, no se puede usar: %3</translation>
-    </message>
-    <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
         <translation>No hay ninguna clave establecida. Asigne a CipherKey en %1 una clave de uno a diez bytes, por ejemplo CipherKey=mysecret, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
+        <translation>El ajuste CodePage de %1, línea %2, no se puede usar. %3</translation>
     </message>
 </context>
 <context>
@@ -96,26 +96,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>the key set for this session</source>
-        <translation>la clave establecida para esta sesión</translation>
-    </message>
-    <message>
-        <source>the key remembered in the desktop&apos;s keyring</source>
-        <translation>la clave recordada en el depósito de claves del escritorio</translation>
-    </message>
-    <message>
-        <source>CipherKey in your settings file %1</source>
-        <translation>CipherKey en su archivo de configuración %1</translation>
-    </message>
-    <message>
-        <source>the shared key of the delivered defaults file %1</source>
-        <translation>la clave compartida del archivo de valores predeterminados incluido %1</translation>
-    </message>
-    <message>
-        <source>the key</source>
-        <translation>la clave</translation>
-    </message>
-    <message>
         <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
         <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>El cuadro inferior contiene %1 en el carácter %2 de la línea %3, que no es ni una letra de la a a la p ni un espacio en blanco: no es texto cifrado tal como lo escribe Crypt, o se ha modificado por el camino (comillas, una firma, texto añadido), así que el texto de arriba probablemente no es el que se cifró.</translation>
@@ -125,31 +105,56 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>El cuadro inferior contiene %1 letras, un número impar, mientras que el texto cifrado tiene dos por cada byte: se ha perdido o añadido una letra por el camino, y la última, en el carácter %2 de la línea %3, se ha omitido. A partir del lugar del fallo, el texto de arriba probablemente es incorrecto.</translation>
     </message>
     <message>
-        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
-        <translation>bytes que no son texto en la página de códigos %1 (mostrados como U+FFFD)</translation>
+        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
+        <translation>El texto descifrado parece incorrecto: contiene bytes que no son texto en la página de códigos %1 (mostrados como U+FFFD) en el carácter %2 de la línea %3.</translation>
     </message>
     <message>
-        <source>the control character %1</source>
-        <translation>el carácter de control %1</translation>
+        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
+        <translation>El texto descifrado parece incorrecto: contiene el carácter de control %1 en el carácter %2 de la línea %3.</translation>
     </message>
     <message>
-        <source>a zero byte (where the text shown ends)</source>
-        <translation>un byte nulo (donde termina el texto mostrado)</translation>
+        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
+        <translation>El texto descifrado parece incorrecto: contiene un byte nulo (donde termina el texto mostrado) en el carácter %1 de la línea %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
-        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino. Con la página de códigos %6 es un texto válido: establézcala con Ctrl+K.</translation>
+        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Puede que la clave establecida para esta sesión no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
-        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino. Con %6 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Puede que la clave recordada en el depósito de claves del escritorio no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
-        <translation>El texto descifrado parece incorrecto: contiene %1 en el carácter %2 de la línea %3. Puede que la clave (%4) no sea la que se usó para cifrar el texto, que la página de códigos %5 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Puede que CipherKey en su archivo de configuración %1 no sea la clave que se usó para cifrar el texto, que la página de códigos %2 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+    </message>
+    <message>
+        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Puede que la clave compartida del archivo de valores predeterminados incluido %1 no sea la que se usó para cifrar el texto, que la página de códigos %2 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+    </message>
+    <message>
+        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>Puede que la clave no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+    </message>
+    <message>
+        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Con la clave recordada en el depósito de claves del escritorio es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+    </message>
+    <message>
+        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Con CipherKey en su archivo de configuración %1 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+    </message>
+    <message>
+        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Con la clave compartida del archivo de valores predeterminados incluido %1 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>Con la página de códigos %1 es un texto válido: establézcala con Ctrl+K.</translation>
     </message>
 </context>
 <context>
@@ -263,10 +268,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Los bytes de la clave se cuentan en cuanto la página de códigos se pueda usar.</translation>
     </message>
     <message>
-        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
-        <translation>Ningún depósito de claves puede guardar la clave en este equipo: %1. La clave se guarda entonces hasta que se cierre la ventana.</translation>
-    </message>
-    <message>
         <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
         <translation>La clave se guarda hasta que se cierre la ventana; la clave recordada en el depósito de claves se queda allí para el próximo inicio.</translation>
     </message>
@@ -291,40 +292,8 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Mostrar la clave</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: %1</source>
-        <translation>No se ha cambiado nada: %1</translation>
-    </message>
-    <message>
-        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
-        <translation>No se ha podido recordar la clave: %1. No se ha cambiado nada. Desmarque «Recordar la clave en este equipo» para usar la clave hasta que se cierre la ventana.</translation>
-    </message>
-    <message>
-        <source>the key in your settings file, %1</source>
-        <translation>la clave de su archivo de configuración, %1</translation>
-    </message>
-    <message>
-        <source>the delivered default key, which is the same in every installation</source>
-        <translation>la clave predeterminada incluida, que es la misma en todas las instalaciones</translation>
-    </message>
-    <message>
-        <source>no key, until one is set: %1</source>
-        <translation>ninguna clave, hasta que se establezca una: %1</translation>
-    </message>
-    <message>
         <source>Forget the key?</source>
         <translation>¿Olvidar la clave?</translation>
-    </message>
-    <message>
-        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
-        <translation>Crypt y Decrypt usan entonces %1. Una clave olvidada no se puede recuperar.</translation>
-    </message>
-    <message>
-        <source>The remembered key could not be forgotten: %1</source>
-        <translation>No se ha podido olvidar la clave recordada: %1</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
@@ -347,10 +316,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Las dos claves son distintas.</translation>
     </message>
     <message>
-        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
-        <translation>El depósito de claves guarda la clave para el próximo inicio, pero no se puede comprobar si su archivo de configuración contiene una clave en claro: %1</translation>
-    </message>
-    <message>
         <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
         <translation>La configuración se ha cambiado mientras esta ventana estaba abierta: la página de códigos es ahora %1. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
     </message>
@@ -371,8 +336,57 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Cambiar la página de códigos</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>La clave está recordada en el depósito de claves, pero no se ha podido quitar una clave en claro de su archivo de configuración: %1 Quite su línea CipherKey, si la tiene, en cuanto se pueda leer.</translation>
+        <source>No keyring can keep the key on this computer. %1 The key is then kept until the window closes.</source>
+        <translation>Ningún depósito de claves puede guardar la clave en este equipo. %1 La clave se guarda entonces hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text. %1</source>
+        <translation>El depósito de claves guarda la clave para el próximo inicio, pero no se puede comprobar si su archivo de configuración contiene una clave en claro. %1</translation>
+    </message>
+    <message>
+        <source>Hide the key (%1)</source>
+        <translation>Ocultar la clave (%1)</translation>
+    </message>
+    <message>
+        <source>Show the key (%1)</source>
+        <translation>Mostrar la clave (%1)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. %1</source>
+        <translation>No se ha cambiado nada. %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use and the code page stay as they were. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se ha podido recordar la clave. %1 La clave en uso y la página de códigos siguen como estaban. Desmarque «Recordar la clave en este equipo» para usar la clave hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but not every step succeeded. %1</source>
+        <extracomment>%1 says what failed and what to do, in whole sentences.</extracomment>
+        <translation>La clave está recordada en el depósito de claves, pero no todos los pasos han salido bien. %1</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>La clave está recordada en el depósito de claves, pero no se ha podido quitar una clave en claro de su archivo de configuración. %1 Quite su línea CipherKey, si la tiene, en cuanto se pueda leer.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt y Decrypt usan entonces la clave de su archivo de configuración, %1. Una clave olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the delivered default key, which is the same in every installation. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt y Decrypt usan entonces la clave predeterminada incluida, que es la misma en todas las instalaciones. Una clave olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why no key can be used, in whole sentences.</extracomment>
+        <translation>Crypt y Decrypt no usan entonces ninguna clave, hasta que se establezca una. %1 Una clave olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten. %1</source>
+        <translation>No se ha podido olvidar la clave recordada. %1</translation>
     </message>
 </context>
 <context>
@@ -425,180 +439,180 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>La clave ocupa %1 bytes en la página de códigos %2, pero una clave tiene como máximo %3. Elija una clave más corta.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio, %1, está en blanco. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio está en blanco. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un carácter que la página de códigos %2 no puede representar. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter que la página de códigos %1 no puede representar. %2 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un carácter nulo, que terminaría la clave antes de tiempo. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter nulo, que terminaría la clave antes de tiempo. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio, %1, contiene un salto de línea u otro carácter de control. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un salto de línea u otro carácter de control. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio, %1, ocupa %2 bytes, pero una clave tiene como máximo %3. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clave recordada en el depósito de claves del escritorio ocupa %1 bytes, pero una clave tiene como máximo %2. %3 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
     </message>
 </context>
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Hay una clave recordada en el depósito de claves del escritorio, al que ahora no se puede acceder: %1. No se usa ninguna otra clave en su lugar. Inicie o desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para dejar de usar la clave recordada.</translation>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Hay una clave recordada en el depósito de claves del escritorio, al que ahora no se puede acceder. %1 No se usa ninguna otra clave en su lugar. Inicie o desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para dejar de usar la clave recordada.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o vuelva a recordar allí una clave.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarlas todas, o vuelva a recordar allí una clave, que las reemplaza todas.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para quitar la clave recordada.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o vuelva a recordar allí una clave.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>No se puede usar la clave recordada: %1. Puede que haya una clave recordada allí, así que no se usa ninguna otra en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, o establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K).</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para quitar la clave recordada.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>No se puede usar la clave recordada: %1. No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarlas todas, o vuelva a recordar allí una clave, que las reemplaza todas.</translation>
+        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 Puede que haya una clave recordada allí, así que no se usa ninguna otra en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, o establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K).</translation>
     </message>
 </context>
 <context>
     <name>Keyring</name>
     <message>
-        <source>the desktop&apos;s keyring did not answer (%1)</source>
-        <translation>el depósito de claves del escritorio no ha respondido (%1)</translation>
+        <source>The entry %1 is in the unnamed collection %2.</source>
+        <translation>La entrada %1 está en la colección sin nombre %2.</translation>
     </message>
     <message>
-        <source>in the unnamed collection %1 (entry %2)</source>
-        <translation>en la colección sin nombre %1 (entrada %2)</translation>
+        <source>The entry %1 is in the collection “%2”.</source>
+        <translation>La entrada %1 está en la colección «%2».</translation>
     </message>
     <message>
-        <source>in the collection “%1” (entry %2)</source>
-        <translation>en la colección «%1» (entrada %2)</translation>
+        <source>The desktop&apos;s keyring did not answer (%1).</source>
+        <translation>El depósito de claves del escritorio no ha respondido (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1)</source>
-        <translation>no responde ningún depósito de claves del escritorio (%1)</translation>
+        <source>No desktop keyring answers (%1).</source>
+        <translation>No responde ningún depósito de claves del escritorio (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), and %2</source>
-        <translation>no responde ningún depósito de claves del escritorio (%1), y %2</translation>
+        <source>No desktop keyring answers (%1). %2</source>
+        <translation>No responde ningún depósito de claves del escritorio (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
-        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 sin tipo, que nibblecrypt no lee (solo cuentan los tipos «base64» y «plaintext»)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
+        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt sin tipo, que nibblecrypt no lee (solo cuentan los tipos «base64» y «plaintext»). %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
-        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 cuyo tipo «%2» nibblecrypt no lee (solo cuentan «base64» y «plaintext»)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
+        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt cuyo tipo «%1» nibblecrypt no lee (solo cuentan «base64» y «plaintext»). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
-        <translation>el depósito de claves del escritorio no ha entregado la clave recordada (%1)</translation>
+        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
+        <translation>El depósito de claves del escritorio no ha entregado la clave recordada (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
-        <translation>el depósito de claves del escritorio no ha entregado ningún contenido para la clave recordada</translation>
+        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
+        <translation>El depósito de claves del escritorio no ha entregado ningún contenido para la clave recordada.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
-        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 de tipo «base64» cuyo contenido no es base64 estricto</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
+        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt de tipo «base64» cuyo contenido no es base64 estricto. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
-        <translation>el depósito de claves del escritorio contiene %1 entradas para nibblecrypt, y nibblecrypt no puede saber cuál es la buena: %2</translation>
+        <source>The desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant. %2</source>
+        <translation>El depósito de claves del escritorio contiene %1 entradas para nibblecrypt, y nibblecrypt no puede saber cuál es la buena. %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
-        <translation>el depósito de claves del escritorio mantiene bloqueada la clave recordada %1</translation>
+        <source>The desktop&apos;s keyring keeps the remembered key locked. %1</source>
+        <translation>El depósito de claves del escritorio mantiene bloqueada la clave recordada. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
-        <translation>el depósito de claves del escritorio contiene una entrada para nibblecrypt %1 que sigue bloqueada, así que la clave no sería la única allí: desbloquéela en el gestor de contraseñas del escritorio, o quítela allí, y vuelva a intentarlo</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt that stays locked, so the key would not be the only one there. %1 Unlock it in the desktop&apos;s password manager, or remove it there, and try again.</source>
+        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt que sigue bloqueada, así que la clave no sería la única allí. %1 Desbloquéela en el gestor de contraseñas del escritorio, o quítela allí, y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
-        <translation>el depósito de claves del escritorio no tiene ninguna colección predeterminada en la que guardar una clave</translation>
+        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
+        <translation>El depósito de claves del escritorio no tiene ninguna colección predeterminada en la que guardar una clave.</translation>
     </message>
     <message>
-        <source>the default collection of the desktop&apos;s keyring stays locked</source>
-        <translation>la colección predeterminada del depósito de claves del escritorio sigue bloqueada</translation>
+        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
+        <translation>La colección predeterminada del depósito de claves del escritorio sigue bloqueada.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
-        <translation>el depósito de claves del escritorio ha aceptado la clave pero luego no ha respondido (%1): vuelva a intentarlo</translation>
+        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
+        <translation>El depósito de claves del escritorio ha aceptado la clave pero luego no ha respondido (%1). Vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
-        <translation>la clave está recordada, pero el depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt %1 (%2): olvide la clave y vuelva a recordarla</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt (%1). %2 Olvide la clave y vuelva a recordarla.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
-        <translation>el depósito de claves del escritorio no ha devuelto la clave recién guardada: vuelva a intentarlo</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
+        <translation>El depósito de claves del escritorio no ha devuelto la clave recién guardada. Vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
-        <translation>el depósito de claves del escritorio no ha devuelto la clave recién guardada (%1)</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
+        <translation>El depósito de claves del escritorio no ha devuelto la clave recién guardada. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not store the key (%1)</source>
-        <translation>el depósito de claves del escritorio no ha guardado la clave (%1)</translation>
+        <source>The desktop&apos;s keyring did not store the key (%1).</source>
+        <translation>El depósito de claves del escritorio no ha guardado la clave (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
-        <translation>el depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), y no la ha vuelto a quitar (%1): quite la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y active la interfaz Secret Service del depósito de claves</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), y no la ha vuelto a quitar (%1). Quite la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y active la interfaz Secret Service del depósito de claves.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
-        <translation>el depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), así que se ha vuelto a quitar: active la interfaz Secret Service del depósito de claves y vuelva a intentarlo</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
+        <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), así que se ha vuelto a quitar. Active la interfaz Secret Service del depósito de claves y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>no responde ningún depósito de claves del escritorio (%1), así que una clave recordada allí se queda allí y se vuelve a usar en cuanto el depósito responda; hasta entonces, Crypt y Decrypt usan la clave de las otras fuentes</translation>
+        <translation>No responde ningún depósito de claves del escritorio (%1), así que una clave recordada allí se queda allí y se vuelve a usar en cuanto el depósito responda. Hasta entonces, Crypt y Decrypt usan la clave de las otras fuentes.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
-        <translation>el depósito de claves del escritorio conserva una entrada para nibblecrypt %1 que sigue bloqueada: desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo</translation>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>El depósito de claves del escritorio conserva una entrada para nibblecrypt que sigue bloqueada. %1 Desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
-        <translation>el depósito de claves del escritorio no ha quitado la entrada para nibblecrypt %1 (%2)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
-        <translation>el depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1).</translation>
     </message>
 </context>
 <context>
     <name>KeyringRecord</name>
     <message>
-        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
-        <translation>no se puede leer el registro en %1 de si hay una clave recordada (%2)</translation>
+        <source>The record in %1 of whether a key is remembered cannot be read (%2).</source>
+        <translation>No se puede leer el registro en %1 de si hay una clave recordada (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be written (%2)</source>
-        <translation>no se ha podido escribir el registro en %1 de que hay una clave recordada (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be written (%2).</source>
+        <translation>No se ha podido escribir el registro en %1 de que hay una clave recordada (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
-        <translation>no se ha podido quitar el registro en %1 de que hay una clave recordada (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be removed (%2).</source>
+        <translation>No se ha podido quitar el registro en %1 de que hay una clave recordada (%2).</translation>
     </message>
 </context>
 <context>
@@ -606,30 +620,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
         <translation>No se puede leer el archivo de configuración %1 (%2). Compruebe que es un archivo que usted puede leer.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <translation>una carpeta</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una tubería con nombre</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>algo distinto de un archivo normal</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
-        <translation>%1 es %2, pero la configuración debe ser un archivo normal con ese nombre. Muévalo a otro sitio.</translation>
     </message>
     <message>
         <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
@@ -642,10 +632,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
         <translation>No se puede entrar en la carpeta %1 (%2), así que no se puede comprobar la configuración que contiene. Hágala legible para usted (chmod u+rx) o muévala a otro sitio.</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
-        <translation>%1 es %2, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
@@ -664,12 +650,44 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>El archivo de configuración %1 ocupa más de %2 KB, algo que ningún archivo de configuración de nibblecrypt necesita. Quite lo que no deba estar en él.</translation>
     </message>
     <message>
-        <source>a file</source>
-        <translation>un archivo</translation>
-    </message>
-    <message>
         <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
         <translation>El archivo de configuración %1 se está modificando: ha vuelto a cambiar cada vez que se ha leído durante un segundo. Vuelva a intentarlo cuando el programa que lo escribe haya terminado.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 es una tubería con nombre, pero la configuración debe ser un archivo normal con ese nombre. Muévala a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 es un socket, pero la configuración debe ser un archivo normal con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 es un dispositivo, pero la configuración debe ser un archivo normal con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 no es un archivo normal, pero la configuración debe ser un archivo normal con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 es un archivo, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 es una tubería con nombre, pero la configuración debe estar en una carpeta con ese nombre. Muévala a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 es un socket, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 es un dispositivo, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 no es un archivo normal, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
     </message>
 </context>
 <context>
@@ -790,16 +808,16 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>No se puede escribir el ajuste %1 en %2: su valor contiene un salto de línea u otro carácter de control, o empieza por @.</translation>
     </message>
     <message>
-        <source>%1 was not changed, so that nothing in it is lost: %2</source>
-        <translation>%1 no se ha cambiado, para que no se pierda nada de su contenido: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 could not be written (%2); it was left as it was.</source>
         <translation>No se ha podido escribir el archivo de configuración %1 (%2); se ha quedado como estaba.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
         <translation>No se ha podido escribir el archivo de configuración %1: no se puede usar la carpeta %2. Compruebe esa carpeta; el archivo se ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost. %2</source>
+        <translation>%1 no se ha cambiado, para que no se pierda nada de su contenido. %2</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@ Paramètres pour tout le système&#xa0;: %4</translation>
 <context>
     <name>CipherSettings</name>
     <message>
-        <source>The setting CodePage in %1, line %2, cannot be used: %3</source>
-        <translation>Le paramètre CodePage dans %1, ligne %2, est inutilisable&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
         <translation>Aucune clé n’est définie. Donnez à CipherKey dans %1 une clé d’un à dix octets, par exemple CipherKey=mysecret, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
+        <translation>Le paramètre CodePage dans %1, ligne %2, est inutilisable. %3</translation>
     </message>
 </context>
 <context>
@@ -96,26 +96,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>the key set for this session</source>
-        <translation>la clé définie pour cette session</translation>
-    </message>
-    <message>
-        <source>the key remembered in the desktop&apos;s keyring</source>
-        <translation>la clé mémorisée dans le trousseau de clés du bureau</translation>
-    </message>
-    <message>
-        <source>CipherKey in your settings file %1</source>
-        <translation>CipherKey dans votre fichier de paramètres %1</translation>
-    </message>
-    <message>
-        <source>the shared key of the delivered defaults file %1</source>
-        <translation>la clé partagée du fichier de valeurs par défaut livré %1</translation>
-    </message>
-    <message>
-        <source>the key</source>
-        <translation>la clé</translation>
-    </message>
-    <message>
         <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
         <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>La zone du bas contient %1 au caractère %2 de la ligne %3, qui n’est ni une lettre de a à p ni un espace&#xa0;: ce n’est pas un texte chiffré tel que Crypt l’écrit, ou il a été modifié en route (guillemets, signature, texte ajouté), si bien que le texte du haut n’est probablement pas celui qui a été chiffré.</translation>
@@ -125,31 +105,56 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La zone du bas contient %1 lettres, un nombre impair, alors qu’un texte chiffré en a deux pour chaque octet&#xa0;: une lettre a été perdue ou ajoutée en route, et la dernière, au caractère %2 de la ligne %3, a été ignorée. À partir de l’endroit de l’erreur, le texte du haut est probablement faux.</translation>
     </message>
     <message>
-        <source>bytes that are not text in the code page %1 (shown as U+FFFD)</source>
-        <translation>des octets qui ne sont pas du texte dans la page de code %1 (affichés comme U+FFFD)</translation>
+        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient des octets qui ne sont pas du texte dans la page de code %1 (affichés comme U+FFFD) au caractère %2 de la ligne %3.</translation>
     </message>
     <message>
-        <source>the control character %1</source>
-        <translation>le caractère de contrôle %1</translation>
+        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient le caractère de contrôle %1 au caractère %2 de la ligne %3.</translation>
     </message>
     <message>
-        <source>a zero byte (where the text shown ends)</source>
-        <translation>un octet nul (là où s’arrête le texte affiché)</translation>
+        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
+        <translation>Le texte déchiffré semble faux&#xa0;: il contient un octet nul (là où s’arrête le texte affiché) au caractère %1 de la ligne %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set. %1 describes what was found, %4 the key in use.</extracomment>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route. Avec la page de code %6, c’est un texte valide&#xa0;: choisissez-la avec Ctrl+K.</translation>
+        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>La clé définie pour cette session n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 describes what was found, %4 the key in use, %6 another key that gives valid text.</extracomment>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route. Avec %6, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <extracomment>%1 describes what was found, %4 the key in use.</extracomment>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient %1 au caractère %2 de la ligne %3. La clé (%4) n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %5 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>CipherKey dans votre fichier de paramètres %1 n’est peut-être pas la clé avec laquelle le texte a été chiffré, la page de code %2 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+    </message>
+    <message>
+        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>La clé partagée du fichier de valeurs par défaut livré %1 n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %2 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+    </message>
+    <message>
+        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
+        <translation>La clé n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+    </message>
+    <message>
+        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Avec la clé mémorisée dans le trousseau de clés du bureau, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+    </message>
+    <message>
+        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Avec CipherKey dans votre fichier de paramètres %1, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+    </message>
+    <message>
+        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Avec la clé partagée du fichier de valeurs par défaut livré %1, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>Avec la page de code %1, c’est un texte valide&#xa0;: choisissez-la avec Ctrl+K.</translation>
     </message>
 </context>
 <context>
@@ -263,10 +268,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Les octets de la clé seront comptés dès que la page de code sera utilisable.</translation>
     </message>
     <message>
-        <source>No keyring can keep the key on this computer: %1. The key is then kept until the window closes.</source>
-        <translation>Aucun trousseau de clés ne peut conserver la clé sur cet ordinateur&#xa0;: %1. La clé est alors conservée jusqu’à la fermeture de la fenêtre.</translation>
-    </message>
-    <message>
         <source>The key is kept until the window closes; the key remembered in the keyring stays there for the next start.</source>
         <translation>La clé est conservée jusqu’à la fermeture de la fenêtre&#xa0;; la clé mémorisée dans le trousseau y reste pour le prochain démarrage.</translation>
     </message>
@@ -291,40 +292,8 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Afficher la clé</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: %1</source>
-        <translation>Rien n’a été modifié&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on this computer” to use the key until the window closes.</source>
-        <translation>La clé n’a pas pu être mémorisée&#xa0;: %1. Rien n’a été modifié. Décochez «&#xa0;Mémoriser la clé sur cet ordinateur&#xa0;» pour utiliser la clé jusqu’à la fermeture de la fenêtre.</translation>
-    </message>
-    <message>
-        <source>the key in your settings file, %1</source>
-        <translation>la clé de votre fichier de paramètres, %1</translation>
-    </message>
-    <message>
-        <source>the delivered default key, which is the same in every installation</source>
-        <translation>la clé par défaut livrée, qui est la même dans chaque installation</translation>
-    </message>
-    <message>
-        <source>no key, until one is set: %1</source>
-        <translation>aucune clé, jusqu’à ce qu’une clé soit définie&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Forget the key?</source>
         <translation>Oublier la clé&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Crypt and Decrypt then use %1. A forgotten key cannot be brought back.</source>
-        <translation>Crypt et Decrypt utilisent alors %1. Une clé oubliée ne peut pas être récupérée.</translation>
-    </message>
-    <message>
-        <source>The remembered key could not be forgotten: %1</source>
-        <translation>La clé mémorisée n’a pas pu être oubliée&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
@@ -347,10 +316,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Les deux clés diffèrent.</translation>
     </message>
     <message>
-        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text: %1</source>
-        <translation>Le trousseau de clés conserve la clé pour le prochain démarrage, mais votre fichier de paramètres ne peut pas être vérifié pour une clé en clair&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The settings were changed while this window was open: the code page is now %1. Nothing was applied; check what is shown and press OK again.</source>
         <translation>Les paramètres ont été modifiés pendant que cette fenêtre était ouverte&#xa0;: la page de code est maintenant %1. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
     </message>
@@ -371,8 +336,57 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Changer la page de code</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>La clé est mémorisée dans le trousseau de clés, mais une clé en clair dans votre fichier de paramètres n’a pas pu être supprimée&#xa0;: %1 Supprimez sa ligne CipherKey, s’il en a une, dès qu’il peut être lu.</translation>
+        <source>No keyring can keep the key on this computer. %1 The key is then kept until the window closes.</source>
+        <translation>Aucun trousseau de clés ne peut conserver la clé sur cet ordinateur. %1 La clé est alors conservée jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The keyring keeps the key for the next start, but your settings file cannot be checked for a key in clear text. %1</source>
+        <translation>Le trousseau de clés conserve la clé pour le prochain démarrage, mais votre fichier de paramètres ne peut pas être vérifié pour une clé en clair. %1</translation>
+    </message>
+    <message>
+        <source>Hide the key (%1)</source>
+        <translation>Masquer la clé (%1)</translation>
+    </message>
+    <message>
+        <source>Show the key (%1)</source>
+        <translation>Afficher la clé (%1)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. %1</source>
+        <translation>Rien n’a été modifié. %1</translation>
+    </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use and the code page stay as they were. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé n’a pas pu être mémorisée. %1 La clé utilisée et la page de code restent telles qu’elles étaient. Décochez «&#xa0;Mémoriser la clé sur cet ordinateur&#xa0;» pour utiliser la clé jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but not every step succeeded. %1</source>
+        <extracomment>%1 says what failed and what to do, in whole sentences.</extracomment>
+        <translation>La clé est mémorisée dans le trousseau de clés, mais toutes les étapes n’ont pas réussi. %1</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
+        <translation>La clé est mémorisée dans le trousseau de clés, mais une clé en clair dans votre fichier de paramètres n’a pas pu être supprimée. %1 Supprimez sa ligne CipherKey, s’il en a une, dès qu’il peut être lu.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt et Decrypt utilisent alors la clé de votre fichier de paramètres, %1. Une clé oubliée ne peut pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use the delivered default key, which is the same in every installation. A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Crypt et Decrypt utilisent alors la clé par défaut livrée, qui est la même dans chaque installation. Une clé oubliée ne peut pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought back.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why no key can be used, in whole sentences.</extracomment>
+        <translation>Crypt et Decrypt n’utilisent alors aucune clé, jusqu’à ce qu’une clé soit définie. %1 Une clé oubliée ne peut pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>The remembered key could not be forgotten. %1</source>
+        <translation>La clé mémorisée n’a pas pu être oubliée. %1</translation>
     </message>
 </context>
 <context>
@@ -425,180 +439,180 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La clé fait %1 octets dans la page de code %2, mais une clé en a au plus %3. Choisissez une clé plus courte.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is empty. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, est vide. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau est vide. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a character that the code page %2 cannot hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un caractère que la page de code %2 ne peut pas représenter. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère que la page de code %1 ne peut pas représenter. %2 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a zero character, which would end the key early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un caractère nul, qui terminerait la clé trop tôt. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère nul, qui terminerait la clé trop tôt. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 holds a line break or another control character. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, contient un saut de ligne ou un autre caractère de contrôle. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un saut de ligne ou un autre caractère de contrôle. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring %1 is %2 bytes long, but a key has at most %3. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says where the entry is, as &quot;in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)&quot;.</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau, %1, fait %2 octets, mais une clé en a au plus %3. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau fait %1 octets, mais une clé en a au plus %2. %3 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
     </message>
 </context>
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now: %1. No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Démarrez ou déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez ou déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y de nouveau une clé.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes, ou mémorisez-y de nouveau une clé, qui les remplacera toutes.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée.</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y de nouveau une clé.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Une clé y est peut-être mémorisée, donc aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, ou définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K).</translation>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to remove the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used: %1. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée&#xa0;: %1. Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes, ou mémorisez-y de nouveau une clé, qui les remplacera toutes.</translation>
+        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Une clé y est peut-être mémorisée, donc aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, ou définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K).</translation>
     </message>
 </context>
 <context>
     <name>Keyring</name>
     <message>
-        <source>the desktop&apos;s keyring did not answer (%1)</source>
-        <translation>le trousseau de clés du bureau n’a pas répondu (%1)</translation>
+        <source>The entry %1 is in the unnamed collection %2.</source>
+        <translation>L’entrée %1 se trouve dans la collection sans nom %2.</translation>
     </message>
     <message>
-        <source>in the unnamed collection %1 (entry %2)</source>
-        <translation>dans la collection sans nom %1 (entrée %2)</translation>
+        <source>The entry %1 is in the collection “%2”.</source>
+        <translation>L’entrée %1 se trouve dans la collection «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>in the collection “%1” (entry %2)</source>
-        <translation>dans la collection «&#xa0;%1&#xa0;» (entrée %2)</translation>
+        <source>The desktop&apos;s keyring did not answer (%1).</source>
+        <translation>Le trousseau de clés du bureau n’a pas répondu (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1)</source>
-        <translation>aucun trousseau de clés du bureau ne répond (%1)</translation>
+        <source>No desktop keyring answers (%1).</source>
+        <translation>Aucun trousseau de clés du bureau ne répond (%1).</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), and %2</source>
-        <translation>aucun trousseau de clés du bureau ne répond (%1), et %2</translation>
+        <source>No desktop keyring answers (%1). %2</source>
+        <translation>Aucun trousseau de clés du bureau ne répond (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count)</source>
-        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 sans type, que nibblecrypt ne lit pas (seuls les types «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt sans type, que nibblecrypt ne lit pas (seuls les types «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent). %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only “base64” and “plaintext” count)</source>
-        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 dont le type «&#xa0;%2&#xa0;» n’est pas lu par nibblecrypt (seuls «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent)</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt dont le type «&#xa0;%1&#xa0;» n’est pas lu par nibblecrypt (seuls «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give the remembered key (%1)</source>
-        <translation>le trousseau de clés du bureau n’a pas fourni la clé mémorisée (%1)</translation>
+        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
+        <translation>Le trousseau de clés du bureau n’a pas fourni la clé mémorisée (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring gave no content for the remembered key</source>
-        <translation>le trousseau de clés du bureau n’a fourni aucun contenu pour la clé mémorisée</translation>
+        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
+        <translation>Le trousseau de clés du bureau n’a fourni aucun contenu pour la clé mémorisée.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 of the type “base64” whose content is not strict base64</source>
-        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 de type «&#xa0;base64&#xa0;» dont le contenu n’est pas du base64 strict</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt de type «&#xa0;base64&#xa0;» dont le contenu n’est pas du base64 strict. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant: %2</source>
-        <translation>le trousseau de clés du bureau contient %1 entrées pour nibblecrypt, et nibblecrypt ne peut pas savoir laquelle est la bonne&#xa0;: %2</translation>
+        <source>The desktop&apos;s keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell which one is meant. %2</source>
+        <translation>Le trousseau de clés du bureau contient %1 entrées pour nibblecrypt, et nibblecrypt ne peut pas savoir laquelle est la bonne. %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps the remembered key locked %1</source>
-        <translation>le trousseau de clés du bureau garde la clé mémorisée verrouillée %1</translation>
+        <source>The desktop&apos;s keyring keeps the remembered key locked. %1</source>
+        <translation>Le trousseau de clés du bureau garde la clé mémorisée verrouillée. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the only one there: unlock it in the desktop&apos;s password manager, or remove it there, and try again</source>
-        <translation>le trousseau de clés du bureau contient une entrée pour nibblecrypt %1 qui reste verrouillée, si bien que la clé n’y serait pas la seule&#xa0;: déverrouillez-la dans le gestionnaire de mots de passe du bureau, ou supprimez-la là, puis réessayez</translation>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt that stays locked, so the key would not be the only one there. %1 Unlock it in the desktop&apos;s password manager, or remove it there, and try again.</source>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt qui reste verrouillée, si bien que la clé n’y serait pas la seule. %1 Déverrouillez-la dans le gestionnaire de mots de passe du bureau, ou supprimez-la là, puis réessayez.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring has no default collection to keep a key in</source>
-        <translation>le trousseau de clés du bureau n’a pas de collection par défaut où conserver une clé</translation>
+        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
+        <translation>Le trousseau de clés du bureau n’a pas de collection par défaut où conserver une clé.</translation>
     </message>
     <message>
-        <source>the default collection of the desktop&apos;s keyring stays locked</source>
-        <translation>la collection par défaut du trousseau de clés du bureau reste verrouillée</translation>
+        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
+        <translation>La collection par défaut du trousseau de clés du bureau reste verrouillée.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring took the key but then did not answer (%1): try again</source>
-        <translation>le trousseau de clés du bureau a accepté la clé mais n’a ensuite plus répondu (%1)&#xa0;: réessayez</translation>
+        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
+        <translation>Le trousseau de clés du bureau a accepté la clé mais n’a ensuite plus répondu (%1). Réessayez.</translation>
     </message>
     <message>
-        <source>the key is remembered, but the desktop&apos;s keyring did not remove the older entry for nibblecrypt %1 (%2): forget the key and remember it again</source>
-        <translation>la clé est mémorisée, mais le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt %1 (%2)&#xa0;: oubliez la clé et mémorisez-la de nouveau</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt (%1). %2 Oubliez la clé et mémorisez-la de nouveau.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored: try again</source>
-        <translation>le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée&#xa0;: réessayez</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
+        <translation>Le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée. Réessayez.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not give back the key just stored (%1)</source>
-        <translation>le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée (%1)</translation>
+        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
+        <translation>Le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée. %1</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not store the key (%1)</source>
-        <translation>le trousseau de clés du bureau n’a pas enregistré la clé (%1)</translation>
+        <source>The desktop&apos;s keyring did not store the key (%1).</source>
+        <translation>Le trousseau de clés du bureau n’a pas enregistré la clé (%1).</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1): remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface</source>
-        <translation>le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), et ne l’a pas supprimée ensuite (%1)&#xa0;: supprimez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), et ne l’a pas supprimée ensuite (%1). Supprimez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again: enable the keyring&apos;s Secret Service interface, and try again</source>
-        <translation>le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), elle a donc été supprimée&#xa0;: activez l’interface Secret Service du trousseau, puis réessayez</translation>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), elle a donc été supprimée. Activez l’interface Secret Service du trousseau, puis réessayez.</translation>
     </message>
     <message>
-        <source>no desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers; until then, Crypt and Decrypt use the key of the other sources</source>
+        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>aucun trousseau de clés du bureau ne répond (%1), donc une clé qui y est mémorisée y reste et sera de nouveau utilisée dès que le trousseau répondra&#xa0;; d’ici là, Crypt et Decrypt utilisent la clé des autres sources</translation>
+        <translation>Aucun trousseau de clés du bureau ne répond (%1), donc une clé qui y est mémorisée y reste et sera de nouveau utilisée dès que le trousseau répondra. D’ici là, Crypt et Decrypt utilisent la clé des autres sources.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the desktop&apos;s password manager, and try again</source>
-        <translation>le trousseau de clés du bureau garde une entrée pour nibblecrypt %1 qui reste verrouillée&#xa0;: déverrouillez-la dans le gestionnaire de mots de passe du bureau, puis réessayez</translation>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>Le trousseau de clés du bureau garde une entrée pour nibblecrypt qui reste verrouillée. %1 Déverrouillez-la dans le gestionnaire de mots de passe du bureau, puis réessayez.</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt %1 (%2)</source>
-        <translation>le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt %1 (%2)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1). %2</translation>
     </message>
     <message>
-        <source>the desktop&apos;s keyring did not remove the entry for nibblecrypt (%1)</source>
-        <translation>le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1)</translation>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1).</translation>
     </message>
 </context>
 <context>
     <name>KeyringRecord</name>
     <message>
-        <source>the record in %1 of whether a key is remembered cannot be read (%2)</source>
-        <translation>l’enregistrement dans %1 indiquant si une clé est mémorisée ne peut pas être lu (%2)</translation>
+        <source>The record in %1 of whether a key is remembered cannot be read (%2).</source>
+        <translation>L’enregistrement dans %1 indiquant si une clé est mémorisée ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be written (%2)</source>
-        <translation>l’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être écrit (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be written (%2).</source>
+        <translation>L’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <source>the record in %1 that a key is remembered could not be removed (%2)</source>
-        <translation>l’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être supprimé (%2)</translation>
+        <source>The record in %1 that a key is remembered could not be removed (%2).</source>
+        <translation>L’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être supprimé (%2).</translation>
     </message>
 </context>
 <context>
@@ -606,30 +620,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The settings file %1 cannot be read (%2). Check that it is a file you may read.</source>
         <translation>Le fichier de paramètres %1 ne peut pas être lu (%2). Vérifiez que c’est un fichier que vous avez le droit de lire.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>un tube nommé</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un périphérique</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>autre chose qu’un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings must be a regular file of that name. Move it away.</source>
-        <translation>%1 est %2, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
     </message>
     <message>
         <source>The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. Make the link point to your settings folder again, or remove it.</source>
@@ -642,10 +632,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
         <translation>Le dossier %1 ne peut pas être parcouru (%2)&#xa0;; les paramètres qu’il contient ne peuvent donc pas être vérifiés. Rendez-le lisible pour vous (chmod u+rx), ou déplacez-le ailleurs.</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the settings belong in a folder of that name. Move it away.</source>
-        <translation>%1 est %2, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for yourself (chmod u+rx), or move it away.</source>
@@ -664,12 +650,44 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Le fichier de paramètres %1 dépasse %2 Ko, ce dont aucun fichier de paramètres de nibblecrypt n’a besoin. Supprimez ce qui n’a rien à y faire.</translation>
     </message>
     <message>
-        <source>a file</source>
-        <translation>un fichier</translation>
-    </message>
-    <message>
         <source>The settings file %1 is being changed: it changed again each time it was read during a second. Try again once the program that writes it has finished.</source>
         <translation>Le fichier de paramètres %1 est en cours de modification&#xa0;: il a encore changé à chaque lecture pendant une seconde. Réessayez quand le programme qui l’écrit aura terminé.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 est un tube nommé, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 est un socket, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 est un périphérique, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings must be a regular file of that name. Move it away.</source>
+        <translation>%1 n’est pas un fichier ordinaire, mais les paramètres doivent être un fichier ordinaire de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 est un fichier, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 est un tube nommé, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 est un socket, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 est un périphérique, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
+        <translation>%1 n’est pas un fichier ordinaire, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
     </message>
 </context>
 <context>
@@ -790,16 +808,16 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Le paramètre %1 ne peut pas être écrit dans %2&#xa0;: sa valeur contient un saut de ligne ou un autre caractère de contrôle, ou commence par @.</translation>
     </message>
     <message>
-        <source>%1 was not changed, so that nothing in it is lost: %2</source>
-        <translation>%1 n’a pas été modifié, afin que rien de son contenu ne se perde&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 could not be written (%2); it was left as it was.</source>
         <translation>Le fichier de paramètres %1 n’a pas pu être écrit (%2)&#xa0;; il est resté tel qu’il était.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the file was left as it was.</source>
         <translation>Le fichier de paramètres %1 n’a pas pu être écrit&#xa0;: le dossier %2 est inutilisable. Vérifiez ce dossier&#xa0;; le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was not changed, so that nothing in it is lost. %2</source>
+        <translation>%1 n’a pas été modifié, afin que rien de son contenu ne se perde. %2</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
+#include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "cipher/cipher.h"
 #include "key_rules.h"
@@ -77,29 +79,90 @@ static SecretBytes KeyInCodePage(const SecretBytes& key, const QString& from, co
   return check.problem == KeyProblem::kNone ? std::move(check.bytes) : SecretBytes();
 }
 
-// How a notice names a key without showing it: by where it comes from.
-static QString KeyName(KeySource source, const QString& file) {
-  switch (source) {
-    case KeySource::kSession:
-      return Text::tr("the key set for this session");
-    case KeySource::kKeyring:
-      return Text::tr("the key remembered in the desktop's keyring");
-    case KeySource::kUserFile:
-      return Text::tr("CipherKey in your settings file %1").arg(file);
-    case KeySource::kDefaults:
-      return Text::tr("the shared key of the delivered defaults file %1").arg(file);
-    case KeySource::kNone:
-      break;
-  }
-  return Text::tr("the key");
-}
-
 // The character at `index` of `text`, a surrogate pair taken whole.
 static char32_t CodePointAt(QStringView text, qsizetype index) {
   if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
     return QChar::surrogateToUcs4(text[index], text[index + 1]);
   }
   return text[index].unicode();
+}
+
+namespace {
+// What makes a decrypted text look wrong: one sentence for each.
+enum class Finding { kNotText, kControlCharacter, kZeroByte };
+}  // namespace
+
+// The notice's first sentence: what was found at `fault` of `text`, and where.
+static QString FindingSentence(Finding found, QStringView text, qsizetype fault, const TextPosition& at,
+                               const QString& codePage) {
+  switch (found) {
+    case Finding::kNotText:
+      return Text::tr("The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as "
+                      "U+FFFD) at character %2 on line %3.")
+          .arg(codePage, Number(at.character), Number(at.line));
+    case Finding::kControlCharacter:
+      return Text::tr("The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.")
+          .arg(DescribeCharacter(CodePointAt(text, fault)), Number(at.character), Number(at.line));
+    case Finding::kZeroByte:
+      break;
+  }
+  return Text::tr("The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 "
+                  "on line %2.")
+      .arg(Number(at.character), Number(at.line));
+}
+
+// The notice's second sentence: what may be wrong, with the key in use
+// named by where it comes from, never shown.
+static QString DoubtSentence(const CommandKey& key) {
+  switch (key.source) {
+    case KeySource::kSession:
+      return Text::tr("The key set for this session may not be the one the text was enciphered under, the code page "
+                      "%1 not the one it was written in, or the cipher text was damaged on the way.")
+          .arg(key.codePage);
+    case KeySource::kKeyring:
+      return Text::tr("The key remembered in the desktop's keyring may not be the one the text was enciphered under, "
+                      "the code page %1 not the one it was written in, or the cipher text was damaged on the way.")
+          .arg(key.codePage);
+    case KeySource::kUserFile:
+      return Text::tr("CipherKey in your settings file %1 may not be the key the text was enciphered under, the code "
+                      "page %2 not the one it was written in, or the cipher text was damaged on the way.")
+          .arg(key.keyFile, key.codePage);
+    case KeySource::kDefaults:
+      return Text::tr("The shared key of the delivered defaults file %1 may not be the one the text was enciphered "
+                      "under, the code page %2 not the one it was written in, or the cipher text was damaged on the "
+                      "way.")
+          .arg(key.keyFile, key.codePage);
+    case KeySource::kNone:
+      break;
+  }
+  return Text::tr("The key may not be the one the text was enciphered under, the code page %1 not the one it was "
+                  "written in, or the cipher text was damaged on the way.")
+      .arg(key.codePage);
+}
+
+// The notice's last sentence when `other`, a key at hand, gives valid text:
+// it names the key by where it comes from, never shows it.
+static QString OtherKeySentence(const KeyAtHand& other) {
+  switch (other.source) {
+    case KeySource::kKeyring:
+      //: "Key and Code Page" names the menu entry that opens the key dialog.
+      return Text::tr("Under the key remembered in the desktop's keyring this is valid text: Key and Code Page "
+                      "(Ctrl+K) shows which key the commands use and sets another.");
+    case KeySource::kUserFile:
+      //: "Key and Code Page" names the menu entry that opens the key dialog.
+      return Text::tr("Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows "
+                      "which key the commands use and sets another.")
+          .arg(other.file);
+    case KeySource::kDefaults:
+      //: "Key and Code Page" names the menu entry that opens the key dialog.
+      return Text::tr("Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page "
+                      "(Ctrl+K) shows which key the commands use and sets another.")
+          .arg(other.file);
+    case KeySource::kSession:  // not a key at hand: the session's key, if any, is the one used
+    case KeySource::kNone:
+      break;
+  }
+  return {};
 }
 
 QString DecryptNotice(const DecryptOutcome& outcome) {
@@ -125,68 +188,48 @@ QString DecryptNotice(const DecryptOutcome& outcome) {
   const QString& codePage = outcome.key.codePage;
   qsizetype fault = FirstInvalidCharacter(text);
   qsizetype faultByte = fault;  // a lower bound: no code page gives more characters than bytes
-  QString found;
+  Finding found = Finding::kNotText;
   if (fault >= 0) {
-    found = text[fault] == QChar::ReplacementCharacter
-                ? Text::tr("bytes that are not text in the code page %1 (shown as U+FFFD)").arg(codePage)
-                : Text::tr("the control character %1").arg(DescribeCharacter(CodePointAt(text, fault)));
+    found = text[fault] == QChar::ReplacementCharacter ? Finding::kNotText : Finding::kControlCharacter;
   } else if (const qsizetype zero = outcome.resultBytes.indexOf('\0'); zero >= 0) {
     fault = text.size();
     faultByte = zero;
-    found = Text::tr("a zero byte (where the text shown ends)");
+    found = Finding::kZeroByte;
   } else {
     return {};
   }
 
   // The tries, each in memory. resultBytes is read before the cipher runs again.
   int validTries = 0;
-  QString validUnder;
-  bool validUnderCodePage = false;
+  const KeyAtHand* validUnder = nullptr;  // null: the other code page
   const bool keyMayBeWrong = faultByte < kKeyTryBytes;
   const QString otherCodePage = OtherCodePage(codePage);
   if (const SecretBytes otherKey = KeyInCodePage(outcome.key.key, codePage, otherCodePage); !otherKey.isEmpty()) {
     const bool valid = otherKey == outcome.key.key
                            ? IsValidText(outcome.resultBytes, otherCodePage)
                            : keyMayBeWrong && DecryptsToValidText(otherKey, outcome.cipherInput, otherCodePage);
-    if (valid) {
-      ++validTries;
-      validUnder = otherCodePage;
-      validUnderCodePage = true;
-    }
+    if (valid) ++validTries;
   }
+  std::optional<KeysAtHand> keys;
   if (keyMayBeWrong) {
-    const KeysAtHand keys(outcome.key);
-    for (const KeyAtHand& other : keys.keys()) {
+    keys.emplace(outcome.key);
+    for (const KeyAtHand& other : keys->keys()) {
       if (DecryptsToValidText(other.key, outcome.cipherInput, codePage)) {
         ++validTries;
-        validUnder = KeyName(other.source, other.file);
-        validUnderCodePage = false;
+        validUnder = &other;
       }
     }
   }
 
   const TextPosition at = PositionIn(text, fault);
-  const QString used = KeyName(outcome.key.source, outcome.key.keyFile);
-  if (validTries == 1 && validUnderCodePage) {
-    //: "Ctrl+K" opens the key dialog, where the code page is set. %1 describes what was found, %4 the key
-    //: in use.
-    return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
-              "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher "
-              "text was damaged on the way. Under the code page %6 this is valid text: set it with Ctrl+K.")
-        .arg(found, Number(at.character), Number(at.line), used, codePage, validUnder);
+  // Whole sentences, each translated on its own.
+  QStringList notice{FindingSentence(found, text, fault, at, codePage), DoubtSentence(outcome.key)};
+  if (validTries == 1 && validUnder == nullptr) {
+    //: "Ctrl+K" opens the key dialog, where the code page is set.
+    notice << Text::tr("Under the code page %1 this is valid text: set it with Ctrl+K.").arg(otherCodePage);
+  } else if (validTries == 1) {
+    notice << OtherKeySentence(*validUnder);
   }
-  if (validTries == 1) {
-    //: "Key and Code Page" names the menu entry that opens the key dialog. %1 describes what was found, %4
-    //: the key in use, %6 another key that gives valid text.
-    return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
-              "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher "
-              "text was damaged on the way. Under %6 this is valid text: Key and Code Page (Ctrl+K) shows which "
-              "key the commands use and sets another.")
-        .arg(found, Number(at.character), Number(at.line), used, codePage, validUnder);
-  }
-  //: %1 describes what was found, %4 the key in use.
-  return Text::tr("The decrypted text looks wrong: it holds %1 at character %2 on line %3. The key (%4) may not be the "
-            "one the text was enciphered under, the code page %5 not the one it was written in, or the cipher text "
-            "was damaged on the way.")
-      .arg(found, Number(at.character), Number(at.line), used, codePage);
+  notice.removeAll(QString());
+  return notice.join(QLatin1Char(' '));
 }

@@ -58,33 +58,37 @@ static CommandKey FirstKey(const RememberedKey* given) {
     case KeyringAnswer::kKey:
       break;
     case KeyringAnswer::kUnreachable:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog.
-      return Refused(Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now: %1. No other "
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
+      //: whole sentences.
+      return Refused(Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
                         "key is used in its place. Start or unlock the keyring and try again, set a key for this "
                         "session in Key and Code Page (Ctrl+K), or press Forget there to stop using the "
                         "remembered key.")
                          .arg(remembered->problem));
     case KeyringAnswer::kUnusable:
       if (remembered->entries > 1) {
-        //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog.
-        return Refused(Text::tr("The remembered key cannot be used: %1. No other key is used in its place. Open Key "
+        //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
+        //: whole sentences.
+        return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key "
                                 "and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there "
                                 "anew, which replaces them.")
                            .arg(remembered->problem));
       }
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog.
-      return Refused(Text::tr("The remembered key cannot be used: %1. No other key is used in its place. Open Key and "
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
+      //: whole sentences.
+      return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key and "
                         "Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.")
                          .arg(remembered->problem));
     case KeyringAnswer::kLocked:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog.
-      return Refused(Text::tr("The remembered key cannot be used: %1. No other key is used in its place. Unlock the "
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
+      //: whole sentences.
+      return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
                         "keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press "
                         "Forget there to remove the remembered key.")
                          .arg(remembered->problem));
     default:  // kRefused
-      //: "Key and Code Page" names the menu entry that opens the key dialog.
-      return Refused(Text::tr("The remembered key cannot be used: %1. A key may be remembered there, so no other key is "
+      //: "Key and Code Page" names the menu entry that opens the key dialog. %1 says why, in whole sentences.
+      return Refused(Text::tr("The remembered key cannot be used. %1 A key may be remembered there, so no other key is "
                         "used in its place. Unlock the keyring and try again, or set a key for this session in Key "
                         "and Code Page (Ctrl+K).")
                          .arg(remembered->problem));

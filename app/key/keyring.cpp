@@ -130,7 +130,8 @@ static std::optional<Entries> FindOurs(SecretService* service, Error& error) {
 
 static QByteArray PathOf(gpointer object) { return QByteArray(g_dbus_proxy_get_object_path(G_DBUS_PROXY(object))); }
 
-// Where an entry is, for the user: its collection's label and its own path.
+// Where an entry is, for the user, as a sentence of its own: its own path
+// and its collection's label.
 static QString PlaceOf(SecretService* service, SecretItem* entry) {
   const QByteArray path = PathOf(entry);
   const QByteArray collectionPath = path.left(path.lastIndexOf('/'));
@@ -150,19 +151,21 @@ static QString PlaceOf(SecretService* service, SecretItem* entry) {
     g_variant_unref(value);
     g_variant_unref(reply);
   }
-  if (label.isEmpty())
-    return Text::tr("in the unnamed collection %1 (entry %2)")
-        .arg(QString::fromUtf8(collectionPath), QString::fromUtf8(path));
-  return Text::tr("in the collection “%1” (entry %2)").arg(label, QString::fromUtf8(path));
+  if (label.isEmpty()) {
+    return Text::tr("The entry %1 is in the unnamed collection %2.")
+        .arg(QString::fromUtf8(path), QString::fromUtf8(collectionPath));
+  }
+  return Text::tr("The entry %1 is in the collection “%2”.").arg(QString::fromUtf8(path), label);
 }
 
-// Where `entries` are, or the locked ones among them alone.
+// Where `entries` are, or the locked ones among them alone: a sentence for
+// each.
 static QString PlacesOf(SecretService* service, const QList<SecretItem*>& entries, bool lockedOnly = false) {
   QStringList places;
   for (SecretItem* entry : entries) {
     if (!lockedOnly || secret_item_get_locked(entry)) places << PlaceOf(service, entry);
   }
-  return places.join(QStringLiteral(", "));
+  return places.join(QLatin1Char(' '));
 }
 
 // Unlocks the locked ones among `objects` (entries or collections) through
@@ -214,22 +217,22 @@ static RememberedKey NotAnswered(const Error& error) {
   RememberedKey result;
   if (KeyringOnBus()) {
     result.answer = KeyringAnswer::kRefused;
-    result.problem = Text::tr("the desktop's keyring did not answer (%1)").arg(error.Text());
+    result.problem = Text::tr("The desktop's keyring did not answer (%1).").arg(error.Text());
     return result;
   }
   const KeyRecordReading record = ReadKeyRecord();
   switch (record.state) {
     case RecordedKey::kNone:
       result.answer = KeyringAnswer::kNoKeyring;
-      result.problem = Text::tr("no desktop keyring answers (%1)").arg(error.Text());
+      result.problem = Text::tr("No desktop keyring answers (%1).").arg(error.Text());
       break;
     case RecordedKey::kRemembered:
       result.answer = KeyringAnswer::kUnreachable;
-      result.problem = Text::tr("no desktop keyring answers (%1)").arg(error.Text());
+      result.problem = Text::tr("No desktop keyring answers (%1).").arg(error.Text());
       break;
     case RecordedKey::kUnreadable:
       result.answer = KeyringAnswer::kUnreachable;
-      result.problem = Text::tr("no desktop keyring answers (%1), and %2").arg(error.Text(), record.problem);
+      result.problem = Text::tr("No desktop keyring answers (%1). %2").arg(error.Text(), record.problem);
       break;
   }
   return result;
@@ -258,25 +261,24 @@ static RememberedKey ReadEntry(SecretService* service, SecretItem* entry) {
   const auto* type = static_cast<const char*>(g_hash_table_lookup(attributes.get(), "type"));
   const QByteArray typeName(type);
   if (type == nullptr) {
-    return Unusable(Text::tr("the desktop's keyring holds an entry for nibblecrypt %1 without a type, which nibblecrypt "
-                       "does not read (only the types “base64” and “plaintext” count)")
+    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt without a type, which nibblecrypt "
+                             "does not read (only the types “base64” and “plaintext” count). %1")
                         .arg(PlaceOf(service, entry)));
   }
   if (typeName != "base64" && typeName != "plaintext") {
-    return Unusable(
-        Text::tr("the desktop's keyring holds an entry for nibblecrypt %1 whose type “%2” nibblecrypt does not read (only "
-           "“base64” and “plaintext” count)")
-            .arg(PlaceOf(service, entry), QString::fromUtf8(typeName)));
+    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does "
+                             "not read (only “base64” and “plaintext” count). %2")
+                        .arg(QString::fromUtf8(typeName), PlaceOf(service, entry)));
   }
   if (!secret_item_load_secret_sync(entry, nullptr, error.Out())) {
     result.answer = KeyringAnswer::kRefused;
-    result.problem = Text::tr("the desktop's keyring did not give the remembered key (%1)").arg(error.Text());
+    result.problem = Text::tr("The desktop's keyring did not give the remembered key (%1).").arg(error.Text());
     return result;
   }
   SecretValue* value = secret_item_get_secret(entry);
   if (value == nullptr) {
     result.answer = KeyringAnswer::kRefused;
-    result.problem = Text::tr("the desktop's keyring gave no content for the remembered key");
+    result.problem = Text::tr("The desktop's keyring gave no content for the remembered key.");
     return result;
   }
   gsize length = 0;
@@ -300,8 +302,8 @@ static RememberedKey ReadEntry(SecretService* service, SecretItem* entry) {
   QByteArray encodedAgain = QByteArray::fromRawData(decoded.c_str(), decoded.size()).toBase64();
   const SecretBytes again = SecretBytes::TakeOver(encodedAgain);
   if (!decodedOk || !(again == stored)) {
-    return Unusable(Text::tr("the desktop's keyring holds an entry for nibblecrypt %1 of the type “base64” whose "
-                       "content is not strict base64")
+    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt of the type “base64” whose "
+                             "content is not strict base64. %1")
                         .arg(PlaceOf(service, entry)));
   }
   result.answer = KeyringAnswer::kKey;
@@ -325,8 +327,8 @@ static RememberedKey ReadFromKeyring(UnlockPrompt prompt) {
   }
   RecordAnswer(true);
   if (entries.size() > 1) {
-    result = Unusable(Text::tr("the desktop's keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell "
-                               "which one is meant: %2")
+    result = Unusable(Text::tr("The desktop's keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell "
+                               "which one is meant. %2")
                           .arg(QString::number(entries.size()), PlacesOf(service.get(), entries)));
     result.entries = entries.size();
     return result;
@@ -337,7 +339,8 @@ static RememberedKey ReadFromKeyring(UnlockPrompt prompt) {
       return ReadFromKeyring(UnlockPrompt::kNever);
     }
     result.answer = KeyringAnswer::kLocked;
-    result.problem = Text::tr("the desktop's keyring keeps the remembered key locked %1").arg(PlaceOf(service.get(), entry));
+    result.problem =
+        Text::tr("The desktop's keyring keeps the remembered key locked. %1").arg(PlaceOf(service.get(), entry));
     result.entries = 1;
     return result;
   }
@@ -352,7 +355,7 @@ RememberedKey ReadRememberedKey(UnlockPrompt prompt) {
 
 // Why the keyring could not be asked, for Remember and Forget.
 static QString NoAnswer(const Error& error) {
-  return Text::tr("the desktop's keyring did not answer (%1)").arg(error.Text());
+  return Text::tr("The desktop's keyring did not answer (%1).").arg(error.Text());
 }
 
 // Runs a QtKeychain job to its end, on this thread: its answers come
@@ -383,8 +386,9 @@ struct BeforeWrite {
 
 // After writing: whether our own reader saw the key written.
 struct AfterWrite {
-  bool seen = false;
-  QString problem;  // empty: the key is remembered, in the only entry of ours
+  bool answered = true;  // false: the keyring took the key, then did not answer
+  bool seen = false;     // an entry of ours holds the key
+  QString problem;       // empty: the key is remembered, in the only entry of ours
 };
 
 }  // namespace
@@ -410,8 +414,8 @@ static BeforeWrite PrepareToRemember() {
   for (SecretItem* entry : before) result.entries << PathOf(entry);
   if (!UnlockAll(service.get(), before, error)) {
     result.problem =
-        Text::tr("the desktop's keyring holds an entry for nibblecrypt %1 that stays locked, so the key would not be the "
-           "only one there: unlock it in the desktop's password manager, or remove it there, and try again")
+        Text::tr("The desktop's keyring holds an entry for nibblecrypt that stays locked, so the key would not be the "
+                 "only one there. %1 Unlock it in the desktop's password manager, or remove it there, and try again.")
             .arg(PlacesOf(service.get(), before, true));
     return result;
   }
@@ -419,11 +423,11 @@ static BeforeWrite PrepareToRemember() {
       service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, error.Out()));
   if (!collection) {
     result.problem =
-        error.IsSet() ? NoAnswer(error) : Text::tr("the desktop's keyring has no default collection to keep a key in");
+        error.IsSet() ? NoAnswer(error) : Text::tr("The desktop's keyring has no default collection to keep a key in.");
     return result;
   }
   if (!UnlockAll(service.get(), QList<SecretCollection*>{collection.get()}, error)) {
-    result.problem = Text::tr("the default collection of the desktop's keyring stays locked");
+    result.problem = Text::tr("The default collection of the desktop's keyring stays locked.");
     return result;
   }
   result.record = ReadKeyRecord().state;
@@ -446,7 +450,8 @@ static AfterWrite KeepTheWrittenAlone(QByteArrayView key, const QList<QByteArray
   const GOwned<SecretService> service = OpenService(error);
   const std::optional<Entries> ours = service ? FindOurs(service.get(), error) : std::nullopt;
   if (!ours) {
-    result.problem = Text::tr("the desktop's keyring took the key but then did not answer (%1): try again").arg(error.Text());
+    result.answered = false;
+    result.problem = Text::tr("The desktop's keyring took the key but then did not answer (%1). Try again.").arg(error.Text());
     return result;
   }
   const QList<SecretItem*> entries = ours->List();
@@ -466,10 +471,9 @@ static AfterWrite KeepTheWrittenAlone(QByteArrayView key, const QList<QByteArray
   for (SecretItem* entry : entries) {
     if (PathOf(entry) == writtenPath) continue;
     if (!secret_item_delete_sync(entry, nullptr, error.Out())) {
-      result.problem =
-          Text::tr("the key is remembered, but the desktop's keyring did not remove the older entry for nibblecrypt %1 "
-             "(%2): forget the key and remember it again")
-              .arg(PlaceOf(service.get(), entry), error.Text());
+      result.problem = Text::tr("The desktop's keyring did not remove the older entry for nibblecrypt (%1). %2 Forget "
+                                "the key and remember it again.")
+                           .arg(error.Text(), PlaceOf(service.get(), entry));
       return result;
     }
   }
@@ -477,15 +481,15 @@ static AfterWrite KeepTheWrittenAlone(QByteArrayView key, const QList<QByteArray
   const bool same = check.answer == KeyringAnswer::kKey && check.key == key;
   if (!same) {
     result.problem = check.problem.isEmpty()
-                         ? Text::tr("the desktop's keyring did not give back the key just stored: try again")
-                         : Text::tr("the desktop's keyring did not give back the key just stored (%1)").arg(check.problem);
+                         ? Text::tr("The desktop's keyring did not give back the key just stored. Try again.")
+                         : Text::tr("The desktop's keyring did not give back the key just stored. %1").arg(check.problem);
   }
   return result;
 }
 
-QString RememberKey(QByteArrayView key) {
+Remembering RememberKey(QByteArrayView key) {
   const BeforeWrite before = AwayFromTheWindows([] { return PrepareToRemember(); });
-  if (!before.problem.isEmpty()) return before.problem;
+  if (!before.problem.isEmpty()) return {Remembered::kNo, before.problem};
   // The job takes the key as a QByteArray; this one shares its buffer with
   // the job's copy and clears it once the job is gone. The base64 text that
   // the job makes of it on its way to the keyring is out of reach (see
@@ -503,10 +507,14 @@ QString RememberKey(QByteArrayView key) {
   ClearSecretBytes(handedOver);
   if (!written) {
     RestoreRecord(before);
-    return Text::tr("the desktop's keyring did not store the key (%1)").arg(writeError);
+    return {Remembered::kNo, Text::tr("The desktop's keyring did not store the key (%1).").arg(writeError)};
   }
   const AfterWrite after = AwayFromTheWindows([&key, &before] { return KeepTheWrittenAlone(key, before.entries); });
-  if (after.seen) return after.problem;
+  // The keyring holds the key (or took it and fell silent): the record
+  // stays, so that a command waits for it rather than use another key.
+  if (after.seen || !after.answered) {
+    return {after.problem.isEmpty() ? Remembered::kYes : Remembered::kWithProblem, after.problem};
+  }
 
   // QtKeychain wrote elsewhere than the Secret Service shows, as it does
   // with KWallet's own interface on a KDE desktop: a key that no command
@@ -515,15 +523,17 @@ QString RememberKey(QByteArrayView key) {
   RunToEnd(undo);
   RestoreRecord(before);
   if (undo.error() != QKeychain::NoError && undo.error() != QKeychain::EntryNotFound) {
-    return Text::tr("the desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
-              "Service (as KWallet's own interface keeps it), and did not remove it again (%1): remove the entry "
-              "“%2” of “%3” in the desktop's password manager, and enable the keyring's Secret Service interface")
-        .arg(undo.errorString(), QString::fromLatin1(kEntry), QString::fromLatin1(kService));
+    return {Remembered::kNo,
+            Text::tr("The desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
+                     "Service (as KWallet's own interface keeps it), and did not remove it again (%1). Remove the "
+                     "entry “%2” of “%3” in the desktop's password manager, and enable the keyring's Secret Service "
+                     "interface.")
+                .arg(undo.errorString(), QString::fromLatin1(kEntry), QString::fromLatin1(kService))};
   }
-  return Text::tr(
-      "the desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret Service "
-      "(as KWallet's own interface keeps it), so it was removed again: enable the keyring's Secret Service "
-      "interface, and try again");
+  return {Remembered::kNo,
+          Text::tr("The desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
+                   "Service (as KWallet's own interface keeps it), so it was removed again. Enable the keyring's "
+                   "Secret Service interface, and try again.")};
 }
 
 namespace {
@@ -554,8 +564,8 @@ static BeforeForget PrepareToForget() {
     if (result.problem.isEmpty()) {
       result.problem =
           //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
-          Text::tr("no desktop keyring answers (%1), so a key remembered there stays there and is used again once the "
-             "keyring answers; until then, Crypt and Decrypt use the key of the other sources")
+          Text::tr("No desktop keyring answers (%1), so a key remembered there stays there and is used again once the "
+                   "keyring answers. Until then, Crypt and Decrypt use the key of the other sources.")
               .arg(error.Text());
     }
     return result;
@@ -563,8 +573,8 @@ static BeforeForget PrepareToForget() {
   result.answered = true;
   const QList<SecretItem*> entries = ours->List();
   if (!UnlockAll(service.get(), entries, error)) {
-    result.problem = Text::tr("the desktop's keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the "
-                        "desktop's password manager, and try again")
+    result.problem = Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in "
+                              "the desktop's password manager, and try again.")
                          .arg(PlacesOf(service.get(), entries, true));
   }
   return result;
@@ -579,14 +589,14 @@ static QString RemoveTheRest() {
   if (!ours) return NoAnswer(error);
   const QList<SecretItem*> entries = ours->List();
   if (!UnlockAll(service.get(), entries, error)) {
-    return Text::tr("the desktop's keyring keeps an entry for nibblecrypt %1 that stays locked: unlock it in the "
-              "desktop's password manager, and try again")
+    return Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the "
+                    "desktop's password manager, and try again.")
         .arg(PlacesOf(service.get(), entries, true));
   }
   for (SecretItem* entry : entries) {
     if (!secret_item_delete_sync(entry, nullptr, error.Out())) {
-      return Text::tr("the desktop's keyring did not remove the entry for nibblecrypt %1 (%2)")
-          .arg(PlaceOf(service.get(), entry), error.Text());
+      return Text::tr("The desktop's keyring did not remove the entry for nibblecrypt (%1). %2")
+          .arg(error.Text(), PlaceOf(service.get(), entry));
     }
   }
   return RecordKeyRemembered(false);
@@ -599,7 +609,7 @@ QString ForgetRememberedKey() {
     QKeychain::DeletePasswordJob remove(QString::fromLatin1(kService));
     RunToEnd(remove);
     if (remove.error() != QKeychain::NoError && remove.error() != QKeychain::EntryNotFound) {
-      return Text::tr("the desktop's keyring did not remove the entry for nibblecrypt (%1)").arg(remove.errorString());
+      return Text::tr("The desktop's keyring did not remove the entry for nibblecrypt (%1).").arg(remove.errorString());
     }
   }
   return AwayFromTheWindows([] { return RemoveTheRest(); });

@@ -11,11 +11,13 @@
 // libsecret call, since QtKeychain's read stops at a zero byte, decodes
 // base64 leniently, sees one entry where there may be several, and keeps
 // its service session for the life of the program. The same reader checks
-// every write: a key counts as remembered only once it reads the key back
-// from the one entry of ours left (on a KDE desktop QtKeychain may choose
-// KWallet's own interface, which the Secret Service does not show; such a
-// write is undone and refused). libsecret also removes the entries of ours
-// that QtKeychain leaves (other collections, other programs' attributes).
+// every write: a key counts as remembered without a problem only once it
+// reads the key back from the one entry of ours left. A write it sees but
+// cannot make the only one, or check, stays, with the problem said; one it
+// does not see is undone and refused (on a KDE desktop QtKeychain may
+// choose KWallet's own interface, which the Secret Service does not show).
+// libsecret also removes the entries of ours that QtKeychain leaves (other
+// collections, other programs' attributes).
 //
 // Our reads open a service session of their own at every call, and
 // QtKeychain's shared libsecret session is dropped before each of its
@@ -56,25 +58,41 @@ struct RememberedKey {
   SecretBytes key;  // for kKey: the remembered bytes, not yet checked against
                     // the key rules
   QString problem;  // for every answer but kKey and kNoKey: why, for the user,
-                    // as a clause that can follow "the keyring: "
-  QString place;    // for kKey: where its entry is, as a clause such as
-                    // "in the collection “Login” (entry /org/...)"
+                    // as whole sentences that a message can take whole
+  QString place;    // for kKey: where its entry is, as a sentence such as
+                    // "The entry /org/... is in the collection “Login”."
   qsizetype entries = 0;  // how many entries of ours the keyring answered with
 };
 
 // Reads the remembered key.
 RememberedKey ReadRememberedKey(UnlockPrompt prompt = UnlockPrompt::kShown);
 
+// What RememberKey did with the key.
+enum class Remembered {
+  kYes,             // the only entry of ours holds it, read back as stored
+  kWithProblem,     // the keyring took it, and the record says a key is
+                    // remembered, but a step after the write failed: an older
+                    // entry of ours stayed, the keyring stopped answering, or
+                    // the key did not read back as stored
+  kNo,              // no entry of ours that a command reads holds it, and the
+                    // record follows what the keyring held before
+};
+
+struct Remembering {
+  Remembered outcome = Remembered::kNo;
+  QString problem;  // empty for kYes; otherwise what went wrong and what to
+                    // do, as whole sentences for the user
+};
+
 // Remembers `key`, so that it is then the only entry of ours in the keyring:
 // it goes to the default collection, and every other entry of ours, in any
 // collection, is removed. A locked collection holding one of ours refuses
 // (after the unlock prompt), and so does a write that the reader does not
-// see (it is undone). Returns an empty string on success, otherwise a
-// message for the user.
-QString RememberKey(QByteArrayView key);
+// see (it is undone).
+Remembering RememberKey(QByteArrayView key);
 
 // Removes every entry of ours. Where no keyring answers, only the record
 // goes, and the message says that an entry may stay. An entry that is not
-// there counts as removed. Returns an empty string on success, otherwise a
-// message for the user.
+// there counts as removed. Returns an empty string on success, otherwise
+// whole sentences for the user.
 QString ForgetRememberedKey();

@@ -91,16 +91,16 @@ KeyRecordReading ReadKeyRecord() {
     case Marker::kUnknown:
       break;
   }
-  return {RecordedKey::kUnreadable, Text::tr("the record in %1 of whether a key is remembered cannot be read (%2)")
+  return {RecordedKey::kUnreadable, Text::tr("The record in %1 of whether a key is remembered cannot be read (%2).")
                                         .arg(KeyRecordFolderForDisplay(), qt_error_string(error))};
 }
 
 QString RecordKeyRemembered(bool remembered) {
   const QString problem = SetMarker(kKeyRemembered, remembered);
   if (problem.isEmpty()) return {};
-  return remembered ? Text::tr("the record in %1 that a key is remembered could not be written (%2)")
+  return remembered ? Text::tr("The record in %1 that a key is remembered could not be written (%2).")
                           .arg(KeyRecordFolderForDisplay(), problem)
-                    : Text::tr("the record in %1 that a key is remembered could not be removed (%2)")
+                    : Text::tr("The record in %1 that a key is remembered could not be removed (%2).")
                           .arg(KeyRecordFolderForDisplay(), problem);
 }
 

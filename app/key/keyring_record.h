@@ -22,14 +22,14 @@ enum class RecordedKey {
 
 struct KeyRecordReading {
   RecordedKey state = RecordedKey::kNone;
-  QString problem;  // for kUnreadable: why, for the user
+  QString problem;  // for kUnreadable: why, for the user, as a whole sentence
 };
 
 // What the record says about a remembered key.
 KeyRecordReading ReadKeyRecord();
 
 // Records that a key is remembered, or that none is. Returns an empty
-// string on success, otherwise a message for the user.
+// string on success, otherwise a whole sentence for the user.
 QString RecordKeyRemembered(bool remembered);
 
 // The record's folder, for messages: as the user would type it.

@@ -238,7 +238,7 @@ void KeyDialog::CheckInput() {
   repeatNote_->setVisible(!repeatNote_->text().isEmpty());
 
   if (!remember_->isEnabled()) {
-    rememberNote_->setText(tr("No keyring can keep the key on this computer: %1. The key is then kept until the "
+    rememberNote_->setText(tr("No keyring can keep the key on this computer. %1 The key is then kept until the "
                               "window closes.")
                                .arg(keyringProblem_));
   } else if (!remember_->isChecked()) {
@@ -248,7 +248,7 @@ void KeyDialog::CheckInput() {
                                : tr("The key is kept until the window closes."));
   } else if (!userFileProblem_.isEmpty()) {
     rememberNote_->setText(tr("The keyring keeps the key for the next start, but your settings file cannot be "
-                              "checked for a key in clear text: %1")
+                              "checked for a key in clear text. %1")
                                .arg(userFileProblem_));
   } else if (userFileKeyLine_) {
     rememberNote_->setText(tr("Your settings file %1 holds a key in clear text on line %2: OK removes that line "
@@ -271,7 +271,8 @@ void KeyDialog::ShowKeyCharacters(bool shown) {
   keyField_->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
   showKey_->setIcon(EyeIcon(shown, keyField_->palette().color(QPalette::Text)));
   showKey_->setText(shown ? tr("Hide the key") : tr("Show the key"));
-  showKey_->setToolTip(tr("%1 (%2)").arg(showKey_->text(), showKey_->shortcut().toString(QKeySequence::NativeText)));
+  const QString shortcut = showKey_->shortcut().toString(QKeySequence::NativeText);
+  showKey_->setToolTip(shown ? tr("Hide the key (%1)").arg(shortcut) : tr("Show the key (%1)").arg(shortcut));
   // The key on screen can be checked by eye: once is enough then.
   if (shown) repeatField_->Wipe();
   form_->setRowVisible(repeatField_, !shown);
@@ -341,7 +342,7 @@ void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
     if (question.clickedButton() != change) return;
   }
   if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
-    ShowPlainWarning(this, windowTitle(), tr("Nothing was changed: %1").arg(problem));
+    ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
     return;
   }
   accept();
@@ -374,26 +375,36 @@ void KeyDialog::Apply() {
 
   if (steps.writeCodePage) {
     if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
-      ShowPlainWarning(this, windowTitle(), tr("Nothing was changed: %1").arg(problem));
+      ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
       return;
     }
   }
 
   if (steps.recordRememberChoice) SetRememberChoice(steps.key == KeyStep::kRemember);
+  Remembering remembering;
   if (steps.key == KeyStep::kRemember) {
-    const QString problem = RememberKey(check.bytes.view());
-    if (!problem.isEmpty()) {
+    remembering = RememberKey(check.bytes.view());
+    if (remembering.outcome == Remembered::kNo) {
       if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), userFile.codePage);
+      //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
       ShowPlainWarning(this, windowTitle(),
-                       tr("The key could not be remembered: %1. Nothing was changed. Clear “Remember the key on "
-                          "this computer” to use the key until the window closes.")
-                           .arg(problem));
+                       tr("The key could not be remembered. %1 The key in use and the code page stay as they "
+                          "were. Clear “Remember the key on this computer” to use the key until the window closes.")
+                           .arg(remembering.problem));
       ShowState();
       return;
     }
     // The remembered key is the one to use: a session key would hide it,
-    // and later changes to it, until the window closes.
+    // and later changes to it, until the window closes. So it is when a
+    // step after the write failed: the keyring holds the key, and the
+    // commands take it from there or refuse.
     ClearSessionKey();
+    if (remembering.outcome == Remembered::kWithProblem) {
+      //: %1 says what failed and what to do, in whole sentences.
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The key is remembered in the keyring, but not every step succeeded. %1")
+                           .arg(remembering.problem));
+    }
   } else {
     SetSessionKey(check.bytes.view());
   }
@@ -404,30 +415,43 @@ void KeyDialog::Apply() {
         !problem.isEmpty()) {
       ShowPlainWarning(this, windowTitle(),
                        tr("The key is remembered in the keyring, but a key in clear text in your settings file "
-                          "could not be removed: %1 Remove its CipherKey line, if it has one, once it can be read.")
+                          "could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.")
                            .arg(problem));
     }
+  }
+  if (remembering.outcome == Remembered::kWithProblem) {
+    // Open on the state as it now is, so that what the warning asks for
+    // (Forget, or OK once more) is at hand.
+    ShowState();
+    return;
   }
   accept();
 }
 
-void KeyDialog::Forget() {
-  const CommandKey after = ReadFilesKey();
-  QString afterwards;
+// What Forget's confirmation says follows: the key of the files, or none.
+static QString AfterForgetting(const CommandKey& after) {
   switch (after.source) {
     case KeySource::kUserFile:
-      afterwards = tr("the key in your settings file, %1").arg(after.keyFile);
-      break;
+      //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
+      return KeyDialog::tr("Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be "
+                           "brought back.")
+          .arg(after.keyFile);
     case KeySource::kDefaults:
-      afterwards = tr("the delivered default key, which is the same in every installation");
-      break;
+      //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
+      return KeyDialog::tr("Crypt and Decrypt then use the delivered default key, which is the same in every "
+                           "installation. A forgotten key cannot be brought back.");
     default:
-      afterwards = tr("no key, until one is set: %1").arg(after.error);
-      break;
+      //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language. %1
+      //: says why no key can be used, in whole sentences.
+      return KeyDialog::tr("Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought "
+                           "back.")
+          .arg(after.error);
   }
+}
+
+void KeyDialog::Forget() {
   PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), tr("Forget the key?"),
-                               tr("Crypt and Decrypt then use %1. A forgotten key cannot be brought back.").arg(afterwards),
-                               this);
+                               AfterForgetting(ReadFilesKey()), this);
   QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
   confirmation.addButton(QMessageBox::Cancel);
   confirmation.setDefaultButton(QMessageBox::Cancel);
@@ -437,7 +461,7 @@ void KeyDialog::Forget() {
   ClearSessionKey();
   if (keyring_ != KeyringAnswer::kNoKeyring) {
     if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
-      ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten: %1").arg(problem));
+      ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten. %1").arg(problem));
     }
   }
   ShowState();

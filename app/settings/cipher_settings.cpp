@@ -78,7 +78,7 @@ CommandKey ReadCipherSettings(KeyFromFiles keyFromFiles) {
   if (const auto codePage = chain.FirstHolding(&ParsedSettings::codePage); codePage.found) {
     settings.codePage = codePage.found->value;
     if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
-      return Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used: %3")
+      return Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used. %3")
                          .arg(*codePage.file, QString::number(codePage.found->line), problem));
     }
   }

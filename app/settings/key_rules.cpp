@@ -110,52 +110,58 @@ static QString TypedKeyText(const KeyCheck& check, const QString& codePage) {
   return {};
 }
 
-// The messages for the key remembered in the keyring: %1 is where its entry
-// is ("in the collection “Login” (entry ...)"). Nothing else takes its
-// place, so each says so and how to remove or replace it.
+// The messages for the key remembered in the keyring: `entry` is where its
+// entry is, a sentence of its own ("The entry ... is in the collection “Login”.").
+// Nothing else takes its place, so each says so and how to remove or
+// replace it.
 static QString RememberedKeyText(const KeyCheck& check, const QString& codePage, const QString& entry) {
   switch (check.problem) {
     case KeyProblem::kNone:
       return {};
     case KeyProblem::kEmpty:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
-      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
+      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
+      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring %1 is empty. No other key is used in its place. Open "
+                 "The key remembered in the desktop's keyring is empty. %1 No other key is used in its place. Open "
                  "Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.")
           .arg(entry);
     case KeyProblem::kNotInCodePage:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
-      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %2 is a
+      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
+      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring %1 holds a character that the code page %2 cannot "
-                 "hold. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
+                 "The key remembered in the desktop's keyring holds a character that the code page %1 cannot "
+                 "hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
                  "remove it, or remember another key there.")
-          .arg(entry, codePage);
+          .arg(codePage, entry);
     case KeyProblem::kZeroCharacter:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
-      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
+      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
+      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring %1 holds a zero character, which would end the key "
-                 "early. No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
+                 "The key remembered in the desktop's keyring holds a zero character, which would end the key "
+                 "early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
                  "remove it, or remember another key there.")
           .arg(entry);
     case KeyProblem::kLineBreak:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
-      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
+      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
+      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring %1 holds a line break or another control character. "
-                 "No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove "
+                 "The key remembered in the desktop's keyring holds a line break or another control character. "
+                 "%1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove "
                  "it, or remember another key there.")
           .arg(entry);
     case KeyProblem::kTooLong:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says where
-      //: the entry is, as "in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)".
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %3 is a
+      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
+      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring %1 is %2 bytes long, but a key has at most %3. No "
+                 "The key remembered in the desktop's keyring is %1 bytes long, but a key has at most %2. %3 No "
                  "other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, "
                  "or remember another key there.")
-          .arg(entry, QString::number(check.byteCount), QString::number(cipher::kKeyBytes));
+          .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes), entry);
   }
   return {};
 }

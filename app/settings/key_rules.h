@@ -47,8 +47,8 @@ enum class KeySubject {
 struct KeyPlace {
   QString file;   // kSetting: the file, as shown to the user
   int line = 0;   // kSetting: the line, counted from 1
-  QString entry;  // kRemembered: where the keyring keeps it, as a clause such
-                  // as "in the collection “Login” (entry /org/...)"
+  QString entry;  // kRemembered: where the keyring keeps it, as a sentence
+                  // such as "The entry /org/... is in the collection “Login”."
 };
 
 // Why a key with `check.problem` cannot serve, as a whole message about

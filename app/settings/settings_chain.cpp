@@ -54,18 +54,59 @@ static QString UnreadableMessage(const QString& file, const QString& reason) {
   return Text::tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.").arg(file, reason);
 }
 
-// What kind of thing a non-regular file is, for a message.
-static QString KindOf(mode_t mode) {
-  if (S_ISREG(mode)) return Text::tr("a file");
-  if (S_ISDIR(mode)) return Text::tr("a folder");
-  if (S_ISFIFO(mode)) return Text::tr("a named pipe");
-  if (S_ISSOCK(mode)) return Text::tr("a socket");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return Text::tr("a device");
-  return Text::tr("not a regular file");
+namespace {
+// What kind of thing stands where the settings are looked for. Each
+// message names the kind in a sentence of its own, for translators.
+enum class Kind { kFile, kFolder, kNamedPipe, kSocket, kDevice, kOther };
+}  // namespace
+
+static Kind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return Kind::kFile;
+  if (S_ISDIR(mode)) return Kind::kFolder;
+  if (S_ISFIFO(mode)) return Kind::kNamedPipe;
+  if (S_ISSOCK(mode)) return Kind::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Kind::kDevice;
+  return Kind::kOther;
 }
 
+// `file`, which is not a regular file, in the settings file's place.
 static QString NotRegularMessage(const QString& file, mode_t mode) {
-  return Text::tr("%1 is %2, but the settings must be a regular file of that name. Move it away.").arg(file, KindOf(mode));
+  switch (KindOf(mode)) {
+    case Kind::kFolder:
+      return Text::tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file);
+    case Kind::kNamedPipe:
+      return Text::tr("%1 is a named pipe, but the settings must be a regular file of that name. Move it away.")
+          .arg(file);
+    case Kind::kSocket:
+      return Text::tr("%1 is a socket, but the settings must be a regular file of that name. Move it away.").arg(file);
+    case Kind::kDevice:
+      return Text::tr("%1 is a device, but the settings must be a regular file of that name. Move it away.").arg(file);
+    case Kind::kFile:  // not met: a regular file is read
+    case Kind::kOther:
+      break;
+  }
+  return Text::tr("%1 is not a regular file, but the settings must be a regular file of that name. Move it away.")
+      .arg(file);
+}
+
+// `folder`, which is not a folder, in the settings folder's place.
+static QString NotAFolderMessage(const QString& folder, mode_t mode) {
+  switch (KindOf(mode)) {
+    case Kind::kFile:
+      return Text::tr("%1 is a file, but the settings belong in a folder of that name. Move it away.").arg(folder);
+    case Kind::kNamedPipe:
+      return Text::tr("%1 is a named pipe, but the settings belong in a folder of that name. Move it away.")
+          .arg(folder);
+    case Kind::kSocket:
+      return Text::tr("%1 is a socket, but the settings belong in a folder of that name. Move it away.").arg(folder);
+    case Kind::kDevice:
+      return Text::tr("%1 is a device, but the settings belong in a folder of that name. Move it away.").arg(folder);
+    case Kind::kFolder:  // not met: a folder is opened
+    case Kind::kOther:
+      break;
+  }
+  return Text::tr("%1 is not a regular file, but the settings belong in a folder of that name. Move it away.")
+      .arg(folder);
 }
 
 // Why the folder that `opening` stopped at hides the settings, or an empty
@@ -87,8 +128,7 @@ static QString FolderProblem(const FolderOpening& opening) {
                 "Move that file away.")
           .arg(folder);
     case Outcome::kNotAFolder:
-      return Text::tr("%1 is %2, but the settings belong in a folder of that name. Move it away.")
-          .arg(folder, KindOf(opening.mode));
+      return NotAFolderMessage(folder, opening.mode);
     case Outcome::kCannotEnter:
       return Text::tr("The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
                 "readable for yourself (chmod u+rx), or move it away.")
@@ -149,11 +189,6 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   }
   // Checked before opening: opening a pipe would wait for a writer, and a
   // device may act on being opened.
-  if (S_ISDIR(status.st_mode)) {
-    once.reading =
-        Refused(Text::tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file));
-    return once;
-  }
   if (!S_ISREG(status.st_mode)) {
     once.reading = Refused(NotRegularMessage(file, status.st_mode));
     return once;

@@ -159,7 +159,7 @@ QString WriteUserSetting(const QString& name, const std::optional<QString>& valu
 
   const SettingsFileReading reading = ReadSettingsFile(path);
   if (!reading.error().isEmpty()) {
-    return Text::tr("%1 was not changed, so that nothing in it is lost: %2").arg(file, reading.error());
+    return Text::tr("%1 was not changed, so that nothing in it is lost. %2").arg(file, reading.error());
   }
   const std::optional<SecretBytes> contents = EditedContents(reading.parsed, name, newLine);
   if (!contents) return {};  // nothing to remove

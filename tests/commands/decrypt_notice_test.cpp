@@ -189,22 +189,22 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
   const QString delivered = u"the shared key of the delivered defaults file"_qs;
   QTest::newRow("the user's file's key, letters under the delivered one")
       << userKey << QByteArray() << QByteArray("mysecret") << QByteArray(kDeliveredKey) << text
-      << QStringList{u"The key (CipherKey in your settings file"_qs, u"code page UTF-8"_qs}
+      << QStringList{u"CipherKey in your settings file"_qs, u"may not be the key"_qs, u"code page UTF-8"_qs}
       << u"Under %1"_qs.arg(delivered);
   QTest::newRow("a session key, letters under the user's file's key")
       << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("mysecret") << text
-      << QStringList{u"The key (the key set for this session)"_qs} << u"Under CipherKey in your settings file"_qs;
+      << QStringList{u"The key set for this session may not be"_qs} << u"Under CipherKey in your settings file"_qs;
   QTest::newRow("a session key, letters under the delivered key")
       << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray(kDeliveredKey) << text
-      << QStringList{u"The key (the key set for this session)"_qs} << u"Under %1"_qs.arg(delivered);
+      << QStringList{u"The key set for this session may not be"_qs} << u"Under %1"_qs.arg(delivered);
   QTest::newRow("letters under a key nobody here has")
       << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("nobody") << text
-      << QStringList{u"The key (the key set for this session)"_qs} << QString();
+      << QStringList{u"The key set for this session may not be"_qs} << QString();
   QTest::newRow("windows-1252 text under UTF-8")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
       << QByteArray("caf\xe9 cr\xe8me")
       << QStringList{u"bytes that are not text in the code page UTF-8 (shown as U+FFFD) at character 4 on line 1"_qs,
-                     u"The key (%1"_qs.arg(delivered)}
+                     u"The shared key of the delivered defaults file"_qs}
       << u"Under the code page windows-1252 this is valid text: set it with Ctrl+K."_qs;
   QTest::newRow("a fault far into the text, under the right key")
       << userKey << QByteArray() << QByteArray("mysecret") << QByteArray("mysecret") << QByteArray(5000, 'x') + "\x01y"

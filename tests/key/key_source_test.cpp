@@ -97,7 +97,7 @@ void KeySourceTest::firstSourceFoundWins() {
   QFETCH(QByteArray, usedKey);
   QFETCH(KeySource, source);
   if (session) SetSessionKey(kSessionKey);
-  if (keyring) QCOMPARE(RememberKey(kKeyringKey), QString());
+  if (keyring) QCOMPARE(RememberKey(kKeyringKey).problem, QString());
   if (userFile) sandbox_.WriteUserFile("; my own\nCipherKey=" + kUserFileKey + "\n");
   if (defaults) sandbox_.UseSystemFile("CipherKey=" + kDefaultsKey + "\n");
 
@@ -173,7 +173,7 @@ void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
   QCOMPARE(entries.size(), 1);
   QVERIFY2(result.error.contains(QStringLiteral("keyring")) && result.error.contains(explained) &&
                result.error.contains(QStringLiteral("Ctrl+K")) && result.error.contains(QStringLiteral("Forget")) &&
-               result.error.contains(QStringLiteral("in the collection “Login” (entry %1)").arg(entries[0])) &&
+               result.error.contains(QStringLiteral("The entry %1 is in the collection “Login”.").arg(entries[0])) &&
                result.error.contains(QStringLiteral("remove it,")),
            qPrintable(result.error));
   QVERIFY(result.text.isEmpty());

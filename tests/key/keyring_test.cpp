@@ -15,6 +15,7 @@
 #include "secret_service_session.h"
 
 Q_DECLARE_METATYPE(KeyringAnswer)
+Q_DECLARE_METATYPE(Remembered)
 Q_DECLARE_METATYPE(RecordedKey)
 
 // Bytes that no text conversion would keep: high bytes, a comma and a quote,
@@ -22,6 +23,7 @@ Q_DECLARE_METATYPE(RecordedKey)
 static const QByteArray kBinaryKey("\t\xff,\"k\xe9y\x80", 8);
 
 static const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
+static const QString kSessionCollection = QStringLiteral("/org/freedesktop/secrets/collection/session");
 
 // The record's folder of this test session.
 static QString RecordFolder() { return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt"); }
@@ -60,6 +62,7 @@ class KeyringTest : public QObject {
 
  private slots:
   void init();
+  void cleanup();
   void rememberReadBackForget();
   void storedContentsAreReadStrictly_data();
   void storedContentsAreReadStrictly();
@@ -71,7 +74,12 @@ class KeyringTest : public QObject {
   void keyringAnsweringOutweighsTheRecord();
   void rememberedKeyIsInNoFileInClearText();
   void lockedCollectionRefusesAndChangesNothing();
+  void rememberSaysWhetherTheKeyringTookTheKey_data();
+  void rememberSaysWhetherTheKeyringTookTheKey();
   void restartedDaemonIsMetAfresh();
+
+ private:
+  bool filesUnwritable_ = false;  // the daemon runs with KeyringFiles::kUnwritable
 };
 
 void KeyringTest::init() {
@@ -81,14 +89,21 @@ void KeyringTest::init() {
   QCOMPARE(OurEntryPaths(), QStringList());
 }
 
+void KeyringTest::cleanup() {
+  if (!filesUnwritable_) return;
+  filesUnwritable_ = false;
+  StartKeyringDaemon();
+  SetDefaultCollection(kLoginCollection);
+}
+
 void KeyringTest::rememberReadBackForget() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
-  QCOMPARE(RememberKey(kBinaryKey), QString());
+  QCOMPARE(RememberKey(kBinaryKey).problem, QString());
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, KeyringAnswer::kKey);
   QCOMPARE(read.key, kBinaryKey);
-  QCOMPARE(RememberKey("second"), QString());
+  QCOMPARE(RememberKey("second").problem, QString());
   QCOMPARE(ReadRememberedKey().key, QByteArray("second"));
   QCOMPARE(OurEntryPaths().size(), 1);
 
@@ -175,7 +190,7 @@ void KeyringTest::severalEntriesRefuseNamingWhere() {
   QFETCH(QString, otherType);
   QFETCH(QString, otherCollection);
   QFETCH(QString, named);
-  QCOMPARE(RememberKey("ours1"), QString());
+  QCOMPARE(RememberKey("ours1").problem, QString());
   StoreWithSecretTool(QByteArray("other2").toBase64(), otherType, otherCollection);
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 2);
@@ -213,7 +228,7 @@ void KeyringTest::rememberLeavesOneEntry_data() {
 void KeyringTest::rememberLeavesOneEntry() {
   QFETCH(QStringList, stored);
   for (qsizetype i = 0; i + 1 < stored.size(); i += 2) StoreWithSecretTool("b3V0c2lkZQ==", stored[i], stored[i + 1]);
-  QCOMPARE(RememberKey(kBinaryKey), QString());
+  QCOMPARE(RememberKey(kBinaryKey).problem, QString());
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 1);
   QVERIFY2(entries[0].startsWith(kLoginCollection + QLatin1Char('/')), qPrintable(entries[0]));
@@ -259,7 +274,7 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord() {
 
 void KeyringTest::rememberedKeyIsInNoFileInClearText() {
   const QByteArray key("clearno123");
-  QCOMPARE(RememberKey(key), QString());
+  QCOMPARE(RememberKey(key).problem, QString());
   QCOMPARE(ReadRememberedKey().key, key);
   QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
 }
@@ -269,7 +284,7 @@ void KeyringTest::rememberedKeyIsInNoFileInClearText() {
 // appear, as when it is dismissed), and neither Remember nor Forget changes
 // anything.
 void KeyringTest::lockedCollectionRefusesAndChangesNothing() {
-  QCOMPARE(RememberKey("locked123"), QString());
+  QCOMPARE(RememberKey("locked123").problem, QString());
   LockCollection();
   for (const UnlockPrompt prompt : {UnlockPrompt::kNever, UnlockPrompt::kShown}) {
     const RememberedKey read = ReadRememberedKey(prompt);
@@ -282,9 +297,10 @@ void KeyringTest::lockedCollectionRefusesAndChangesNothing() {
   QVERIFY(key.key.isEmpty());
   QVERIFY2(key.error.contains(QStringLiteral("locked")) && key.error.contains(QStringLiteral("Unlock")),
            qPrintable(key.error));
-  const QString remembered = RememberKey("another1");
-  QVERIFY2(remembered.contains(QStringLiteral("locked")) && remembered.contains(kLoginCollection),
-           qPrintable(remembered));
+  const Remembering remembered = RememberKey("another1");
+  QCOMPARE(remembered.outcome, Remembered::kNo);
+  QVERIFY2(remembered.problem.contains(QStringLiteral("locked")) && remembered.problem.contains(kLoginCollection),
+           qPrintable(remembered.problem));
   const QString forgotten = ForgetRememberedKey();
   QVERIFY2(forgotten.contains(QStringLiteral("locked")), qPrintable(forgotten));
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
@@ -295,16 +311,66 @@ void KeyringTest::lockedCollectionRefusesAndChangesNothing() {
   QCOMPARE(read.key, QByteArray("locked123"));
 }
 
+// A keyring that cannot write its files: where the write itself fails, the
+// key is not remembered, and the record is as before; where the key goes
+// into the collection in memory but an older entry of ours cannot leave the
+// one in a file, the key is remembered with the problem, and the record says
+// that a key is remembered.
+void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey_data() {
+  QTest::addColumn<QString>("defaultCollection");
+  QTest::addColumn<bool>("olderEntry");  // one of ours in the login collection before
+  QTest::addColumn<Remembered>("outcome");
+  QTest::addColumn<QString>("problem");  // a part of it
+  QTest::addColumn<RecordedKey>("recordAfter");
+  QTest::newRow("the default collection cannot change")
+      << kLoginCollection << false << Remembered::kNo << "did not store the key" << RecordedKey::kNone;
+  QTest::newRow("the key written, an older entry cannot go")
+      << kSessionCollection << true << Remembered::kWithProblem << "did not remove the older entry"
+      << RecordedKey::kRemembered;
+}
+
+void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey() {
+  QFETCH(QString, defaultCollection);
+  QFETCH(bool, olderEntry);
+  QFETCH(Remembered, outcome);
+  QFETCH(QString, problem);
+  QFETCH(RecordedKey, recordAfter);
+  if (olderEntry) StoreWithSecretTool(QByteArray("older1").toBase64(), QStringLiteral("base64"));
+  const QStringList before = OurEntryPaths();
+  SetDefaultCollection(defaultCollection);
+  filesUnwritable_ = true;
+  StartKeyringDaemon(KeyringFiles::kUnwritable);
+
+  const Remembering remembered = RememberKey("taken1");
+  QCOMPARE(remembered.outcome, outcome);
+  QVERIFY2(remembered.problem.contains(problem) && remembered.problem.endsWith(QLatin1Char('.')),
+           qPrintable(remembered.problem));
+  for (const QString& entry : before) QVERIFY2(remembered.problem.contains(entry), qPrintable(remembered.problem));
+  QCOMPARE(ReadKeyRecord().state, recordAfter);
+  const QStringList after = OurEntryPaths();
+  if (outcome == Remembered::kNo) {
+    QCOMPARE(after, before);
+    return;
+  }
+  // Both entries stay, so neither is used, and the refusal says so.
+  QCOMPARE(after.size(), 2);
+  QVERIFY2(after.contains(before.value(0)) && after.filter(kSessionCollection + QLatin1Char('/')).size() == 1,
+           qPrintable(after.join(u' ')));
+  const RememberedKey read = ReadRememberedKey();
+  QCOMPARE(read.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(read.entries, 2);
+}
+
 // A daemon that restarts is met afresh at the next call, for reading,
 // remembering and forgetting; while it is gone, the record keeps the
 // remembered key from giving way to another.
 void KeyringTest::restartedDaemonIsMetAfresh() {
-  QCOMPARE(RememberKey("before1"), QString());
+  QCOMPARE(RememberKey("before1").problem, QString());
   QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
   StartKeyringDaemon();  // replaces the running one
   QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
   StartKeyringDaemon();
-  QCOMPARE(RememberKey("after2"), QString());
+  QCOMPARE(RememberKey("after2").problem, QString());
   QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));
 
   StopKeyringDaemon();
@@ -341,8 +407,9 @@ void KeyringWithoutServiceTest::init() { PutRecord(RecordBefore::kMissing); }
 
 void KeyringWithoutServiceTest::everyCallSaysWhyAndStoresNothing() {
   const QByteArray key("nowhere123");
-  const QString remembered = RememberKey(key);
-  QVERIFY(!remembered.isEmpty());
+  const Remembering remembered = RememberKey(key);
+  QCOMPARE(remembered.outcome, Remembered::kNo);
+  QVERIFY(!remembered.problem.isEmpty());
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, KeyringAnswer::kNoKeyring);

@@ -45,7 +45,7 @@ void KeysAtHandTest::init() {
 void KeysAtHandTest::cleanup() { ClearSessionKey(); }
 
 void KeysAtHandTest::rememberedKeyIsTriedUnderASessionKey() {
-  QCOMPARE(RememberKey("keyringkey"), QString());
+  QCOMPARE(RememberKey("keyringkey").problem, QString());
   SetSessionKey("sesame");
   const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "keyringkey"));
   QVERIFY2(result.notice.contains(kKeyringHint), qPrintable(result.notice));
@@ -53,7 +53,7 @@ void KeysAtHandTest::rememberedKeyIsTriedUnderASessionKey() {
 }
 
 void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
-  QCOMPARE(RememberKey("zebrafinch"), QString());  // the same bytes as the delivered key
+  QCOMPARE(RememberKey("zebrafinch").problem, QString());  // the same bytes as the delivered key
   sandbox_.WriteUserFile("CipherKey=sesame\n");    // and as the session key
   SetSessionKey("sesame");
   const CommandKey used = ReadCommandKey();
@@ -66,7 +66,7 @@ void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
 // A locked entry gives no hint, and no unlock is asked for: the keyring
 // sees no Unlock call and makes no prompt, which a read would.
 void KeysAtHandTest::lockedKeyringIsNeverAskedForAHint() {
-  QCOMPARE(RememberKey("keyringkey"), QString());
+  QCOMPARE(RememberKey("keyringkey").problem, QString());
   QDBusMessage lock = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));

@@ -136,6 +136,8 @@ class KeyDialogTest : public QObject {
   void sessionKeyWhenNotRemembered();
   void rememberKeepsTheLastChoice();
   void rememberingRemovesTheClearTextKeyLine();
+  void rememberSaysWhatTheKeyringTook_data();
+  void rememberSaysWhatTheKeyringTook();
   void changedCodePageIsWrittenAndShapesTheKey();
   void forgetNeedsConfirmationAndSaysWhatFollows();
   void newKeyIsTypedTwiceWhileMasked_data();
@@ -152,7 +154,10 @@ class KeyDialogTest : public QObject {
 
  private:
   SettingsSandbox sandbox_;
+  bool filesUnwritable_ = false;  // the keyring daemon runs with KeyringFiles::kUnwritable
 };
+
+static const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
 
 void KeyDialogTest::init() {
   sandbox_.RemoveUserFile();
@@ -162,7 +167,13 @@ void KeyDialogTest::init() {
   SetRememberChoice(true);
 }
 
-void KeyDialogTest::cleanup() { ClearSessionKey(); }
+void KeyDialogTest::cleanup() {
+  ClearSessionKey();
+  if (!filesUnwritable_) return;
+  filesUnwritable_ = false;
+  StartKeyringDaemon();
+  SetDefaultCollection(kLoginCollection);
+}
 
 void KeyDialogTest::liveCheckOfKeyAndCodePage_data() {
   QTest::addColumn<QString>("key");
@@ -287,7 +298,7 @@ void KeyDialogTest::sourceOfTheKeyInUse() {
   QFETCH(bool, namesUserFile);
   QFETCH(bool, forgetEnabled);
   if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
-  if (!rememberedKey.isEmpty()) QCOMPARE(RememberKey(rememberedKey), QString());
+  if (!rememberedKey.isEmpty()) QCOMPARE(RememberKey(rememberedKey).problem, QString());
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   KeyDialog dialog;
@@ -384,6 +395,55 @@ void KeyDialogTest::rememberingRemovesTheClearTextKeyLine() {
   EnterKey(*dialog, QStringLiteral("keyring02"));
   QCOMPARE(sandbox_.UserFileContents(), QByteArray(before).replace("CipherKey=userfile03\r\n", ""));
   QCOMPARE(KeyUsedByCrypt({"keyring02", "userfile03"}), QStringLiteral("keyring02"));
+}
+
+void KeyDialogTest::rememberSaysWhatTheKeyringTook_data() {
+  QTest::addColumn<QString>("defaultCollection");
+  QTest::addColumn<bool>("taken");  // the keyring takes the key, but an older entry of ours stays
+  QTest::addColumn<QStringList>("said");
+  QTest::newRow("the keyring stores nothing")
+      << kLoginCollection << false
+      << QStringList{QStringLiteral("The key could not be remembered. The desktop's keyring did not store the key"),
+                     QStringLiteral("The key in use and the code page stay as they were.")};
+  QTest::newRow("the key stored, an older entry left")
+      << QStringLiteral("/org/freedesktop/secrets/collection/session") << true
+      << QStringList{QStringLiteral("The key is remembered in the keyring, but not every step succeeded. The "
+                                    "desktop's keyring did not remove the older entry"),
+                     QStringLiteral("Forget the key and remember it again.")};
+}
+
+// A keyring that cannot write its files (see KeyringFiles): the warning
+// says whether the key was remembered, and the session key, the code page
+// and the record are as the keyring left the key. Taken, the dialog stays
+// open on the keyring as it now is, with Forget at hand.
+void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
+  QFETCH(QString, defaultCollection);
+  QFETCH(bool, taken);
+  QFETCH(QStringList, said);
+  if (taken) StoreWithSecretTool(QByteArray("older1").toBase64(), QStringLiteral("base64"));
+  SetDefaultCollection(defaultCollection);
+  filesUnwritable_ = true;
+  StartKeyringDaemon(KeyringFiles::kUnwritable);
+  SetSessionKey("session01");
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.remember->isEnabled() && parts.remember->isChecked());
+  parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  const QString warning = ConfirmationAnsweredBy(QStringLiteral("OK"), [&] { EnterKey(*dialog, "keyring02"); });
+  for (const QString& part : said) QVERIFY2(warning.contains(part), qPrintable(warning));
+  QVERIFY2(!warning.contains(QStringLiteral("Nothing was changed")), qPrintable(warning));
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(HasSessionKey(), !taken);
+  QCOMPARE(ReadKeyRecord().state, taken ? RecordedKey::kRemembered : RecordedKey::kNone);
+  QCOMPARE(sandbox_.UserFileContents(), taken ? QByteArray("CodePage=windows-1252\n") : QByteArray());
+  if (!taken) {
+    QCOMPARE(KeyUsedByCrypt({"keyring02", "session01"}), QStringLiteral("session01"));
+    return;
+  }
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("holds 2 entries for nibblecrypt")),
+           qPrintable(parts.keySource->text()));
+  QVERIFY(parts.forget->isEnabled());
+  QVERIFY(KeyUsedByCrypt({"keyring02", "session01"}).startsWith(QStringLiteral("refused: ")));
 }
 
 void KeyDialogTest::changedCodePageIsWrittenAndShapesTheKey() {

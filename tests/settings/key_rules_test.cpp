@@ -53,16 +53,18 @@ void KeyRulesTest::checksAndExplains() {
   QCOMPARE(check.byteCount, byteCount);
   QCOMPARE(check.bytes.isEmpty(), check.problem != KeyProblem::kNone);
   // Each subject gets whole sentences of its own: the subject at the start,
-  // named by its place, the reason, and a full stop at the end.
-  const KeyPlace place{QStringLiteral("/home/u/%x.conf"), 7,
-                       QStringLiteral("in the collection “Login” (entry /org/freedesktop/secrets/collection/login/1)")};
+  // named by its place, the reason, and a full stop at the end. The
+  // remembered key's place is a sentence of its own among them.
+  const KeyPlace place{
+      QStringLiteral("/home/u/%x.conf"), 7,
+      QStringLiteral("The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.")};
   const struct {
     KeySubject subject;
     QString start;
   } subjects[] = {
       {KeySubject::kSetting, QStringLiteral("The setting CipherKey in /home/u/%x.conf, line 7, ")},
       {KeySubject::kTyped, QStringLiteral("The key ")},
-      {KeySubject::kRemembered, QStringLiteral("The key remembered in the desktop's keyring %1 ").arg(place.entry)},
+      {KeySubject::kRemembered, QStringLiteral("The key remembered in the desktop's keyring ")},
   };
   for (const auto& [subject, start] : subjects) {
     const QString text = KeyProblemText(check, codePage, subject, place);
@@ -71,6 +73,9 @@ void KeyRulesTest::checksAndExplains() {
       continue;
     }
     QVERIFY2(text.startsWith(start) && text.endsWith(QLatin1Char('.')), qPrintable(text));
+    if (subject == KeySubject::kRemembered) {
+      QVERIFY2(text.contains(QStringLiteral(". %1 ").arg(place.entry)), qPrintable(text));
+    }
     // The remembered key's bytes have no code page of their own to name.
     const QString reason = subject == KeySubject::kRemembered ? explained.section(QStringLiteral(" in the code"), 0, 0)
                                                                : explained;

@@ -3,6 +3,8 @@
 // HOME hold, and the keyring as another program changes it.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -148,10 +150,30 @@ inline void StopKeyringDaemon() {
   QVERIFY2(WaitForSecretService(false), "the keyring daemon did not leave the bus");
 }
 
+// Whether the keyring daemon can write its files.
+enum class KeyringFiles {
+  kWritable,
+  kUnwritable,  // every write to a file fails, as on a full disk: the login
+                // collection, which lives in a file, can change no more,
+                // while the "session" collection, in memory, still can
+};
+
 // Starts the keyring daemon again, its login keyring unlocked with the
 // session's password, as a new login would.
-inline void StartKeyringDaemon() {
+inline void StartKeyringDaemon(KeyringFiles files = KeyringFiles::kWritable) {
   QProcess daemon;
+  if (files == KeyringFiles::kUnwritable) {
+    // Files may grow to no byte at all; with SIGXFSZ ignored (which the
+    // daemon keeps across exec and its fork into the background) a write
+    // past that fails with EFBIG instead of ending the daemon.
+    daemon.setChildProcessModifier([] {
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 0;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_IGN);
+    });
+  }
   daemon.start(QStringLiteral("gnome-keyring-daemon"),
                {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
   QVERIFY(daemon.waitForStarted());
@@ -160,4 +182,16 @@ inline void StartKeyringDaemon() {
   QVERIFY(daemon.waitForFinished());  // it forks into the background
   QCOMPARE(daemon.exitCode(), 0);
   QVERIFY2(WaitForSecretService(true), "the keyring daemon did not come on the bus");
+}
+
+// Makes the collection at `path` the default one, where a new entry goes:
+// "/org/freedesktop/secrets/collection/session" for the one in memory. The
+// daemon keeps the choice across restarts.
+inline void SetDefaultCollection(const QString& path) {
+  QDBusMessage alias =
+      QDBusMessage::createMethodCall(kSecretService, QStringLiteral("/org/freedesktop/secrets"),
+                                     QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SetAlias"));
+  alias << QStringLiteral("default") << QVariant::fromValue(QDBusObjectPath(path));
+  const QDBusMessage set = QDBusConnection::sessionBus().call(alias);
+  QVERIFY2(set.type() == QDBusMessage::ReplyMessage, qPrintable(set.errorMessage()));
 }
