@@ -388,6 +388,19 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <source>The remembered key could not be forgotten. %1</source>
         <translation>Der gemerkte Schlüssel konnte nicht vergessen werden. %1</translation>
     </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
+        <translation>Der Schlüssel konnte nicht gemerkt werden. %1 Der verwendete Schlüssel bleibt, wie er war. Die Codepage wurde nicht zurückgesetzt, da die Einstellungen geändert wurden, während auf den Schlüsselbund gewartet wurde: Sie ist jetzt %2. Deaktivieren Sie „Schlüssel auf diesem Computer merken“, um den Schlüssel bis zum Schließen des Fensters zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring. Your settings file was changed while the keyring was asked, so no key in clear text was removed from it; check what is shown and press OK again.</source>
+        <translation>Der Schlüssel ist im Schlüsselbund gemerkt. Ihre Einstellungsdatei wurde geändert, während auf den Schlüsselbund gewartet wurde, daher wurde kein Schlüssel im Klartext aus ihr entfernt; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while you were asked. Forget the key all the same?</source>
+        <translation>Die Einstellungen wurden geändert, während Sie gefragt wurden. Den Schlüssel trotzdem vergessen?</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

@@ -388,6 +388,19 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The remembered key could not be forgotten. %1</source>
         <translation>No se ha podido olvidar la clave recordada. %1</translation>
     </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
+        <translation>No se ha podido recordar la clave. %1 La clave en uso sigue como estaba. La página de códigos no se ha restablecido, porque la configuración se ha cambiado mientras se consultaba el depósito de claves: ahora es %2. Desmarque «Recordar la clave en este equipo» para usar la clave hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring. Your settings file was changed while the keyring was asked, so no key in clear text was removed from it; check what is shown and press OK again.</source>
+        <translation>La clave está recordada en el depósito de claves. Su archivo de configuración se ha cambiado mientras se consultaba el depósito de claves, así que no se ha quitado de él ninguna clave en claro; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while you were asked. Forget the key all the same?</source>
+        <translation>La configuración se ha cambiado mientras se le preguntaba. ¿Olvidar la clave de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

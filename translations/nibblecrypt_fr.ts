@@ -388,6 +388,19 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The remembered key could not be forgotten. %1</source>
         <translation>La clé mémorisée n’a pas pu être oubliée. %1</translation>
     </message>
+    <message>
+        <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
+        <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
+        <translation>La clé n’a pas pu être mémorisée. %1 La clé utilisée reste telle qu’elle était. La page de code n’a pas été rétablie, car les paramètres ont été modifiés pendant que le trousseau de clés était interrogé&#xa0;: elle est maintenant %2. Décochez «&#xa0;Mémoriser la clé sur cet ordinateur&#xa0;» pour utiliser la clé jusqu’à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring. Your settings file was changed while the keyring was asked, so no key in clear text was removed from it; check what is shown and press OK again.</source>
+        <translation>La clé est mémorisée dans le trousseau de clés. Votre fichier de paramètres a été modifié pendant que le trousseau de clés était interrogé, aucune clé en clair n’en a donc été supprimée&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The settings were changed while you were asked. Forget the key all the same?</source>
+        <translation>Les paramètres ont été modifiés pendant que la question vous était posée. Oublier quand même la clé&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

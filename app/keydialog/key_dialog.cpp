@@ -6,13 +6,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QKeyEvent>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <optional>
 
 #include "byte_paths.h"
@@ -135,7 +135,6 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   settingsChanged_->hide();
   buttons_ = form.Buttons;
   buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
-  form_ = form.Form;
 
   connect(keyField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
   connect(repeatField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
@@ -275,8 +274,8 @@ void KeyDialog::ShowKeyCharacters(bool shown) {
   showKey_->setToolTip(shown ? tr("Hide the key (%1)").arg(shortcut) : tr("Show the key (%1)").arg(shortcut));
   // The key on screen can be checked by eye: once is enough then.
   if (shown) repeatField_->Wipe();
-  form_->setRowVisible(repeatField_, !shown);
-  form_->setRowVisible(repeatNote_, !shown);
+  repeatLabel_->setVisible(!shown);
+  repeatField_->setVisible(!shown);
   CheckInput();
 }
 
@@ -294,6 +293,32 @@ bool KeyDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// A window's minimum size cannot follow its width, and Qt leaves a window
+// whose layout holds word-wrapped labels free to shrink below what they need
+// there: the fields are then pressed flat and the labels cut. So the minimum
+// height is set anew for the width whenever the texts or the width change;
+// raising it grows the dialog. Lowered, it leaves the dialog as tall as it
+// is, the spare height going to the stretch above the buttons, so that the
+// window does not jump at every keystroke. (The rows are a grid, not a form
+// layout: QFormLayout gives a wrapped label no less than the height of its
+// size hint, whatever its width, and the hints floated off their fields.)
+void KeyDialog::KeepHeightForTexts() {
+  const int needed = layout()->totalHeightForWidth(width());
+  if (needed != minimumHeight()) setMinimumHeight(needed);
+}
+
+bool KeyDialog::event(QEvent* event) {
+  // The layout has taken the request before the dialog sees it.
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::LayoutRequest) KeepHeightForTexts();
+  return handled;
+}
+
+void KeyDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) KeepHeightForTexts();
 }
 
 void KeyDialog::done(int result) {
@@ -341,6 +366,9 @@ void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
     question.exec();
     if (question.clickedButton() != change) return;
   }
+  // The question, or the keyring's unlock prompt, waited on the user; what
+  // was asked holds only for the settings as they were.
+  if (ShowedChangedSettings()) return;
   if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
     ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
     return;
@@ -381,43 +409,75 @@ void KeyDialog::Apply() {
   }
 
   if (steps.recordRememberChoice) SetRememberChoice(steps.key == KeyStep::kRemember);
-  Remembering remembering;
-  if (steps.key == KeyStep::kRemember) {
-    remembering = RememberKey(check.bytes.view());
-    if (remembering.outcome == Remembered::kNo) {
-      if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), userFile.codePage);
-      //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
-      ShowPlainWarning(this, windowTitle(),
-                       tr("The key could not be remembered. %1 The key in use and the code page stay as they "
-                          "were. Clear “Remember the key on this computer” to use the key until the window closes.")
-                           .arg(remembering.problem));
-      ShowState();
-      return;
-    }
-    // The remembered key is the one to use: a session key would hide it,
-    // and later changes to it, until the window closes. So it is when a
-    // step after the write failed: the keyring holds the key, and the
-    // commands take it from there or refuse.
-    ClearSessionKey();
-    if (remembering.outcome == Remembered::kWithProblem) {
-      //: %1 says what failed and what to do, in whole sentences.
-      ShowPlainWarning(this, windowTitle(),
-                       tr("The key is remembered in the keyring, but not every step succeeded. %1")
-                           .arg(remembering.problem));
-    }
-  } else {
+  if (steps.key == KeyStep::kSetForSession) {
     SetSessionKey(check.bytes.view());
+    accept();
+    return;
   }
 
-  // The writer leaves a file that cannot be read alone and says why.
-  if (steps.removeClearTextKey) {
-    if (const QString problem = WriteUserSetting(QString::fromLatin1(kCipherKeySetting), std::nullopt);
-        !problem.isEmpty()) {
+  // The keyring may show its unlock prompt and wait on the user. What the
+  // settings files say after it is compared with what they said before it,
+  // this dialog's own write included: a file changed meanwhile is not
+  // written again, since what the user saw and chose no longer describes it.
+  const SettingsState beforeKeyring = CurrentSettingsState();
+  const Remembering remembering = RememberKey(check.bytes.view());
+  const bool changedMeanwhile = !(CurrentSettingsState() == beforeKeyring);
+  if (remembering.outcome == Remembered::kNo) {
+    if (steps.writeCodePage && changedMeanwhile) {
+      ShowState();
+      //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
+      //: %2 is the code page the settings give now.
       ShowPlainWarning(this, windowTitle(),
-                       tr("The key is remembered in the keyring, but a key in clear text in your settings file "
-                          "could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.")
-                           .arg(problem));
+                       tr("The key could not be remembered. %1 The key in use stays as it was. The code page was "
+                          "not put back, since the settings were changed while the keyring was asked: it is now %2. "
+                          "Clear “Remember the key on this computer” to use the key until the window closes.")
+                           .arg(remembering.problem, codePageAtOpen_));
+      return;
     }
+    if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), userFile.codePage);
+    //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
+    ShowPlainWarning(this, windowTitle(),
+                     tr("The key could not be remembered. %1 The key in use and the code page stay as they "
+                        "were. Clear “Remember the key on this computer” to use the key until the window closes.")
+                         .arg(remembering.problem));
+    ShowState();
+    return;
+  }
+  // The remembered key is the one to use: a session key would hide it,
+  // and later changes to it, until the window closes. So it is when a
+  // step after the write failed: the keyring holds the key, and the
+  // commands take it from there or refuse.
+  ClearSessionKey();
+
+  // The writer leaves a file that cannot be read alone and says why. The
+  // warnings wait until no write is left, so that none lies between a
+  // check of the file and a write to it.
+  QString removalProblem;
+  const bool removalSkipped = steps.removeClearTextKey && changedMeanwhile;
+  if (steps.removeClearTextKey && !changedMeanwhile) {
+    removalProblem = WriteUserSetting(QString::fromLatin1(kCipherKeySetting), std::nullopt);
+  }
+  if (remembering.outcome == Remembered::kWithProblem) {
+    //: %1 says what failed and what to do, in whole sentences.
+    ShowPlainWarning(
+        this, windowTitle(),
+        tr("The key is remembered in the keyring, but not every step succeeded. %1").arg(remembering.problem));
+  }
+  if (!removalProblem.isEmpty()) {
+    ShowPlainWarning(this, windowTitle(),
+                     tr("The key is remembered in the keyring, but a key in clear text in your settings file "
+                        "could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.")
+                         .arg(removalProblem));
+  }
+  if (removalSkipped) {
+    // Open on the file as it now is: the note under "Remember" says what
+    // the next OK removes.
+    ShowState();
+    ShowPlainWarning(this, windowTitle(),
+                     tr("The key is remembered in the keyring. Your settings file was changed while the keyring was "
+                        "asked, so no key in clear text was removed from it; check what is shown and press OK "
+                        "again."));
+    return;
   }
   if (remembering.outcome == Remembered::kWithProblem) {
     // Open on the state as it now is, so that what the warning asks for
@@ -449,14 +509,24 @@ static QString AfterForgetting(const CommandKey& after) {
   }
 }
 
+// The confirmation names the key the commands use afterwards. The settings
+// files may change while it is open: read again once it is answered, and
+// when that key is no longer the one named, ask again with the true text.
 void KeyDialog::Forget() {
-  PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), tr("Forget the key?"),
-                               AfterForgetting(ReadFilesKey()), this);
-  QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
-  confirmation.addButton(QMessageBox::Cancel);
-  confirmation.setDefaultButton(QMessageBox::Cancel);
-  confirmation.exec();
-  if (confirmation.clickedButton() != forget) return;
+  QString text = tr("Forget the key?");
+  QString after = AfterForgetting(ReadFilesKey());
+  for (;;) {
+    PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), text, after, this);
+    QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
+    confirmation.addButton(QMessageBox::Cancel);
+    confirmation.setDefaultButton(QMessageBox::Cancel);
+    confirmation.exec();
+    if (confirmation.clickedButton() != forget) return;
+    const QString afterNow = AfterForgetting(ReadFilesKey());
+    if (afterNow == after) break;
+    text = tr("The settings were changed while you were asked. Forget the key all the same?");
+    after = afterNow;
+  }
 
   ClearSessionKey();
   if (keyring_ != KeyringAnswer::kNoKeyring) {

@@ -8,11 +8,15 @@
 // user's settings file held in clear text. With no key typed, OK changes the
 // code page alone. A new key is typed twice while it is masked. Should the
 // settings have changed since the dialog showed them (another window of the
-// program, an editor), OK shows them anew instead of applying. "Forget" acts
-// at once, after a confirmation. Cancel and Escape change nothing.
+// program, an editor), OK shows them anew instead of applying; so it is
+// after a question or the keyring's unlock prompt, which wait on the user,
+// before any write that follows them. "Forget" acts at once, after a
+// confirmation that names the key used afterwards, as it is when the answer
+// comes. Cancel and Escape change nothing.
 //
 // Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
-// the message boxes, in key_dialog_policy.h.
+// the message boxes, in key_dialog_policy.h. It grows to show whatever its
+// word-wrapped labels say, at its width.
 #pragma once
 
 #include <QDialog>
@@ -25,7 +29,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
-class QFormLayout;
 class QLabel;
 class QPushButton;
 class SecretField;
@@ -42,6 +45,8 @@ class KeyDialog : public QDialog {
 
  protected:
   void done(int result) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Enter in the key field moves on to the repeat field while that is empty;
   // the eye follows the field's palette.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +68,7 @@ class KeyDialog : public QDialog {
   };
   static SettingsState CurrentSettingsState();
 
+  void KeepHeightForTexts();
   void ShowState();
   void CheckInput();
   void ShowKeyCharacters(bool shown);
@@ -86,7 +92,6 @@ class KeyDialog : public QDialog {
   QPushButton* forget_;
   QLabel* settingsChanged_;
   QDialogButtonBox* buttons_;
-  QFormLayout* form_;
 
   KeyringAnswer keyring_ = KeyringAnswer::kNoKeyring;
   QString keyringProblem_;

@@ -20,15 +20,16 @@
 #include <functional>
 
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "commands.h"
 #include "key_source.h"
 #include "keyring_record.h"
+#include "message_boxes.h"
 #include "secret_service_session.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
-#include "message_boxes.h"
 #include "text_conversion.h"
+#include "user_language.h"
 
 static const QString kFixedText = QStringLiteral("a fixed text");
 
@@ -120,6 +121,51 @@ static QString ConfirmationAnsweredBy(const QString& answer, const std::function
   return text;
 }
 
+// What is wrong with the layout of `dialog` as shown: a field or button
+// lower than its natural height, a word-wrapped label lower than its text
+// needs at its width, or taller when nothing beside it is (the text would
+// float off its field), a part outside the dialog or two parts on top of
+// each other; empty when nothing is.
+static QString LayoutFault(const QWidget& dialog) {
+  const auto describe = [](const QWidget* widget) {
+    const QRect box = widget->geometry();
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(widget->objectName(), QString::number(box.x()), QString::number(box.y()), QString::number(box.width()),
+             QString::number(box.height()));
+  };
+  QList<QWidget*> shown;
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) shown << child;
+  }
+  if (shown.size() < 10) return QStringLiteral("only %1 parts shown").arg(shown.size());
+  const auto besideAnother = [&](const QWidget* widget) {
+    const QRect box = widget->geometry();
+    for (const QWidget* other : shown) {
+      const QRect span = other->geometry();
+      if (other != widget && span.top() <= box.bottom() && box.top() <= span.bottom()) return true;
+    }
+    return false;
+  };
+  for (const QWidget* child : shown) {
+    const auto* label = qobject_cast<const QLabel*>(child);
+    const bool wrapped = label && label->wordWrap();
+    const int needed = wrapped ? label->heightForWidth(label->width()) : child->sizeHint().height();
+    if (child->height() < needed) return QStringLiteral("%1 needs %2").arg(describe(child), QString::number(needed));
+    if (wrapped && child->height() > needed && !besideAnother(child)) {
+      return QStringLiteral("%1 needs only %2").arg(describe(child), QString::number(needed));
+    }
+    if (!dialog.rect().contains(child->geometry())) return describe(child) + QStringLiteral(" is cut off");
+  }
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    for (qsizetype j = i + 1; j < shown.size(); ++j) {
+      if (shown[i]->geometry().intersects(shown[j]->geometry())) {
+        return describe(shown[i]) + QStringLiteral(" overlaps ") + describe(shown[j]);
+      }
+    }
+  }
+  return {};
+}
+
 class KeyDialogTest : public QObject {
   Q_OBJECT
 
@@ -139,6 +185,7 @@ class KeyDialogTest : public QObject {
   void rememberSaysWhatTheKeyringTook_data();
   void rememberSaysWhatTheKeyringTook();
   void changedCodePageIsWrittenAndShapesTheKey();
+  void forgetNeedsConfirmationAndSaysWhatFollows_data();
   void forgetNeedsConfirmationAndSaysWhatFollows();
   void newKeyIsTypedTwiceWhileMasked_data();
   void newKeyIsTypedTwiceWhileMasked();
@@ -146,11 +193,15 @@ class KeyDialogTest : public QObject {
   void codePageAloneKeepsTheKey();
   void okShowsSettingsChangedMeanwhile_data();
   void okShowsSettingsChangedMeanwhile();
+  void fileChangedWhileTheKeyringIsAskedIsNotWritten_data();
+  void fileChangedWhileTheKeyringIsAskedIsNotWritten();
   void brokenUserFileIsNamedAndItsClearTextKeyExplained();
   void textsShowAsTheyAre();
   void eyeIsVisibleOnLightAndDarkPalettes_data();
   void eyeIsVisibleOnLightAndDarkPalettes();
   void codePageListIsAnnouncedByName();
+  void layoutFitsWhatTheLabelsSay_data();
+  void layoutFitsWhatTheLabelsSay();
 
  private:
   SettingsSandbox sandbox_;
@@ -168,6 +219,7 @@ void KeyDialogTest::init() {
 }
 
 void KeyDialogTest::cleanup() {
+  UseUserLanguage(QLocale(QLocale::English));
   ClearSessionKey();
   if (!filesUnwritable_) return;
   filesUnwritable_ = false;
@@ -468,23 +520,68 @@ void KeyDialogTest::changedCodePageIsWrittenAndShapesTheKey() {
   QCOMPARE(KeyUsedByCrypt({"zebrafinc\xe9"}), QStringLiteral("zebrafinc\xe9"));
 }
 
+void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows_data() {
+  QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<QByteArray>("writtenWhileAsked");  // by another program, while the first confirmation is open
+  QTest::addColumn<QStringList>("answers");           // the button pressed in each confirmation, in turn
+  QTest::addColumn<QStringList>("said");              // a part of each confirmation's text; <file> is the user's file
+  QTest::addColumn<QString>("keyAfter");              // the key Crypt uses afterwards
+  const QString inUserFile = QStringLiteral("Crypt and Decrypt then use the key in your settings file, <file>.");
+  const QString delivered = QStringLiteral("Crypt and Decrypt then use the delivered default key");
+  const QString askedAgain =
+      QStringLiteral("The settings were changed while you were asked. Forget the key all the same?");
+  QTest::newRow("cancelled") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Cancel"}
+                             << QStringList{inUserFile} << "session01";
+  QTest::newRow("forgotten") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Forget"}
+                             << QStringList{inUserFile} << "userfile03";
+  QTest::newRow("a change that keeps the key named") << QByteArray() << QByteArray("CodePage=UTF-8\n")
+                                                     << QStringList{"Forget"} << QStringList{delivered} << "zebrafinch";
+  QTest::newRow("a key added while asked: asked again")
+      << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Forget"}
+      << QStringList{delivered, askedAgain + QLatin1Char(' ') + inUserFile} << "mine1";
+  QTest::newRow("a key added while asked, then cancelled")
+      << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Cancel"}
+      << QStringList{delivered, inUserFile} << "session01";
+  QTest::newRow("the key removed while asked: asked again")
+      << QByteArray("CipherKey=userfile03\n") << QByteArray("CodePage=UTF-8\n") << QStringList{"Forget", "Forget"}
+      << QStringList{inUserFile, askedAgain + QLatin1Char(' ') + delivered} << "zebrafinch";
+}
+
+// Forget acts only once confirmed, and the confirmation names the key that
+// the commands use afterwards, as it is when the answer is given.
 void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
-  sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  QFETCH(QByteArray, userFile);
+  QFETCH(QByteArray, writtenWhileAsked);
+  QFETCH(QStringList, answers);
+  QFETCH(QStringList, said);
+  QFETCH(QString, keyAfter);
+  if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   SetSessionKey("session01");
   KeyDialog dialog;
   DialogParts parts(dialog);
-  const QString cancelled = ConfirmationAnsweredBy(QStringLiteral("Cancel"), [&] { parts.forget->click(); });
-  QVERIFY2(
-      cancelled.contains(
-          QStringLiteral("the key in your settings file, %1").arg(QDir::toNativeSeparators(sandbox_.UserFile()))) &&
-          cancelled.contains(QStringLiteral("cannot be brought back")),
-      qPrintable(cancelled));
-  QVERIFY(HasSessionKey());
-
-  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); });
-  QVERIFY(!HasSessionKey());
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("your settings file")), qPrintable(parts.keySource->text()));
-  QCOMPARE(KeyUsedByCrypt({"session01", "userfile03"}), QStringLiteral("userfile03"));
+  QStringList shown;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        shown << WholeText(box);
+        if (shown.size() == 1 && !writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
+        QVERIFY(ClickButton(box, answers.value(shown.size() - 1, QStringLiteral("Cancel"))));
+      },
+      [&] { parts.forget->click(); });
+  QCOMPARE(shown.size(), answers.size());
+  for (qsizetype i = 0; i < said.size(); ++i) {
+    const QString part =
+        QString(said[i]).replace(QStringLiteral("<file>"), QDir::toNativeSeparators(sandbox_.UserFile()));
+    QVERIFY2(shown[i].contains(part) && shown[i].contains(QStringLiteral("cannot be brought back")),
+             qPrintable(shown[i]));
+  }
+  const bool forgotten = answers.constLast() == QLatin1String("Forget");
+  QCOMPARE(HasSessionKey(), !forgotten);
+  if (forgotten) {
+    const QString source = keyAfter == QLatin1String("zebrafinch") ? QStringLiteral("the delivered default key")
+                                                                   : QStringLiteral("your settings file");
+    QVERIFY2(parts.keySource->text().contains(source), qPrintable(parts.keySource->text()));
+  }
+  QCOMPARE(KeyUsedByCrypt({"session01", "userfile03", "mine1", "zebrafinch"}), keyAfter);
 }
 
 void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
@@ -548,21 +645,28 @@ void KeyDialogTest::codePageAloneKeepsTheKey_data() {
   QTest::addColumn<QString>("answer");  // the button pressed in the warning, or empty when none may show
   QTest::addColumn<QByteArray>("userFileAfter");
   QTest::addColumn<QByteArray>("keyAfter");  // the bytes Crypt uses afterwards
+  QTest::addColumn<QByteArray>("writtenWhileAsked");  // by another program, while the warning is open
   QTest::newRow("ASCII key in the user's file")
       << QByteArray("CipherKey=userfile03\n") << QByteArray() << QString()
-      << QByteArray("CipherKey=userfile03\nCodePage=windows-1252\n") << QByteArray("userfile03");
+      << QByteArray("CipherKey=userfile03\nCodePage=windows-1252\n") << QByteArray("userfile03") << QByteArray();
   QTest::newRow("the delivered key") << QByteArray() << QByteArray() << QString()
-                                     << QByteArray("CodePage=windows-1252\n") << QByteArray("zebrafinch");
-  QTest::newRow("non-ASCII key, changed") << QByteArray("CipherKey=fincé\n") << QByteArray() << "Change the Code Page"
-                                          << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n")
-                                          << QByteArray("finc\\xe9");
-  QTest::newRow("non-ASCII key, cancelled")
-      << QByteArray("CipherKey=fincé\n") << QByteArray() << "Cancel" << QByteArray("CipherKey=fincé\n")
-      << QByteArray("fincé");
-  QTest::newRow("a session key keeps its bytes") << QByteArray("CipherKey=fincé\n") << QByteArray("sessi\\xc3\\xa9")
-                                                 << QString()
-                                                 << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n")
-                                                 << QByteArray("sessi\\xc3\\xa9");
+                                     << QByteArray("CodePage=windows-1252\n") << QByteArray("zebrafinch")
+                                     << QByteArray();
+  QTest::newRow("non-ASCII key, changed")
+      << QByteArray("CipherKey=fincé\n") << QByteArray() << "Change the Code Page"
+      << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n") << QByteArray("finc\\xe9") << QByteArray();
+  QTest::newRow("non-ASCII key, cancelled") << QByteArray("CipherKey=fincé\n") << QByteArray() << "Cancel"
+                                            << QByteArray("CipherKey=fincé\n") << QByteArray("fincé") << QByteArray();
+  QTest::newRow("a session key keeps its bytes")
+      << QByteArray("CipherKey=fincé\n") << QByteArray("sessi\\xc3\\xa9") << QString()
+      << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n") << QByteArray("sessi\\xc3\\xa9") << QByteArray();
+  // Nothing is applied, the new state is shown, and the next OK acts on it:
+  // under ISO-8859-15 the key has the bytes it has under windows-1252, so
+  // no warning then.
+  QTest::newRow("non-ASCII key, the settings changed while asked")
+      << QByteArray("CipherKey=fincé\n") << QByteArray() << "Change the Code Page"
+      << QByteArray("CipherKey=fincé\nCodePage=windows-1252\n") << QByteArray("finc\\xe9")
+      << QByteArray("CipherKey=fincé\nCodePage=ISO-8859-15\n");
 }
 
 // With no key typed, OK changes the code page alone; a key that a file holds
@@ -573,6 +677,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   QFETCH(QString, answer);
   QFETCH(QByteArray, userFileAfter);
   QFETCH(QByteArray, keyAfter);
+  QFETCH(QByteArray, writtenWhileAsked);
   // The table writes bytes in C escapes, readable in a row's name.
   keyAfter = QByteArray::fromPercentEncoding(QByteArray(keyAfter).replace("\\x", "%"));
   sessionKey = QByteArray::fromPercentEncoding(QByteArray(sessionKey).replace("\\x", "%"));
@@ -585,15 +690,30 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   QVERIFY2(parts.keyCount->text().contains(QStringLiteral("changes the code page alone")),
            qPrintable(parts.keyCount->text()));
   QVERIFY(parts.ok->isEnabled());
-  const QString warning =
-      ConfirmationAnsweredBy(answer.isEmpty() ? QStringLiteral("none") : answer,
-                             [&] { QTest::keyClick(parts.key, Qt::Key_Return); });
+  QString warning;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        warning = WholeText(box);
+        if (!writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
+        QVERIFY(ClickButton(box, answer));
+      },
+      [&] { QTest::keyClick(parts.key, Qt::Key_Return); });
   if (answer.isEmpty()) {
     QCOMPARE(warning, QString());
   } else {
     QVERIFY2(warning.contains(QStringLiteral("would no longer decrypt")) &&
                  warning.contains(QDir::toNativeSeparators(sandbox_.UserFile())),
              qPrintable(warning));
+  }
+  if (!writtenWhileAsked.isEmpty()) {
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(sandbox_.UserFileContents(), writtenWhileAsked);
+    QVERIFY2(parts.settingsChanged->isVisible() &&
+                 parts.settingsChanged->text().contains(QStringLiteral("Nothing was applied")),
+             qPrintable(parts.settingsChanged->text()));
+    QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
+    QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"), [&] { QTest::keyClick(parts.key, Qt::Key_Return); }),
+             QString());
   }
   QCOMPARE(dialog->isVisible(), answer == QLatin1String("Cancel"));
   QCOMPARE(sandbox_.UserFileContents(), userFileAfter);
@@ -650,6 +770,77 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QByteArray expected = QByteArray(writtenMeanwhile).replace("CipherKey=userfile03\n", "");
   if (codePageChosen) expected.replace("windows-1252", "windows-1251");
   QCOMPARE(sandbox_.UserFileContents(), expected);
+}
+
+void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten_data() {
+  QTest::addColumn<bool>("keyringStores");  // false: a keyring that cannot write its files (see KeyringFiles)
+  QTest::addColumn<QByteArray>("userFile");
+  QTest::addColumn<bool>("codePageChosen");  // the user chose windows-1252 before OK
+  QTest::addColumn<QByteArray>("writtenMeanwhile");
+  QTest::addColumn<QString>("said");                    // a part of the warning; empty: none shows
+  QTest::addColumn<QByteArray>("userFileAfterNextOk");  // null: no second OK
+  QTest::newRow("not remembered: the code page not put back")
+      << false << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n")
+      << "The code page was not put back, since the settings were changed while the keyring was asked: it is now "
+         "ISO-8859-15."
+      << QByteArray();
+  QTest::newRow("remembered: a key in clear text written meanwhile stays until the next OK")
+      << true << QByteArray("CipherKey=userfile03\n") << false << QByteArray("; mine\nCipherKey=other04\n")
+      << "so no key in clear text was removed from it" << QByteArray("; mine\n");
+  QTest::newRow("remembered, nothing to remove: the change stays")
+      << true << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n") << QString() << QByteArray();
+}
+
+// The keyring may wait on the user (its unlock prompt) while another
+// program writes the settings: what OK would write after the keyring's
+// answer, putting the code page back or removing a key in clear text, is
+// not written then, and the dialog says so and shows the file as it is.
+void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
+  QFETCH(bool, keyringStores);
+  QFETCH(QByteArray, userFile);
+  QFETCH(bool, codePageChosen);
+  QFETCH(QByteArray, writtenMeanwhile);
+  QFETCH(QString, said);
+  QFETCH(QByteArray, userFileAfterNextOk);
+  if (!keyringStores) {
+    filesUnwritable_ = true;
+    StartKeyringDaemon(KeyringFiles::kUnwritable);
+  }
+  if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.remember->isChecked());
+  if (codePageChosen) parts.codePage->setEditText(QStringLiteral("windows-1252"));
+  Type(parts.key, QStringLiteral("keyring02"));
+  Type(parts.repeat, QStringLiteral("keyring02"));
+  QString warnings;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        warnings += WholeText(box);
+        QVERIFY(ClickButton(box, QStringLiteral("OK")));
+      },
+      [&] {
+        // OK turns the event loop first while it waits for the keyring.
+        QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
+        parts.ok->click();
+      });
+  QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
+  QCOMPARE(ReadRememberedKey().key, QByteArray(keyringStores ? "keyring02" : ""));
+  QVERIFY(!HasSessionKey());
+  if (said.isEmpty()) {
+    QCOMPARE(warnings, QString());
+    QVERIFY(!dialog->isVisible());
+    return;
+  }
+  QVERIFY2(warnings.contains(said), qPrintable(warnings));
+  QVERIFY(dialog->isVisible());
+  if (userFileAfterNextOk.isNull()) return;
+  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
+           qPrintable(parts.rememberNote->text()));
+  parts.ok->click();
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(sandbox_.UserFileContents(), userFileAfterNextOk);
+  QCOMPARE(KeyUsedByCrypt({"keyring02", "other04"}), QStringLiteral("keyring02"));
 }
 
 // A user's file that holds a key and a broken line: the dialog names the
@@ -791,6 +982,68 @@ void KeyDialogTest::codePageListIsAnnouncedByName() {
   QCOMPARE(labels, QStringList{QStringLiteral("Code page:")});
   list->setEditText(QString());
   QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Code page"));
+}
+
+void KeyDialogTest::layoutFitsWhatTheLabelsSay_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<bool>("settingsChanged");  // true: the line on settings changed meanwhile; false: long hints
+  for (const char* language : {"en", "de", "fr"}) {
+    QTest::addRow("%s, settings changed meanwhile", language) << QString::fromLatin1(language) << true;
+    QTest::addRow("%s, long hints", language) << QString::fromLatin1(language) << false;
+  }
+}
+
+// Whatever the labels say, in any language, the dialog grows to show it:
+// every field and button keeps at least its natural height, every label the
+// height its wrapped text needs, and nothing overlaps.
+void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
+  QFETCH(QString, language);
+  QFETCH(bool, settingsChanged);
+  UseUserLanguage(QLocale(language));
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");  // a note under "Remember" of two lines or more
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY2(LayoutFault(*dialog).isEmpty(), qPrintable(LayoutFault(*dialog)));
+  // The texts change while the dialog is wide, and then it is made narrow
+  // again, as low as it lets itself be made: the labels wrap into more lines.
+  const int opened = dialog->width();
+  dialog->resize(opened * 2, dialog->height());
+  QTRY_COMPARE(dialog->width(), opened * 2);
+  if (settingsChanged) {
+    Type(parts.key, QStringLiteral("keyring02"));
+    Type(parts.repeat, QStringLiteral("keyring02"));
+    sandbox_.WriteUserFile("CipherKey=userfile03\nCodePage=windows-1252\n");
+    parts.ok->click();
+    QVERIFY(parts.settingsChanged->isVisible());
+  } else {
+    Type(parts.key, QStringLiteral("zebrafinch and more"));
+    Type(parts.repeat, QStringLiteral("zebra"));
+    QVERIFY(parts.repeatNote->isVisible());
+  }
+  QCoreApplication::processEvents();  // the layout follows the texts at the next turn of the event loop
+  QVERIFY2(LayoutFault(*dialog).isEmpty(), qPrintable(LayoutFault(*dialog)));
+  dialog->resize(opened, 0);
+  QTRY_COMPARE(dialog->width(), opened);
+  QCoreApplication::processEvents();
+  QVERIFY2(LayoutFault(*dialog).isEmpty(), qPrintable(LayoutFault(*dialog)));
+
+  // Made taller, the dialog keeps every row where it is: the spare height
+  // goes between the last text and the buttons.
+  QMap<QString, QRect> before;
+  for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) before.insert(child->objectName(), child->geometry());
+  }
+  const int taller = dialog->height() + 100;
+  dialog->resize(opened, taller);
+  QTRY_COMPARE(dialog->height(), taller);
+  QCoreApplication::processEvents();
+  for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isVisible()) continue;
+    const QRect expected = child == dialog->findChild<QDialogButtonBox*>()
+                               ? before.value(child->objectName()).translated(0, 100)
+                               : before.value(child->objectName());
+    QCOMPARE(child->geometry(), expected);
+  }
 }
 
 // Without a Secret Service the key can serve this session only, and nothing
