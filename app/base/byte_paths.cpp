@@ -8,6 +8,7 @@
 #include <QChar>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 // Doubled and trailing slashes mean nothing to the kernel; "." and ".." do,
 // after a link, and stay.
@@ -136,6 +137,8 @@ int Descriptor::release() {
   descriptor_ = -1;
   return descriptor;
 }
+
+QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QByteArray LinkTargetAt(int folder, const char* name) {
   // On the stack, where the size is known, so that the fortified call checks it.

@@ -99,3 +99,7 @@ FolderOpening OpenFolderByLevels(QByteArrayView path, MissingFolders missing, in
 
 // The target of the link `name` in the folder `folder`, or an empty array.
 QByteArray LinkTargetAt(int folder, const char* name);
+
+// The system's description of the errno value `error` (as FolderOpening
+// holds one), in the user's language, for a message.
+QString ErrnoText(int error);

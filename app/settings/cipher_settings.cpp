@@ -67,33 +67,31 @@ class ChainReading {
 
 }  // namespace
 
-static CommandKey Refused(const QString& message) { return CommandKey::Refused(message); }
-
 CommandKey ReadCipherSettings(KeyFromFiles keyFromFiles) {
   const ChainReading chain;
-  if (!chain.error().isEmpty()) return Refused(chain.error());
+  if (!chain.error().isEmpty()) return CommandKey::Refused(chain.error());
 
   CommandKey settings;
   settings.codePage = QString::fromLatin1(kDefaultCodePage);
   if (const auto codePage = chain.FirstHolding(&ParsedSettings::codePage); codePage.found) {
     settings.codePage = codePage.found->value;
     if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
-      return Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used. %3")
-                         .arg(*codePage.file, QString::number(codePage.found->line), problem));
+      return CommandKey::Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used. %3")
+                                     .arg(*codePage.file, QString::number(codePage.found->line), problem));
     }
   }
   if (keyFromFiles == KeyFromFiles::kNotRead) return settings;
 
   const auto key = chain.FirstHolding(&ParsedSettings::cipherKey);
   if (!key.found) {
-    return Refused(Text::tr("No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example "
-                            "CipherKey=mysecret, and try again.")
-                       .arg(chain.userFile()));
+    return CommandKey::Refused(Text::tr("No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example "
+                                        "CipherKey=mysecret, and try again.")
+                                   .arg(chain.userFile()));
   }
   // The key's own characters never go into a message: it is a secret.
   KeyCheck check = CheckKey(key.found->value, settings.codePage);
   if (check.problem != KeyProblem::kNone) {
-    return Refused(
+    return CommandKey::Refused(
         KeyProblemText(check, settings.codePage, KeySubject::kSetting, {*key.file, key.found->line, QString()}));
   }
   settings.key = std::move(check.bytes);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -40,8 +39,6 @@ QList<QByteArray> SettingsFileChain() {
   for (const QByteArray& folder : folders) files.append(JoinPath(JoinPath(folder, kSettingsFolder), kSettingsFileName));
   return files;
 }
-
-static QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 static SettingsFileReading Refused(const QString& message) {
   SettingsFileReading reading;

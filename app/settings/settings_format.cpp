@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <algorithm>
 #include <cstdlib>
 
 #include "secret_bytes.h"
+#include "text_position.h"
 
 namespace {
 // This file's messages, in the translators' context "SettingsFormat".
@@ -25,6 +25,7 @@ static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 namespace {
 struct LineReading {
   SettingsLine line;
+  QString meant;  // a setting line: the setting its name stands for, or empty
   QString error;
 };
 }  // namespace
@@ -86,14 +87,6 @@ static char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& units) {
 // "U+200B", as messages name a character.
 static QString CodePointName(char32_t c) {
   return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
-}
-
-// The character number of the UTF-16 index `i` in `line`, counted from 1 as
-// the other messages count: a character outside the Basic Multilingual Plane
-// counts as one.
-static qsizetype CharacterNumber(QStringView line, qsizetype i) {
-  const QStringView before = line.first(i);
-  return i + 1 - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 static bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
@@ -238,7 +231,7 @@ static QString SettingMeantBy(const QString& name) {
 // follows '=', a blank or a quote); the blank braille pattern not at an end.
 static QString HiddenCharacterProblem(QStringView line, qsizetype equals, const QString& meant, const QString& file,
                                       int number) {
-  const auto place = [&](qsizetype i) { return QString::number(CharacterNumber(line, i)); };
+  const auto place = [&](qsizetype i) { return QString::number(PositionIn(line, i).character); };
   const QString lineNumber = QString::number(number);
   char32_t previous = 0;
   for (qsizetype i = 0, units = 1; i < line.size(); previous = CodePointAt(line, i, units), i += units) {
@@ -438,7 +431,7 @@ static QString ByteOrderMarkProblem(QStringView text, const QString& file, const
              "The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or "
              "byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of "
              "a name: only one byte-order mark, at the very start of the file, may stand. Remove it.")
-      .arg(file, lineNumber, QString::number(CharacterNumber(text, at)));
+      .arg(file, lineNumber, QString::number(PositionIn(text, at).character));
 }
 
 // Why a line holds a control character, or an empty string.
@@ -482,9 +475,10 @@ static QString ReadGroupLine(QStringView trimmed, QString& group, const QString&
 }
 
 // A Name=value line: fills in `line`'s name and, for one of our settings,
-// its value; or gives the message. `text` is the whole line.
-static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLine& line, const QString& file,
-                               int number) {
+// its value, and `meant` with the setting the name stands for (see
+// SettingMeantBy); or gives the message. `text` is the whole line.
+static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLine& line, QString& meant,
+                               const QString& file, int number) {
   const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
   const QStringView name = equals < 0 ? QStringView() : TrimBlanks(trimmed.first(equals));
   if (name.isEmpty() || name.contains(QLatin1Char('"')) || name.contains(QLatin1Char(';')) ||
@@ -493,7 +487,7 @@ static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLi
   }
   line.name = name.toString();
   const QStringView value = trimmed.sliced(equals + 1);
-  const QString meant = SettingMeantBy(line.name);
+  meant = SettingMeantBy(line.name);
   if (meant.isEmpty()) return CheckOtherValue(value, line.name, file, number);
   if (QString problem = ReadValue(value, line.name, file, number, line.value); !problem.isEmpty()) return problem;
   // Checked after the form, so that a value that other readers would take
@@ -522,17 +516,16 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
     reading.error = ReadGroupLine(trimmed, group, file, lineNumber);
   } else {
     line.kind = SettingsLine::Kind::kSetting;
-    reading.error = ReadSettingLine(text, trimmed, line, file, number);
+    reading.error = ReadSettingLine(text, trimmed, line, reading.meant, file, number);
   }
   line.topLevel = group.isEmpty();
   return reading;
 }
 
-// Whether a setting line is one of ours somewhere a reader would pass over
-// it: in another case, under another group, or spelt with escapes. Returns
-// the setting's proper name then.
-static QString MisplacedSettingName(const SettingsLine& line) {
-  const QString meant = SettingMeantBy(line.name);
+// Whether a setting line whose name stands for `meant` is one of ours
+// somewhere a reader would pass over it: in another case, under another
+// group, or spelt with escapes. Returns the setting's proper name then.
+static QString MisplacedSettingName(const SettingsLine& line, const QString& meant) {
   if (meant.isEmpty() || (line.topLevel && line.name == meant)) return {};
   return meant;
 }
@@ -605,12 +598,13 @@ static RawLine NextLine(QByteArrayView bytes, qsizetype& start) {
   return line;
 }
 
-// Why a setting line read as `setting` cannot stand where it is: one of
+// Why a setting line read as `reading` cannot stand where it is: one of
 // ours that a reader would pass over, or a name written twice at the top
 // level (`lineOfName` holds the lines of the names seen so far there).
-static QString PlacementProblem(const SettingsLine& setting, const QString& group, QHash<QString, int>& lineOfName,
+static QString PlacementProblem(const LineReading& reading, const QString& group, QHash<QString, int>& lineOfName,
                                 const QString& file, int number) {
-  if (const QString proper = MisplacedSettingName(setting); !proper.isEmpty()) {
+  const SettingsLine& setting = reading.line;
+  if (const QString proper = MisplacedSettingName(setting, reading.meant); !proper.isEmpty()) {
     const QString written = group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name;
     const QString others = CharactersOutsideAscii(setting.name);
     return others.isEmpty()
@@ -644,7 +638,7 @@ static LineReading DecodeAndReadLine(const RawLine& raw, LineEnds ends, QString&
                       "remove it.")
                        .arg(file, QString::number(number));
   } else if (ends != LineEnds::kNoLineFeed && raw.ending == QByteArrayView("\r")) {
-    reading.error = LoneCarriageReturnMessage(file, number, CharacterNumber(decoded, decoded.size()) - 1, ends);
+    reading.error = LoneCarriageReturnMessage(file, number, PositionIn(decoded, decoded.size()).character - 1, ends);
   } else {
     reading = ReadLine(decoded, group, file, number);
   }
@@ -667,7 +661,7 @@ ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {
     const RawLine raw = NextLine(bytes, start);
     LineReading reading = DecodeAndReadLine(raw, ends, group, file, number);
     if (reading.error.isEmpty() && reading.line.kind == SettingsLine::Kind::kSetting) {
-      reading.error = PlacementProblem(reading.line, group, lineOfName, file, number);
+      reading.error = PlacementProblem(reading, group, lineOfName, file, number);
     }
     if (!reading.error.isEmpty()) {
       parsed.Clear();

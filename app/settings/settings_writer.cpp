@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 #include "byte_paths.h"
 #include "secret_bytes.h"
@@ -21,8 +20,6 @@ struct Text {
   Q_DECLARE_TR_FUNCTIONS(SettingsWriter)
 };
 }  // namespace
-
-static QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Puts `contents` in place of the file `name` in `folder` atomically: written
 // in full to a new file beside it first, then renamed over it, so that a
