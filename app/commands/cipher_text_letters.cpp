@@ -2,7 +2,10 @@
 
 static bool IsCipherLetter(char16_t c) { return static_cast<char16_t>(c - u'a') < 16; }
 
-bool IsCipherWhiteSpace(QChar c) { return c.isSpace(); }
+// Whether `c` is white space between cipher letters: what QChar::isSpace
+// takes (the Unicode spaces, tab, the line breaks '\n', '\r', U+0085, U+2028,
+// U+2029). Zero-width characters and quote marks are not.
+static bool IsCipherWhiteSpace(QChar c) { return c.isSpace(); }
 
 CipherTextScan ScanCipherText(QStringView text) {
   // Cipher text as Crypt writes it is letters alone, which one branch-free

@@ -15,11 +15,6 @@ struct CipherTextScan {
   bool lettersOnly() const { return firstOther < 0; }
 };
 
-// Whether `c` is white space between cipher letters: what QChar::isSpace
-// takes (the Unicode spaces, tab, the line breaks '\n', '\r', U+0085, U+2028,
-// U+2029). Zero-width characters and quote marks are not.
-bool IsCipherWhiteSpace(QChar c);
-
 CipherTextScan ScanCipherText(QStringView text);
 
 // What Decrypt hands the cipher: the letters alone when the text holds

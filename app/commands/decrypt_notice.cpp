@@ -24,12 +24,23 @@ struct Text {
 
 static QString Number(qsizetype n) { return QLocale().toString(n); }
 
+// A text decrypted under a wrong key holds a character that is not valid
+// text about once in eight bytes, so a key whose first this many bytes are
+// valid text is the one the text was enciphered under: a later fault comes
+// from the code page or from damage. Other keys are tried only when the
+// first fault lies within that many bytes, and on the cipher text's first
+// twice as many letters; a key that passes there is then tried on the whole.
+static constexpr qsizetype kKeyTryBytes = 4096;
+
 static bool IsInvalidCharacter(char16_t code) {
   const bool control = code < 0x20 ? code != u'\t' && code != u'\n' && code != u'\r' : code - 0x7Fu <= 0x9Fu - 0x7Fu;
   return control || code == QChar::ReplacementCharacter;
 }
 
-qsizetype FirstInvalidCharacter(QStringView text) {
+// The index of the first character of `text` that is not valid text: U+FFFD
+// (what a decoder puts for bytes the code page does not hold) or a control
+// character other than tab and the line breaks '\n' and '\r'. -1 when none.
+static qsizetype FirstInvalidCharacter(QStringView text) {
   // A branch-free pass first (it vectorises): valid text is the normal case.
   bool invalid = false;
   for (const char16_t* c = text.utf16(); c != text.utf16() + text.size(); ++c) invalid |= IsInvalidCharacter(*c);
@@ -37,7 +48,11 @@ qsizetype FirstInvalidCharacter(QStringView text) {
   return std::find_if(text.begin(), text.end(), [](QChar c) { return IsInvalidCharacter(c.unicode()); }) - text.begin();
 }
 
-bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix) {
+// Whether `bytes` are valid text in `codePage`: no zero byte, and decoded
+// without U+FFFD or a control character but tab and line breaks. With
+// `prefix`, the bytes are the start of a longer text, so a character whose
+// bytes go on past the end is no fault.
+static bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix = false) {
   if (bytes.contains('\0')) return false;
   // A decoder that keeps state holds back the bytes of a character cut at the end.
   const QStringDecoder::Flags flags = prefix
@@ -49,7 +64,9 @@ bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix) {
   return FirstInvalidCharacter(text) < 0;
 }
 
-QString OtherCodePage(const QString& codePage) {
+// The code page that cipher text most often comes from when it is not
+// `codePage`: windows-1252, or UTF-8 when that is `codePage`.
+static QString OtherCodePage(const QString& codePage) {
   const bool windows1252 = codePage.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0 ||
                            codePage.compare(QLatin1String("cp1252"), Qt::CaseInsensitive) == 0;
   return windows1252 ? QString::fromLatin1(kDefaultCodePage) : QStringLiteral("windows-1252");

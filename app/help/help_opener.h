@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QAction;
 class HelpWindow;
 class TForm1;
 

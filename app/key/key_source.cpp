@@ -1,7 +1,6 @@
 #include "key_source.h"
 
 #include <QCoreApplication>
-#include <optional>
 
 #include "cipher_settings.h"
 #include "key_rules.h"
@@ -11,9 +10,6 @@ namespace {
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(KeySource)
 };
-}  // namespace
-
-namespace {
 
 // The session's key: the only copy that outlives a command, cleared by
 // SecretBytes at replacement and at the end of the program.
@@ -25,84 +21,88 @@ void SetSessionKey(QByteArrayView key) { sessionKey = SecretBytes::CopyOf(key); 
 void ClearSessionKey() { sessionKey = SecretBytes(); }
 bool HasSessionKey() { return !sessionKey.isEmpty(); }
 
-static CommandKey Refused(const QString& message) { return CommandKey::Refused(message); }
-
 CommandKey ReadFilesKey() { return ReadCipherSettings(KeyFromFiles::kRead); }
 
-// The order of the sources, with the keyring asked only when the session
-// holds no key (`given`: its answer, when the caller has it already). The
-// files are read once, whichever source wins: with their key when neither
-// source before them holds one, else for the code page and their checks
-// alone.
-static CommandKey FirstKey(const RememberedKey* given) {
-  std::optional<RememberedKey> read;
-  const RememberedKey* remembered = nullptr;
-  if (!HasSessionKey()) {
-    if (given == nullptr) read = ReadRememberedKey();
-    remembered = given != nullptr ? given : &*read;
-    if (remembered->answer == KeyringAnswer::kNoKey || remembered->answer == KeyringAnswer::kNoKeyring) {
-      return ReadFilesKey();
-    }
+// In both orders below the files are read once, whichever source wins:
+// with their key when neither source before them holds one, else for the
+// code page and their checks alone.
+
+// The session's key, ahead of the keyring, which is then not asked.
+static CommandKey SessionKeyFirst() {
+  CommandKey result = ReadCipherSettings(KeyFromFiles::kNotRead);
+  if (!result.error.isEmpty()) return result;
+  result.key = SecretBytes::CopyOf(sessionKey.view());
+  result.source = KeySource::kSession;
+  return result;
+}
+
+// With no session key: the keyring's answer decides whether the files' key
+// serves.
+static CommandKey RememberedKeyFirst(const RememberedKey& remembered) {
+  if (remembered.answer == KeyringAnswer::kNoKey || remembered.answer == KeyringAnswer::kNoKeyring) {
+    return ReadFilesKey();
   }
   CommandKey result = ReadCipherSettings(KeyFromFiles::kNotRead);
   if (!result.error.isEmpty()) return result;
-  if (remembered == nullptr) {
-    result.key = SecretBytes::CopyOf(sessionKey.view());
-    result.source = KeySource::kSession;
-    return result;
-  }
   // In every case but a key: a key is, or may be, remembered there, and
   // another key in its place would give cipher text under a key the user
   // did not choose.
-  switch (remembered->answer) {
+  switch (remembered.answer) {
     case KeyringAnswer::kKey:
       break;
     case KeyringAnswer::kUnreachable:
       //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
       //: whole sentences.
-      return Refused(Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
-                        "key is used in its place. Start or unlock the keyring and try again, set a key for this "
-                        "session in Key and Code Page (Ctrl+K), or press Forget there to stop using the "
-                        "remembered key.")
-                         .arg(remembered->problem));
+      return CommandKey::Refused(
+          Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
+                   "key is used in its place. Start or unlock the keyring and try again, set a key for this "
+                   "session in Key and Code Page (Ctrl+K), or press Forget there to stop using the "
+                   "remembered key.")
+              .arg(remembered.problem));
     case KeyringAnswer::kUnusable:
-      if (remembered->entries > 1) {
+      if (remembered.entries > 1) {
         //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
         //: whole sentences.
-        return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key "
-                                "and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there "
-                                "anew, which replaces them.")
-                           .arg(remembered->problem));
+        return CommandKey::Refused(
+            Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key "
+                     "and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there "
+                     "anew, which replaces them.")
+                .arg(remembered.problem));
       }
       //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
       //: whole sentences.
-      return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key and "
-                        "Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.")
-                         .arg(remembered->problem));
+      return CommandKey::Refused(
+          Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key and "
+                   "Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.")
+              .arg(remembered.problem));
     case KeyringAnswer::kLocked:
       //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why, in
       //: whole sentences.
-      return Refused(Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
-                        "keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press "
-                        "Forget there to remove the remembered key.")
-                         .arg(remembered->problem));
+      return CommandKey::Refused(
+          Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
+                   "keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press "
+                   "Forget there to remove the remembered key.")
+              .arg(remembered.problem));
     default:  // kRefused
       //: "Key and Code Page" names the menu entry that opens the key dialog. %1 says why, in whole sentences.
-      return Refused(Text::tr("The remembered key cannot be used. %1 A key may be remembered there, so no other key is "
-                        "used in its place. Unlock the keyring and try again, or set a key for this session in Key "
-                        "and Code Page (Ctrl+K).")
-                         .arg(remembered->problem));
+      return CommandKey::Refused(
+          Text::tr("The remembered key cannot be used. %1 A key may be remembered there, so no other key is "
+                   "used in its place. Unlock the keyring and try again, or set a key for this session in Key "
+                   "and Code Page (Ctrl+K).")
+              .arg(remembered.problem));
   }
-  KeyCheck check = CheckKeyBytes(remembered->key.view());
+  KeyCheck check = CheckKeyBytes(remembered.key.view());
   if (check.problem != KeyProblem::kNone) {
-    return Refused(
-        KeyProblemText(check, result.codePage, KeySubject::kRemembered, KeyPlace{QString(), 0, remembered->place}));
+    return CommandKey::Refused(
+        KeyProblemText(check, result.codePage, KeySubject::kRemembered, KeyPlace{QString(), 0, remembered.place}));
   }
   result.key = std::move(check.bytes);
   result.source = KeySource::kKeyring;
   return result;
 }
 
-CommandKey ReadCommandKey() { return FirstKey(nullptr); }
+CommandKey ReadCommandKey() { return HasSessionKey() ? SessionKeyFirst() : RememberedKeyFirst(ReadRememberedKey()); }
 
-CommandKey ReadCommandKey(const RememberedKey& remembered) { return FirstKey(&remembered); }
+CommandKey ReadCommandKey(const RememberedKey& remembered) {
+  return HasSessionKey() ? SessionKeyFirst() : RememberedKeyFirst(remembered);
+}

@@ -211,30 +211,26 @@ static auto AwayFromTheWindows(Work work) {
   return result;
 }
 
+// Why a keyring on the bus could not be asked.
+static QString NoAnswer(const Error& error) {
+  return Text::tr("The desktop's keyring did not answer (%1).").arg(error.Text());
+}
+
 // The answer when the keyring could not be asked: a missing keyring passes
-// on to the other sources unless the record says a key is remembered there.
+// on to the other sources unless the record says (or, unreadable, may say)
+// that a key is remembered there.
 static RememberedKey NotAnswered(const Error& error) {
   RememberedKey result;
   if (KeyringOnBus()) {
     result.answer = KeyringAnswer::kRefused;
-    result.problem = Text::tr("The desktop's keyring did not answer (%1).").arg(error.Text());
+    result.problem = NoAnswer(error);
     return result;
   }
   const KeyRecordReading record = ReadKeyRecord();
-  switch (record.state) {
-    case RecordedKey::kNone:
-      result.answer = KeyringAnswer::kNoKeyring;
-      result.problem = Text::tr("No desktop keyring answers (%1).").arg(error.Text());
-      break;
-    case RecordedKey::kRemembered:
-      result.answer = KeyringAnswer::kUnreachable;
-      result.problem = Text::tr("No desktop keyring answers (%1).").arg(error.Text());
-      break;
-    case RecordedKey::kUnreadable:
-      result.answer = KeyringAnswer::kUnreachable;
-      result.problem = Text::tr("No desktop keyring answers (%1). %2").arg(error.Text(), record.problem);
-      break;
-  }
+  result.answer = record.state == RecordedKey::kNone ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable;
+  result.problem = record.state == RecordedKey::kUnreadable
+                       ? Text::tr("No desktop keyring answers (%1). %2").arg(error.Text(), record.problem)
+                       : Text::tr("No desktop keyring answers (%1).").arg(error.Text());
   return result;
 }
 
@@ -351,11 +347,6 @@ static RememberedKey ReadFromKeyring(UnlockPrompt prompt) {
 
 RememberedKey ReadRememberedKey(UnlockPrompt prompt) {
   return AwayFromTheWindows([prompt] { return ReadFromKeyring(prompt); });
-}
-
-// Why the keyring could not be asked, for Remember and Forget.
-static QString NoAnswer(const Error& error) {
-  return Text::tr("The desktop's keyring did not answer (%1).").arg(error.Text());
 }
 
 // Runs a QtKeychain job to its end, on this thread: its answers come
@@ -546,6 +537,15 @@ struct BeforeForget {
 
 }  // namespace
 
+// Unlocks `entries`, so that none stays behind the removal; an empty
+// string, or why one stays locked.
+static QString UnlockForForgetting(SecretService* service, const QList<SecretItem*>& entries, Error& error) {
+  if (UnlockAll(service, entries, error)) return {};
+  return Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the "
+                  "desktop's password manager, and try again.")
+      .arg(PlacesOf(service, entries, true));
+}
+
 // Unlocks every entry of ours, so that none stays behind the removal; where
 // no keyring answers, drops the record alone.
 static BeforeForget PrepareToForget() {
@@ -571,12 +571,7 @@ static BeforeForget PrepareToForget() {
     return result;
   }
   result.answered = true;
-  const QList<SecretItem*> entries = ours->List();
-  if (!UnlockAll(service.get(), entries, error)) {
-    result.problem = Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in "
-                              "the desktop's password manager, and try again.")
-                         .arg(PlacesOf(service.get(), entries, true));
-  }
+  result.problem = UnlockForForgetting(service.get(), ours->List(), error);
   return result;
 }
 
@@ -588,11 +583,7 @@ static QString RemoveTheRest() {
   const std::optional<Entries> ours = service ? FindOurs(service.get(), error) : std::nullopt;
   if (!ours) return NoAnswer(error);
   const QList<SecretItem*> entries = ours->List();
-  if (!UnlockAll(service.get(), entries, error)) {
-    return Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the "
-                    "desktop's password manager, and try again.")
-        .arg(PlacesOf(service.get(), entries, true));
-  }
+  if (QString locked = UnlockForForgetting(service.get(), entries, error); !locked.isEmpty()) return locked;
   for (SecretItem* entry : entries) {
     if (!secret_item_delete_sync(entry, nullptr, error.Out())) {
       return Text::tr("The desktop's keyring did not remove the entry for nibblecrypt (%1). %2")

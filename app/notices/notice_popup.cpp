@@ -54,10 +54,8 @@ void NoticePopup::Show(const QString& text, const QWidget& beside) {
     if (bounds.bottom() > room.bottom()) bounds.moveBottom(beside.mapToGlobal(QPoint(0, -kGap)).y());
   }
   setGeometry(bounds);
-  if (!isVisible()) {
-    window_.installEventFilter(this);
-    qApp->installEventFilter(this);
-  }
+  // The application's filter sees every event, the window's own among them.
+  if (!isVisible()) qApp->installEventFilter(this);
   show();
   raise();
   // The X11 platform makes the shown window anew and takes
@@ -77,7 +75,6 @@ void NoticePopup::Show(const QString& text, const QWidget& beside) {
 
 void NoticePopup::Dismiss() {
   timer_.stop();
-  window_.removeEventFilter(this);
   qApp->removeEventFilter(this);
   hide();
 }

@@ -9,7 +9,7 @@ void UseApplicationIdentity() {
   // The same renderings as the installed theme icon, built in: a theme
   // lookup would cost start-up time and find the same pictures.
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {NIBBLECRYPT_ICON_SIZES}) {
     icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(id, QString::number(size)), QSize(size, size));
   }
   QApplication::setWindowIcon(icon);

@@ -4,14 +4,9 @@
 // it; without a Secret Service the files' keys are still tried.
 #include "keys_at_hand.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QProcess>
 #include <QTest>
 
-#include "cipher/cipher.h"
 #include "commands.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
@@ -67,13 +62,8 @@ void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
 // sees no Unlock call and makes no prompt, which a read would.
 void KeysAtHandTest::lockedKeyringIsNeverAskedForAHint() {
   QCOMPARE(RememberKey("keyringkey").problem, QString());
-  QDBusMessage lock = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-      QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
-  lock << QVariant::fromValue(
-      QList<QDBusObjectPath>{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))});
-  const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
-  QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+  LockCollection();
+  if (QTest::currentTestFailed()) return;
 
   QProcess monitor;
   monitor.start(QStringLiteral("dbus-monitor"),

@@ -17,10 +17,9 @@ void ControlScalingTest::scalesEachEdge_data() {
   QTest::addColumn<QRect>("scaled");
   QTest::newRow("designed height") << QRect(56, 8, 137, 49) << 13 << QRect(56, 8, 137, 49);
   QTest::newRow("double") << QRect(56, 8, 137, 49) << 26 << QRect(112, 16, 274, 98);
-  // 16/13: left 56 -> 68.92 -> 69, right 193 -> 237.54 -> 238, so width 169
-  // (not 137 * 16/13 = 168.6 -> 169 by chance; see the next row).
   // 16/13: left 56 -> 68.92 -> 69, top 8 -> 9.85 -> 10, right 193 -> 237.54 -> 238,
-  // bottom 57 -> 70.15 -> 70.
+  // bottom 57 -> 70.15 -> 70, so width 169 (which 137 * 16/13 = 168.6 gives
+  // too, by chance; see the next row).
   QTest::newRow("16 px") << QRect(56, 8, 137, 49) << 16 << QRect(69, 10, 169, 60);
   // Edges, not sizes: left 1 -> 1.46 -> 1 and right 2 -> 2.92 -> 3 give a
   // width of 2, where scaling the width alone would give 1.46 -> 1.
