@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "text_position.h"
+
 namespace {
 // This file's messages, in the translators' context "TextConversion".
 struct Text {
@@ -147,11 +149,11 @@ QString DescribeCharacter(char32_t codePoint) {
 // (a surrogate pair as one), and a lone surrogate as itself.
 static QString UnencodableMessage(const QString& text, const QString& codePage) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    qsizetype length = 1;
+    const char32_t codePoint = CodePointAt(text, i, length);
     const QString character = text.mid(i, length);
     QByteArray ignored;
     if (!EncodeExactly(character, codePage, ignored)) {
-      const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
       return Text::tr(
                  "The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. "
                  "Remove the character, or set CodePage to a code page that holds it, such as UTF-8.")

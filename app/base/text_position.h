@@ -15,3 +15,9 @@ struct TextPosition {
 // The position of the UTF-16 code unit at `index` of `text`; an index at the
 // end gives the position just after the last character.
 TextPosition PositionIn(QStringView text, qsizetype index);
+
+// The code point that starts at the UTF-16 code unit `index` of `text`: a
+// surrogate pair taken whole, a lone surrogate as itself. `units` gets the
+// number of code units it takes (1 or 2).
+char32_t CodePointAt(QStringView text, qsizetype index, qsizetype& units);
+char32_t CodePointAt(QStringView text, qsizetype index);

@@ -96,14 +96,6 @@ static SecretBytes KeyInCodePage(const SecretBytes& key, const QString& from, co
   return check.problem == KeyProblem::kNone ? std::move(check.bytes) : SecretBytes();
 }
 
-// The character at `index` of `text`, a surrogate pair taken whole.
-static char32_t CodePointAt(QStringView text, qsizetype index) {
-  if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-    return QChar::surrogateToUcs4(text[index], text[index + 1]);
-  }
-  return text[index].unicode();
-}
-
 namespace {
 // What makes a decrypted text look wrong: one sentence for each.
 enum class Finding { kNotText, kControlCharacter, kZeroByte };

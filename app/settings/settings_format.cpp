@@ -73,17 +73,6 @@ static QString NameAsOtherReadersSeeIt(QStringView name) {
   return decoded;
 }
 
-// The code point at `i` of `text` and the number of UTF-16 units it takes: a
-// lone surrogate stands for itself.
-static char32_t CodePointAt(QStringView text, qsizetype i, qsizetype& units) {
-  units = 1;
-  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-    units = 2;
-    return QChar::surrogateToUcs4(text[i], text[i + 1]);
-  }
-  return text[i].unicode();
-}
-
 // "U+200B", as messages name a character.
 static QString CodePointName(char32_t c) {
   return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
