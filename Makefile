@@ -19,7 +19,7 @@ export CTEST_PARALLEL_LEVEL := $(JOBS)
 # debian/rules read it from the environment.
 export NIBBLECRYPT_WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: deps build run test test-plain test-sanitized test-fuzz test-package fuzz fuzz-build bench package clean
+.PHONY: deps build run test test-plain test-sanitized test-fuzz test-package fuzz bench package clean
 
 deps:
 	@scripts/install-deps
@@ -43,18 +43,13 @@ test-plain: deps
 test-sanitized: deps
 	cmake --workflow --preset sanitize
 
-fuzz-build: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-
 # Each fuzz target is a test of the fuzz tree, as long as the configure step
-# says (the preset's few seconds unless given).
-test-fuzz: fuzz-build
-	cmake --preset fuzz -DNIBBLECRYPT_FUZZ_SECONDS=$(FUZZ_BRIEF_SECONDS)
-	ctest --preset fuzz
-
-fuzz: fuzz-build
-	cmake --preset fuzz -DNIBBLECRYPT_FUZZ_SECONDS=$(FUZZ_SECONDS)
+# says: briefly for the test suite, FUZZ_SECONDS for `make fuzz`.
+test-fuzz: FUZZ_RUN_SECONDS = $(FUZZ_BRIEF_SECONDS)
+fuzz: FUZZ_RUN_SECONDS = $(FUZZ_SECONDS)
+test-fuzz fuzz: deps
+	cmake --preset fuzz -DNIBBLECRYPT_FUZZ_SECONDS=$(FUZZ_RUN_SECONDS)
+	cmake --build --preset fuzz
 	ctest --preset fuzz
 
 # Each benchmark prints its ratios with their targets, a miss marked, and

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,9 +146,9 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
 
   ShowKeyCharacters(false);
   ShowState();
+  // Either change reaches CheckInput through its signal.
   codePage_->setEditText(codePageAtOpen_);
   remember_->setChecked(remember_->isEnabled() && RememberChoice());
-  CheckInput();
   keyField_->setFocus();
 }
 
@@ -343,7 +342,6 @@ bool KeyDialog::ShowedChangedSettings() {
           : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
                "press OK again."));
   settingsChanged_->show();
-  CheckInput();
   return true;
 }
 

@@ -10,11 +10,11 @@
 static const QKeySequence kOpenShortcut(Qt::CTRL | Qt::Key_K);
 
 KeyDialogOpener::KeyDialogOpener(TForm1& form) : QObject(&form), form_(form) {
-  open_ = new QAction(tr("Key and Code Page…"), this);
-  open_->setShortcut(kOpenShortcut);
-  open_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_, &QAction::triggered, this, &KeyDialogOpener::Open);
-  form.addAction(open_);
+  auto* open = new QAction(tr("Key and Code Page…"), this);
+  open->setShortcut(kOpenShortcut);
+  open->setShortcutContext(Qt::WindowShortcut);
+  connect(open, &QAction::triggered, this, &KeyDialogOpener::Open);
+  form.addAction(open);
   for (QPlainTextEdit* box : {form.Memo1, form.Memo2}) box->installEventFilter(this);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-class QAction;
 class TForm1;
 
 class KeyDialogOpener : public QObject {
@@ -26,5 +25,4 @@ class KeyDialogOpener : public QObject {
 
  private:
   TForm1& form_;
-  QAction* open_;
 };

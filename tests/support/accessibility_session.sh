@@ -7,8 +7,7 @@
 set -euo pipefail
 . "$(dirname "$0")/private_bus_config.sh"
 
-# How long the X server and the accessibility bus may take to come up, in
-# tenths of a second.
+# How long the accessibility bus may take to come up, in tenths of a second.
 readonly kStartTenths=100
 
 if [ "${1:-}" = --inside ]; then
@@ -39,45 +38,15 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 scratch=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
-
-# Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$scratch/display" ]; then
-  echo "accessibility_session.sh: Xvfb did not start:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 1
-fi
 
 # The bus knows no services: the accessibility bus is started above by hand.
 write_private_bus_config "$scratch/bus.conf" "$scratch/runtime"
 
-export DISPLAY=:$(head -n1 "$scratch/display")
-# Xvfb names its display once it listens; a loaded machine may still keep a
-# first client waiting, so the buses start once one has been let in.
-for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  echo "accessibility_session.sh: no client could connect to $DISPLAY:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 1
-fi
 export HOME=$scratch/home
 export XDG_RUNTIME_DIR=$scratch/runtime
-export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_KEYRING_CONTROL AT_SPI_BUS_ADDRESS
-dbus-run-session --config-file="$scratch/bus.conf" -- "$0" --inside "$@"
+# The X server, and Qt's xcb platform, from x11_session.sh.
+"$(dirname "$0")/x11_session.sh" dbus-run-session --config-file="$scratch/bus.conf" -- "$0" --inside "$@"

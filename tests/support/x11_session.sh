@@ -3,25 +3,36 @@
 # itself, so that parallel runs do not meet), with Qt on its X11 platform.
 # Usage: x11_session.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
+
+# How long the X server may take to come up, in tenths of a second.
+readonly kStartTenths=100
+
 scratch=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" 2>/dev/null &
+# Xvfb writes the number of the display it picked to descriptor 5.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
-for ((tenth = 0; tenth < 100; ++tenth)); do
+for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
   [ -s "$scratch/display" ] && break
   sleep 0.1
 done
-[ -s "$scratch/display" ] || { echo "x11_session.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$scratch/display")
+if [ ! -s "$scratch/display" ]; then
+  echo "x11_session.sh: Xvfb did not start:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(head -n1 "$scratch/display")
 # Xvfb names its display once it listens; a loaded machine may still keep a
-# first client waiting, so the test starts once one has been let in.
-for ((tenth = 0; tenth < 100; ++tenth)); do
+# first client waiting, so the command starts once one has been let in.
+for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
 done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "x11_session.sh: no client could connect to $DISPLAY" >&2; exit 1; }
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "x11_session.sh: no client could connect to $DISPLAY:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
 export QT_QPA_PLATFORM=xcb
-status=0
-"$@" || status=$?
-exit $status
+"$@"
