@@ -12,15 +12,11 @@
 #include "settings_sandbox.h"
 #include "cipher_letters.h"
 
-static const QString kFixedText = QStringLiteral("a fixed text");
-
 // The candidate keys, one for each source, in the order the sources rank.
 static const QByteArray kSessionKey("session01");
 static const QByteArray kKeyringKey("keyring02");
 static const QByteArray kUserFileKey("userfile03");
 static const QByteArray kDefaultsKey("defaults04");
-
-static QString LettersUnder(const QByteArray& key) { return CipherLetters(kFixedText.toUtf8(), key.constData()); }
 
 Q_DECLARE_METATYPE(KeySource)
 

@@ -22,7 +22,6 @@ Q_DECLARE_METATYPE(RecordedKey)
 // which a text entry or an INI file would treat specially.
 static const QByteArray kBinaryKey("\t\xff,\"k\xe9y\x80", 8);
 
-static const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
 static const QString kSessionCollection = QStringLiteral("/org/freedesktop/secrets/collection/session");
 
 // The record's folder of this test session.

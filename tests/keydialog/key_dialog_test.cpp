@@ -31,10 +31,6 @@
 #include "text_conversion.h"
 #include "user_language.h"
 
-static const QString kFixedText = QStringLiteral("a fixed text");
-
-static QString LettersUnder(const QByteArray& key) { return CipherLetters(kFixedText.toUtf8(), key.constData()); }
-
 // The key a Crypt of the fixed text used, found among `candidates` by its
 // letters; a refusal gives its message instead.
 static QString KeyUsedByCrypt(const QList<QByteArray>& candidates) {
@@ -207,8 +203,6 @@ class KeyDialogTest : public QObject {
   SettingsSandbox sandbox_;
   bool filesUnwritable_ = false;  // the keyring daemon runs with KeyringFiles::kUnwritable
 };
-
-static const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
 
 void KeyDialogTest::init() {
   sandbox_.RemoveUserFile();

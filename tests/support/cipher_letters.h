@@ -21,6 +21,11 @@ inline QString CipherLetters(const QByteArray& plain, const char* key = kDeliver
   return QString::fromLatin1(cipher::ResultText);
 }
 
+// A text that the key tests encipher to tell which key a command used, and
+// its letters under `key`.
+inline const QString kFixedText = QStringLiteral("a fixed text");
+inline QString LettersUnder(const QByteArray& key) { return CipherLetters(kFixedText.toUtf8(), key.constData()); }
+
 // The letters that the known-answer file gives for `plain` under `key`
 // (worked out by hand, not by the code), or an empty string when it holds
 // no such line.

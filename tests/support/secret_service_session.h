@@ -97,6 +97,8 @@ inline void StoreWithSecretTool(const QByteArray& secret, const QString& type, c
 }
 
 inline const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+// The collection that a new GNOME Keyring makes for the session's password.
+inline const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
 
 // The paths of every entry of nibblecrypt's, locked or not, in every
 // collection, as the Secret Service lists them.
@@ -120,7 +122,7 @@ inline QStringList OurEntryPaths() {
 
 // Locks the collection at `path` (the login keyring's by default), which
 // then cannot be unlocked without a prompt, but for a restart of the daemon.
-inline void LockCollection(const QString& path = QStringLiteral("/org/freedesktop/secrets/collection/login")) {
+inline void LockCollection(const QString& path = kLoginCollection) {
   QDBusMessage lock =
       QDBusMessage::createMethodCall(kSecretService, QStringLiteral("/org/freedesktop/secrets"),
                                      QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
