@@ -101,8 +101,7 @@ static qsizetype LongestParagraph(const QString& text) {
 
 // The road of Crypt: key and settings, text to bytes, the cipher, letters
 // to text. Its result is one paragraph of two letters per byte.
-static CommandResult Crypt(const QString& plainText, const ResultRoom& room) {
-  const CommandKey key = ReadCommandKey();
+static CommandResult Crypt(const CommandKey& key, const QString& plainText, const ResultRoom& room) {
   if (!key.error.isEmpty()) return {{}, key.error};
   if (QString problem = ZeroCharacterProblem(plainText); !problem.isEmpty()) return {{}, problem};
   const EncodedText input = EncodeText(plainText, key.codePage);
@@ -127,8 +126,7 @@ static CommandResult Crypt(const QString& plainText, const ResultRoom& room) {
 // cipher, bytes to text, and a look at whether the text seems right. Its
 // result has at most one character per byte pair, in paragraphs known only
 // once decrypted.
-static CommandResult Decrypt(const QString& cipherText, const ResultRoom& room) {
-  const CommandKey key = ReadCommandKey();
+static CommandResult Decrypt(const CommandKey& key, const QString& cipherText, const ResultRoom& room) {
   if (!key.error.isEmpty()) return {{}, key.error};
   const CipherTextScan scan = ScanCipherText(cipherText);
   const EncodedText input = EncodeText(CipherInput(cipherText, scan), key.codePage);
@@ -156,19 +154,28 @@ static CommandResult Decrypt(const QString& cipherText, const ResultRoom& room) 
   return result;
 }
 
-// Tells the listener of the command before and after it runs.
-static CommandResult Told(Command command, CommandResult (*run)(const QString&, const ResultRoom&),
-                          const QString& source, const ResultRoom& room) {
+CommandRun::CommandRun(Command command, const QString& source, const ResultRoom& room, QObject* parent)
+    : QObject(parent), command_(command), source_(source), room_(room) {
+  connect(&keyReading_, &CommandKeyReading::longWait, this, &CommandRun::longWait);
+  connect(&keyReading_, &CommandKeyReading::finished, this, [this] {
+    CommandKey key = std::move(keyReading_.key());
+    result_ = command_ == Command::kCrypt ? ::Crypt(key, source_, room_) : ::Decrypt(key, source_, room_);
+    key = CommandKey();  // its copy of the key goes now
+    source_.clear();
+    finished_ = true;
+    if (listener) listener->CommandFinished(command_, result_);
+    emit finished();
+  });
   if (listener) listener->CommandStarting(command);
-  CommandResult result = run(source, room);
-  if (listener) listener->CommandFinished(command, result);
-  return result;
+  keyReading_.start();
 }
 
-CommandResult CryptText(const QString& plainText, const ResultRoom& room) {
-  return Told(Command::kCrypt, Crypt, plainText, room);
+CommandRun* CommandRun::Crypt(const QString& plainText, const ResultRoom& room, QObject* parent) {
+  return new CommandRun(Command::kCrypt, plainText, room, parent);
 }
 
-CommandResult DecryptLetters(const QString& cipherText, const ResultRoom& room) {
-  return Told(Command::kDecrypt, Decrypt, cipherText, room);
+CommandRun* CommandRun::Decrypt(const QString& cipherText, const ResultRoom& room, QObject* parent) {
+  return new CommandRun(Command::kDecrypt, cipherText, room, parent);
 }
+
+void CommandRun::Cancel() { keyReading_.Cancel(); }

@@ -1,8 +1,10 @@
 // The two commands apart from the window: the text of the source box in, the
 // new text of the other box out, or a message when something is unusable or
-// too big. Each reads its key and the settings afresh (see key_source.h).
+// too big. Each reads its key and the settings afresh (see key_source.h),
+// asynchronously, since the keyring may keep it waiting.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <limits>
@@ -51,11 +53,45 @@ struct ResultRoom {
   std::function<void()> releaseHistory = {};
 };
 
-// "Crypt": the upper box's text, enciphered into letters a to p.
-CommandResult CryptText(const QString& plainText, const ResultRoom& room = {});
+// One command from its click to its result, without ever making the event
+// loop's thread wait: made by Crypt() or Decrypt() with the text as it stood
+// at the click, it reads its key (CommandKeyReading), then runs the cipher
+// and emits finished(), from the event loop, never from inside the call that
+// made it. While the keyring keeps it waiting longer than kKeyringPatience
+// it emits longWait(), so that the window can say so and offer to stop;
+// Cancel() and the keyring's bound refuse it with a message, and the
+// result's text is then not to be shown. The listener hears of it as it
+// starts and as it finishes, before finished().
+class CommandRun : public QObject {
+  Q_OBJECT
 
-// "Decrypt": the lower box's letters, deciphered into text. When the box holds
-// nothing but letters a to p and white space, the cipher gets the letters
-// alone (cipher_text_letters.h); `notice` says when the result looks wrong
-// (decrypt_notice.h).
-CommandResult DecryptLetters(const QString& cipherText, const ResultRoom& room = {});
+ public:
+  // "Crypt": the upper box's text, enciphered into letters a to p.
+  static CommandRun* Crypt(const QString& plainText, const ResultRoom& room, QObject* parent = nullptr);
+  // "Decrypt": the lower box's letters, deciphered into text. When the box
+  // holds nothing but letters a to p and white space, the cipher gets the
+  // letters alone (cipher_text_letters.h); `notice` says when the result
+  // looks wrong (decrypt_notice.h).
+  static CommandRun* Decrypt(const QString& cipherText, const ResultRoom& room, QObject* parent = nullptr);
+
+  Command command() const { return command_; }
+  // Stops waiting for the keyring: finished() follows at once, refusing.
+  void Cancel();
+  bool Running() const { return !finished_; }
+  // After finished().
+  const CommandResult& result() const { return result_; }
+
+ signals:
+  void longWait();
+  void finished();
+
+ private:
+  CommandRun(Command command, const QString& source, const ResultRoom& room, QObject* parent);
+
+  Command command_;
+  QString source_;  // the text as it stood at the click
+  ResultRoom room_;
+  CommandKeyReading keyReading_;
+  CommandResult result_;
+  bool finished_ = false;
+};

@@ -10,21 +10,65 @@
 // answers that it holds no entry of ours, or when no keyring runs and the
 // record (keyring_record.h) says that no key is remembered; in every other
 // case (locked, unreachable with a key recorded, more than one entry, an
-// entry that cannot be read or breaks the key rules) the command is refused
+// entry that cannot be read or breaks the key rules, a record of a key that
+// the keyring no longer holds, no answer in time) the command is refused
 // rather than run under another key.
 #pragma once
 
 #include <QByteArrayView>
+#include <QObject>
 
 #include "command_key.h"
 #include "keyring.h"
 
-// The key and code page for a command, from the sources in order.
-CommandKey ReadCommandKey();
+// Where a refusal's advice is read: in the window, it names the key dialog
+// by its menu entry and shortcut; inside the key dialog, its buttons.
+enum class AdviceFor { kWindow, kKeyDialog };
 
-// The same, with the keyring's answer already at hand (the key dialog reads
-// it for its own use, and one round trip to the keyring is enough).
-CommandKey ReadCommandKey(const RememberedKey& remembered);
+// Reads the key and code page for one command from the sources in order,
+// without ever making the event loop's thread wait: made, connected,
+// start()ed; finished() comes from the event loop (never from inside
+// start()), and key() holds the answer then. With a session key the keyring
+// is not asked. A keyring that keeps it waiting for kKeyringPatience gives
+// longWait(), so that the caller can say so and offer to stop; Cancel() or
+// kKeyringBound without an answer refuse the command, with a message that
+// says why.
+//
+// A program without a window (a filter on a QCoreApplication) may wait for
+// finished() in an event loop of its own; the bound holds there too.
+class CommandKeyReading : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CommandKeyReading(AdviceFor advice = AdviceFor::kWindow, QObject* parent = nullptr);
+  void start();
+  // Stops waiting for the keyring: finished() follows at once, refusing.
+  void Cancel();
+  bool Running() const { return started_ && !finished_; }
+
+  // After finished(): the answer, which the caller may take away.
+  CommandKey& key() { return key_; }
+  // After finished(): what the keyring answered, when it was asked.
+  bool keyringAsked() const { return reading_ != nullptr; }
+  const RememberedKey& remembered() const;
+
+ signals:
+  void longWait();
+  void finished();
+
+ private:
+  void Finish(CommandKey key);
+
+  AdviceFor advice_;
+  RememberedKeyReading* reading_ = nullptr;  // a child, while the keyring is asked
+  CommandKey key_;
+  bool started_ = false;
+  bool finished_ = false;
+};
+
+// The key and code page with the keyring's answer already at hand (the key
+// dialog reads it for its own use): no keyring is asked.
+CommandKey ReadCommandKey(const RememberedKey& remembered, AdviceFor advice = AdviceFor::kWindow);
 
 // The key the commands would use if neither a session key nor a remembered
 // key were there: the settings files' own.

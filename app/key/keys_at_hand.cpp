@@ -4,19 +4,11 @@
 
 #include "byte_paths.h"
 #include "key_rules.h"
-#include "keyring.h"
 #include "settings_chain.h"
 
 KeysAtHand::KeysAtHand(const CommandKey& used) {
-  // A session key comes first, so only a command under it has the keyring's
-  // key left to try; under any other source the keyring held none.
-  if (used.source == KeySource::kSession) {
-    RememberedKey remembered = ReadRememberedKey(UnlockPrompt::kNever);
-    if (remembered.answer == KeyringAnswer::kKey) {
-      KeyCheck check = CheckKeyBytes(remembered.key.view());
-      Add(KeySource::kKeyring, {}, std::move(check.bytes), used.key);
-    }
-  }
+  // The keyring is not asked: a hint never waits on it, and no key of it is
+  // at hand without asking.
   const QList<QByteArray> chain = SettingsFileChain();
   for (qsizetype i = 0; i < chain.size(); ++i) {
     const SettingsFileReading reading = ReadSettingsFile(chain[i]);

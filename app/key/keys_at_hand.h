@@ -1,7 +1,7 @@
 // The keys a user has at hand besides the one a command used, for a hint
-// only: the key remembered in the keyring, where the keyring gives it without
-// an unlock prompt and the command did not use it, and the CipherKey of every
-// settings file of the chain, each in the command's code page. None of them
+// only: the CipherKey of every settings file of the chain, each in the
+// command's code page. The keyring's key is never among them: the hint may
+// not wait on the keyring, and nothing of it is at hand without asking. None of them
 // is ever shown; they are tried in memory and cleared with their owner.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include "key_source.h"
 
 struct KeyAtHand {
-  KeySource source = KeySource::kNone;  // kKeyring, kUserFile or kDefaults
+  KeySource source = KeySource::kNone;  // kUserFile or kDefaults
   QString file;                         // for the files' keys: the file, as shown to the user
   SecretBytes key;                      // 1 to 10 bytes in the code page
 };

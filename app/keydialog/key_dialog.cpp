@@ -1,6 +1,9 @@
 #include "key_dialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -135,6 +138,26 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   buttons_ = form.Buttons;
   buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
 
+  // Made here rather than in the form: it shows only while the keyring
+  // keeps the dialog waiting.
+  waitingRow_ = new QWidget(this);
+  waitingRow_->setObjectName(QStringLiteral("KeyringWaiting"));
+  auto* waitingLayout = new QHBoxLayout(waitingRow_);
+  waitingLayout->setContentsMargins(0, 0, 0, 0);
+  auto* waitingLabel = new QLabel(tr("Waiting for the desktop's keyring…"), waitingRow_);
+  waitingLabel->setTextFormat(Qt::PlainText);
+  auto* stopWaiting = new QPushButton(tr("Stop Waiting"), waitingRow_);
+  stopWaiting->setObjectName(QStringLiteral("StopWaiting"));
+  stopWaiting->setAutoDefault(false);
+  waitingLayout->addWidget(waitingLabel, 1);
+  waitingLayout->addWidget(stopWaiting);
+  connect(stopWaiting, &QPushButton::clicked, this, [this] {
+    if (keyringJob_ != nullptr) keyringJob_->Cancel();
+  });
+  auto* dialogLayout = static_cast<QBoxLayout*>(layout());
+  dialogLayout->insertWidget(dialogLayout->indexOf(buttons_), waitingRow_);
+  waitingRow_->hide();
+
   connect(keyField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
   connect(repeatField_, &QLineEdit::textChanged, this, &KeyDialog::CheckInput);
   connect(codePage_, &QComboBox::editTextChanged, this, &KeyDialog::CheckInput);
@@ -148,30 +171,43 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   ShowState();
   // Either change reaches CheckInput through its signal.
   codePage_->setEditText(codePageAtOpen_);
-  remember_->setChecked(remember_->isEnabled() && RememberChoice());
   keyField_->setFocus();
 }
 
 // What the keyring holds, where the key in use comes from and what the
-// settings files say, read afresh.
+// settings files say, read afresh: the files at once, the keyring once it
+// answers.
 void KeyDialog::ShowState() {
   shownState_ = CurrentSettingsState();
   codePageAtOpen_ = shownState_.error.isEmpty() ? shownState_.codePage : QString::fromLatin1(kDefaultCodePage);
-
-  const RememberedKey remembered = ReadRememberedKey();
-  keyring_ = remembered.answer;
-  keyringProblem_ = remembered.problem;
-  const CommandKey inUse = ReadCommandKey(remembered);
 
   const UserFileSettings userFile = ReadUserFileSettings();
   userFileKeyLine_ = userFile.cipherKeyLine;
   userFileProblem_ = userFile.problem;
 
-  // Entries that cannot serve are replaced by a key remembered anew.
-  const bool available =
-      keyring_ == KeyringAnswer::kKey || keyring_ == KeyringAnswer::kNoKey || keyring_ == KeyringAnswer::kUnusable;
+  if (keyringJob_ != nullptr) return;  // the wait in flight shows the keyring's state
+  keySource_->setText(tr("Key in use: asking the desktop's keyring…"));
+  auto* reading = new RememberedKeyReading(UnlockPrompt::kShown, this);
+  AskKeyring(reading, [this, reading] { ShowKeyringState(reading->result()); });
+  CheckInput();
+}
+
+void KeyDialog::ShowKeyringState(const RememberedKey& remembered) {
+  keyring_ = remembered.answer;
+  keyringProblem_ = remembered.problem;
+  const CommandKey inUse = ReadCommandKey(remembered, AdviceFor::kKeyDialog);
+
+  // Entries that cannot serve are replaced by a key remembered anew, and so
+  // is a remembered key that is gone.
+  const bool available = keyring_ == KeyringAnswer::kKey || keyring_ == KeyringAnswer::kNoKey ||
+                         keyring_ == KeyringAnswer::kUnusable || keyring_ == KeyringAnswer::kKeyGone;
   remember_->setEnabled(available);
-  if (!available) remember_->setChecked(false);
+  if (!available) {
+    remember_->setChecked(false);
+  } else if (!rememberChoiceShown_) {
+    remember_->setChecked(RememberChoice());
+  }
+  rememberChoiceShown_ = true;
 
   switch (inUse.source) {
     case KeySource::kSession:
@@ -192,6 +228,57 @@ void KeyDialog::ShowState() {
   }
   forget_->setEnabled(HasSessionKey() || (keyring_ != KeyringAnswer::kNoKey && keyring_ != KeyringAnswer::kNoKeyring));
   CheckInput();
+}
+
+void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
+  keyringJob_ = job;
+  // The inputs wait, as they are; the dialog's own Cancel and Escape stop
+  // the wait (reject()).
+  waitingInputs_.clear();
+  focusBeforeWait_ = QApplication::focusWidget();
+  QList<QWidget*> inputs{keyField_, repeatField_, codePage_, remember_, forget_,
+                         buttons_->button(QDialogButtonBox::Ok)};
+  for (QWidget* input : inputs) {
+    if (input->isEnabled()) {
+      input->setEnabled(false);
+      waitingInputs_ << input;
+    }
+  }
+  connect(job, &KeyringJob::longWait, this, [this] { waitingRow_->show(); });
+  connect(job, &KeyringJob::finished, this, [this, job, then = std::move(then)] {
+    keyringJob_ = nullptr;
+    job->deleteLater();
+    waitingRow_->hide();
+    for (QWidget* input : std::as_const(waitingInputs_)) input->setEnabled(true);
+    waitingInputs_.clear();
+    if (closing_) return;
+    if (focusBeforeWait_ && focusBeforeWait_->isEnabled()) focusBeforeWait_->setFocus();
+    then();
+    emit keyringAnswered();
+  });
+  if (auto* reading = qobject_cast<RememberedKeyReading*>(job)) {
+    reading->start();
+  } else if (auto* remembering = qobject_cast<KeyRemembering*>(job)) {
+    remembering->start();
+  } else if (auto* forgetting = qobject_cast<KeyForgetting*>(job)) {
+    forgetting->start();
+  }
+}
+
+void KeyDialog::reject() {
+  if (keyringJob_ != nullptr) {
+    keyringJob_->Cancel();
+    return;
+  }
+  QDialog::reject();
+}
+
+void KeyDialog::closeEvent(QCloseEvent* event) {
+  if (keyringJob_ != nullptr) {
+    closing_ = true;
+    keyringJob_->Cancel();
+  }
+  QDialog::closeEvent(event);
 }
 
 bool KeyDialog::KeyShown() const { return showKey_->isChecked(); }
@@ -350,7 +437,11 @@ bool KeyDialog::ShowedChangedSettings() {
 // ASCII; the texts enciphered under its old bytes would no longer decrypt,
 // so that is said first.
 void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
-  const CommandKey inUse = ReadCommandKey();
+  // Only a key of the files changes its bytes; the keyring's answer when
+  // the dialog last asked tells whether the files' key is the one in use.
+  const bool filesKeyInUse =
+      !HasSessionKey() && (keyring_ == KeyringAnswer::kNoKey || keyring_ == KeyringAnswer::kNoKeyring);
+  const CommandKey inUse = filesKeyInUse ? ReadFilesKey() : CommandKey();
   if (CodePageChangesKeyBytes(inUse, codePage)) {
     PlainMessageBox question(
         QMessageBox::Question, windowTitle(), tr("Change the code page to %1?").arg(codePage),
@@ -417,9 +508,16 @@ void KeyDialog::Apply() {
   // settings files say after it is compared with what they said before it,
   // this dialog's own write included: a file changed meanwhile is not
   // written again, since what the user saw and chose no longer describes it.
-  const SettingsState beforeKeyring = CurrentSettingsState();
-  const Remembering remembering = RememberKey(check.bytes.view());
-  const bool changedMeanwhile = !(CurrentSettingsState() == beforeKeyring);
+  beforeKeyring_ = CurrentSettingsState();
+  pending_ = {steps.writeCodePage, steps.removeClearTextKey, userFile.codePage};
+  auto* remembering = new KeyRemembering(check.bytes.view(), this);
+  AskKeyring(remembering, [this, remembering] { AfterRemember(remembering->result()); });
+}
+
+// The rest of OK once the keyring has answered, or the wait stopped.
+void KeyDialog::AfterRemember(const Remembering& remembering) {
+  const PendingRemember steps = pending_;
+  const bool changedMeanwhile = !(CurrentSettingsState() == beforeKeyring_);
   if (remembering.outcome == Remembered::kNo) {
     if (steps.writeCodePage && changedMeanwhile) {
       ShowState();
@@ -432,7 +530,7 @@ void KeyDialog::Apply() {
                            .arg(remembering.problem, codePageAtOpen_));
       return;
     }
-    if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), userFile.codePage);
+    if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), steps.userFileCodePage);
     //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
     ShowPlainWarning(this, windowTitle(),
                      tr("The key could not be remembered. %1 The key in use and the code page stay as they "
@@ -443,16 +541,18 @@ void KeyDialog::Apply() {
   }
   // The remembered key is the one to use: a session key would hide it,
   // and later changes to it, until the window closes. So it is when a
-  // step after the write failed: the keyring holds the key, and the
-  // commands take it from there or refuse.
+  // step after the write failed, or when the write may have reached the
+  // keyring: the commands take the key from there or refuse, never another.
   ClearSessionKey();
 
   // The writer leaves a file that cannot be read alone and says why. The
   // warnings wait until no write is left, so that none lies between a
-  // check of the file and a write to it.
+  // check of the file and a write to it. A key that may not have been
+  // remembered leaves the clear-text key where it is.
+  const bool uncertain = remembering.outcome == Remembered::kMaybe;
   QString removalProblem;
-  const bool removalSkipped = steps.removeClearTextKey && changedMeanwhile;
-  if (steps.removeClearTextKey && !changedMeanwhile) {
+  const bool removalSkipped = steps.removeClearTextKey && changedMeanwhile && !uncertain;
+  if (steps.removeClearTextKey && !changedMeanwhile && !uncertain) {
     removalProblem = WriteUserSetting(QString::fromLatin1(kCipherKeySetting), std::nullopt);
   }
   if (remembering.outcome == Remembered::kWithProblem) {
@@ -461,10 +561,16 @@ void KeyDialog::Apply() {
         this, windowTitle(),
         tr("The key is remembered in the keyring, but not every step succeeded. %1").arg(remembering.problem));
   }
+  if (uncertain) {
+    //: %1 says what happened and what to do, in whole sentences.
+    ShowPlainWarning(this, windowTitle(),
+                     tr("%1 The key set for this session was ended, and your settings file was not changed.")
+                         .arg(remembering.problem));
+  }
   if (!removalProblem.isEmpty()) {
     ShowPlainWarning(this, windowTitle(),
                      tr("The key is remembered in the keyring, but a key in clear text in your settings file "
-                        "could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.")
+                        "could not be removed. %1 Remove its CipherKey line yourself, if it has one.")
                          .arg(removalProblem));
   }
   if (removalSkipped) {
@@ -477,7 +583,7 @@ void KeyDialog::Apply() {
                         "again."));
     return;
   }
-  if (remembering.outcome == Remembered::kWithProblem) {
+  if (remembering.outcome != Remembered::kYes) {
     // Open on the state as it now is, so that what the warning asks for
     // (Forget, or OK once more) is at hand.
     ShowState();
@@ -527,11 +633,26 @@ void KeyDialog::Forget() {
   }
 
   ClearSessionKey();
-  if (keyring_ != KeyringAnswer::kNoKeyring) {
-    if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
-      ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten. %1").arg(problem));
-    }
+  if (keyring_ == KeyringAnswer::kNoKeyring) {
+    ShowState();
+    keyField_->setFocus();  // the Forget button it came from is off now
+    return;
   }
-  ShowState();
-  keyField_->setFocus();  // the Forget button it came from is off now
+  auto* forgetting = new KeyForgetting(this);
+  AskKeyring(forgetting, [this, forgetting] {
+    const Forgetting& forgotten = forgetting->result();
+    if (forgotten.outcome == Forgotten::kRecordOnly || forgotten.outcome == Forgotten::kEntryOnly) {
+      //: %1 says what happened, step by step, in whole sentences.
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The key set for this session was forgotten. %1").arg(forgotten.problem));
+    } else if (forgotten.outcome != Forgotten::kYes) {
+      //: %1 says what happened, step by step, in whole sentences.
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The key set for this session was forgotten, but the remembered key could not be "
+                          "forgotten. %1")
+                           .arg(forgotten.problem));
+    }
+    ShowState();
+    keyField_->setFocus();  // the Forget button it came from is off now
+  });
 }

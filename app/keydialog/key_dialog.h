@@ -14,16 +14,26 @@
 // confirmation that names the key used afterwards, as it is when the answer
 // comes. Cancel and Escape change nothing.
 //
+// The keyring is asked without making the event loop wait (keyring.h): at
+// the start, for the line "Key in use", and for Remember and Forget. While
+// it is asked, the dialog's fields and buttons wait; once it has kept them
+// waiting for kKeyringPatience, a line says "Waiting for the desktop's
+// keyring…" with a button that stops the wait, as Escape and Cancel do then.
+// Closing the dialog stops the wait too.
+//
 // Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
 // the message boxes, in key_dialog_policy.h. It grows to show whatever its
 // word-wrapped labels say, at its width.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
 #include "keyring.h"
+#include "key_source.h"
 
 class QAction;
 class QCheckBox;
@@ -37,14 +47,24 @@ class KeyDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Reads the keyring and the settings files to show their state.
+  // Reads the settings files, and starts reading the keyring, to show their
+  // state.
   explicit KeyDialog(QWidget* parent = nullptr);
+
+  // Whether the dialog waits for the keyring; keyringAnswered() follows the
+  // end of every wait.
+  bool WaitsForKeyring() const { return keyringJob_ != nullptr; }
+
+  // While the dialog waits for the keyring, Cancel and Escape stop the wait
+  // rather than close the dialog.
+  void reject() override;
 
   // The common code page names that Qt can use on this machine, UTF-8 first.
   static QStringList CommonCodePages();
 
  protected:
   void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // Enter in the key field moves on to the repeat field while that is empty;
@@ -77,6 +97,16 @@ class KeyDialog : public QDialog {
   void ApplyCodePageAlone(const QString& codePage);
   bool ShowedChangedSettings();
   void Forget();
+  // Runs `job` with the dialog's inputs waiting, then `then` (not when the
+  // dialog closed meanwhile).
+  void AskKeyring(KeyringJob* job, std::function<void()> then);
+  void ShowKeyringState(const RememberedKey& remembered);
+  void AfterRemember(const Remembering& remembering);
+
+ signals:
+  void keyringAnswered();
+
+ private:
 
   SecretField* keyField_;
   QAction* showKey_;
@@ -92,6 +122,21 @@ class KeyDialog : public QDialog {
   QPushButton* forget_;
   QLabel* settingsChanged_;
   QDialogButtonBox* buttons_;
+  QWidget* waitingRow_;  // "Waiting for the desktop's keyring…" and its stop button
+
+  KeyringJob* keyringJob_ = nullptr;  // the wait in flight, a child
+  QList<QWidget*> waitingInputs_;     // the inputs disabled for it
+  bool closing_ = false;
+  QPointer<QWidget> focusBeforeWait_;
+  bool rememberChoiceShown_ = false;  // the user's last choice, shown at the first answer
+  // What OK knew before it asked the keyring to remember the key.
+  struct PendingRemember {
+    bool writeCodePage = false;
+    bool removeClearTextKey = false;
+    std::optional<QString> userFileCodePage;
+  };
+  PendingRemember pending_;
+  SettingsState beforeKeyring_;
 
   KeyringAnswer keyring_ = KeyringAnswer::kNoKeyring;
   QString keyringProblem_;

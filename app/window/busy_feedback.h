@@ -1,42 +1,51 @@
-// What the window shows while a command runs: the wait cursor from the click
-// until the result is shown, and no second run from clicks made meanwhile.
-//
-// A command runs to completion inside its click, so input that arrives while
-// it runs waits in the queue and would be delivered once it returns: a second
-// click on a button would run a command again, on a result the user has not
-// seen. Finish() delivers that waiting input at once, with the result on the
-// screen, and drops what it holds for the window's buttons; input made after
-// that reaches the window as usual. Nothing waiting is delivered before the
-// command is done.
+// What the window shows and takes while a command runs, from its click until
+// its result is shown, however long the keyring keeps it waiting: the busy
+// cursor; the window's buttons and boxes take no input, so that no second
+// command starts and neither box changes (the command keeps the text it
+// took at the click); shortcuts and the boxes' menus are held back too. The
+// window still repaints, moves, and closes at any time. Escape in the window
+// stops the wait, as does the Cancel button of the line "Waiting for the
+// desktop's keyring…", which ShowWaiting() puts at the window's foot.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
 
+class QFrame;
+class QPlainTextEdit;
 class QWidget;
 
 class BusyFeedback : public QObject {
   Q_OBJECT
 
  public:
-  // Shows the wait cursor over every window of the program.
-  explicit BusyFeedback(QWidget& window);
+  // Makes `window` busy; `cancel` is called for Escape or Cancel. Owned by
+  // `window` until finished.
+  BusyFeedback(QWidget& window, std::function<void()> cancel);
   // Finishes, when Finish() has not run yet.
   ~BusyFeedback() override;
 
   // Whether a command runs: from the construction of a BusyFeedback until
-  // its Finish() has delivered the input made meanwhile. Input that would run
-  // a command and does not reach a button is dropped while this holds.
+  // its Finish(). Input that would run a command is dropped while this holds.
   static bool CommandRunning();
 
-  // Paints `window` with the command's result, delivers the input that
-  // arrived meanwhile except presses of its buttons (by mouse or key), and
-  // takes the wait cursor away.
+  // Says, at the window's foot, that the command waits for the keyring,
+  // with a Cancel button.
+  void ShowWaiting();
+
+  // Gives the window its input back and takes the busy cursor away.
   void Finish();
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override;
 
  private:
+  void PlaceWaitingLine();
+
   QWidget& window_;
+  std::function<void()> cancel_;
+  QList<QPointer<QPlainTextEdit>> madeReadOnly_;
+  QPointer<QFrame> waitingLine_;
   bool finished_ = false;
 };

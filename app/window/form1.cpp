@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <functional>
 
 #include "busy_feedback.h"
 #include "commands.h"
@@ -84,29 +83,37 @@ static ResultRoom RoomIn(TForm1& window, const QPlainTextEdit& destination, QStr
   return room;
 }
 
-// One command from the click until its result is shown: the result becomes
-// the destination box's whole text, as one step that Undo takes back (so
-// that Undo brings back what a mistaken click replaced); a problem is shown
-// as a message and leaves both boxes as they were.
-static void Run(const std::function<CommandResult()>& command, QWidget& window, QPlainTextEdit& source,
-                QPlainTextEdit& destination) {
-  BusyFeedback busy(window);
-  const CommandResult result = command();
-  if (result.error.isEmpty()) {
-    HistoryOf(destination).ReplaceText(result.text);
-    destination.moveCursor(QTextCursor::Start);  // show the new text from its start
-    HistoryOf(source).KeepWithinBudget();
-  }
-  busy.Finish();
-  if (!result.error.isEmpty()) ShowPlainWarning(&window, QCoreApplication::applicationName(), result.error);
+// One command from the click until its result is shown, however long the
+// keyring keeps it waiting (the window stays busy meanwhile, see
+// busy_feedback.h): the result becomes the destination box's whole text, as
+// one step that Undo takes back (so that Undo brings back what a mistaken
+// click replaced); a problem is shown as a message and leaves both boxes as
+// they were.
+static void Run(CommandRun* run, QWidget& window, QPlainTextEdit& source, QPlainTextEdit& destination) {
+  auto* busy = new BusyFeedback(window, [run] { run->Cancel(); });
+  QObject::connect(run, &CommandRun::longWait, busy, &BusyFeedback::ShowWaiting);
+  QObject::connect(run, &CommandRun::finished, busy, [run, busy, &window, &source, &destination] {
+    const CommandResult result = run->result();
+    run->deleteLater();
+    if (result.error.isEmpty()) {
+      HistoryOf(destination).ReplaceText(result.text);
+      destination.moveCursor(QTextCursor::Start);  // show the new text from its start
+      HistoryOf(source).KeepWithinBudget();
+    }
+    busy->Finish();
+    busy->deleteLater();
+    if (!result.error.isEmpty()) ShowPlainWarning(&window, QCoreApplication::applicationName(), result.error);
+  });
 }
 
 void TForm1::Button1Click() {
-  Run([this] { return CryptText(TextOfBox(*Memo1), RoomIn(*this, *Memo2, kCipherLetters)); }, *this, *Memo1, *Memo2);
+  if (BusyFeedback::CommandRunning()) return;
+  Run(CommandRun::Crypt(TextOfBox(*Memo1), RoomIn(*this, *Memo2, kCipherLetters), this), *this, *Memo1, *Memo2);
 }
 
 void TForm1::Button2Click() {
-  Run([this] { return DecryptLetters(TextOfBox(*Memo2), RoomIn(*this, *Memo1, {})); }, *this, *Memo2, *Memo1);
+  if (BusyFeedback::CommandRunning()) return;
+  Run(CommandRun::Decrypt(TextOfBox(*Memo2), RoomIn(*this, *Memo1, {}), this), *this, *Memo2, *Memo1);
 }
 
 void ShowAtDesignedBounds(TForm1& form) {

@@ -1,6 +1,7 @@
 // The commands apart from the window: texts far beyond the designed sizes,
 // and nothing of a text or a key ever reaching the output streams or a log.
 #include "commands.h"
+#include "awaited_commands.h"
 
 #include <unistd.h>
 

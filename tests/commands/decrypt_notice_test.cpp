@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "awaited_commands.h"
 #include "commands.h"
 #include "key_source.h"
 #include "settings_sandbox.h"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "awaited_commands.h"
 #include "commands.h"
 #include "keyring_record.h"
 #include "secret_service_session.h"
@@ -195,8 +196,8 @@ void KeySourceTest::recordedKeyWithoutKeyringRefuses() {
     return;
   }
   QVERIFY(result.text.isEmpty());
-  for (const char* part : {"A key is remembered in the desktop's keyring", "Start or unlock the keyring", "Ctrl+K",
-                           "Forget", "org.freedesktop.secrets"}) {
+  for (const char* part : {"A key is remembered in the desktop's keyring", "No keyring service", "Start the keyring",
+                           "Ctrl+K", "Forget", "The desktop reported: “", "org.freedesktop.secrets"}) {
     QVERIFY2(result.error.contains(QString::fromUtf8(part)), qPrintable(result.error));
   }
   // A session key is one way on; Forget is the other.

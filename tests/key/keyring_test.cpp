@@ -12,6 +12,7 @@
 
 #include "key_source.h"
 #include "keyring_record.h"
+#include "awaited_keyring.h"
 #include "secret_service_session.h"
 
 Q_DECLARE_METATYPE(KeyringAnswer)
@@ -237,10 +238,13 @@ void KeyringTest::rememberLeavesOneEntry() {
 }
 
 // A keyring that answers is the truth, whatever the record said before;
-// the record then follows it where it can be written.
+// the record then follows an entry found where it can be written. A record
+// that says a key is remembered, where the keyring holds none, contradicts
+// it: the key is gone, and the record stays until the user chooses.
 void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
   AddRecordRows();
   QTest::addColumn<bool>("entry");
+  QTest::addColumn<KeyringAnswer>("answer");
   QTest::addColumn<RecordedKey>("recordAfter");
   const std::pair<const char*, RecordBefore> records[] = {
       {"record missing", RecordBefore::kMissing},
@@ -250,10 +254,13 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
   for (const auto& [name, record] : records) {
     const bool writable = record == RecordBefore::kMissing || record == RecordBefore::kPresent;
     for (const bool entry : {true, false}) {
-      QTest::addRow("%s, %s", name, entry ? "an entry" : "no entry") << record << entry
-                                                                     << (!writable ? RecordedKey::kUnreadable
-                                                                         : entry   ? RecordedKey::kRemembered
-                                                                                   : RecordedKey::kNone);
+      const bool gone = !entry && record == RecordBefore::kPresent;
+      QTest::addRow("%s, %s", name, entry ? "an entry" : "no entry")
+          << record << entry
+          << (entry ? KeyringAnswer::kKey : gone ? KeyringAnswer::kKeyGone : KeyringAnswer::kNoKey)
+          << (!writable                  ? RecordedKey::kUnreadable
+              : entry || gone            ? RecordedKey::kRemembered
+                                         : RecordedKey::kNone);
     }
   }
 }
@@ -261,11 +268,12 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
 void KeyringTest::keyringAnsweringOutweighsTheRecord() {
   QFETCH(RecordBefore, record);
   QFETCH(bool, entry);
+  QFETCH(KeyringAnswer, answer);
   QFETCH(RecordedKey, recordAfter);
   if (entry) StoreWithSecretTool(QByteArray("outside").toBase64(), QStringLiteral("base64"));
   PutRecord(record);
   const RememberedKey read = ReadRememberedKey();
-  QCOMPARE(read.answer, entry ? KeyringAnswer::kKey : KeyringAnswer::kNoKey);
+  QCOMPARE(read.answer, answer);
   if (entry) QCOMPARE(read.key, QByteArray("outside"));
   QCOMPARE(ReadKeyRecord().state, recordAfter);
   PutRecord(RecordBefore::kMissing);
@@ -378,9 +386,11 @@ void KeyringTest::restartedDaemonIsMetAfresh() {
   QVERIFY(gone.key.isEmpty());
   const CommandKey refused = ReadCommandKey();
   QVERIFY(refused.key.isEmpty());
-  for (const char* part : {"A key is remembered in the desktop's keyring", "Start or unlock", "Ctrl+K", "Forget"}) {
+  for (const char* part : {"A key is remembered in the desktop's keyring", "Start the keyring", "Ctrl+K", "Forget"}) {
     QVERIFY2(refused.error.contains(QString::fromUtf8(part)), qPrintable(refused.error));
   }
+  // Nothing is locked: no advice to unlock.
+  QVERIFY2(!refused.error.contains(QStringLiteral("nlock")), qPrintable(refused.error));
 
   StartKeyringDaemon();
   QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));

@@ -1,13 +1,14 @@
 // The keys a Decrypt's hint tries beside the one in use, against a real
-// Secret Service (keyring_session.sh): the remembered key is tried where the
-// keyring gives it without asking, and a locked keyring is never asked for
-// it; without a Secret Service the files' keys are still tried.
+// Secret Service (keyring_session.sh): the hint never waits on the keyring,
+// so the keyring is never asked for it, locked or not; the files' keys are
+// tried with a Secret Service and without one.
 #include "keys_at_hand.h"
 
 #include <QProcess>
 #include <QTest>
 
 #include "commands.h"
+#include "awaited_commands.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
 #include "cipher_letters.h"
@@ -21,10 +22,9 @@ class KeysAtHandTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void rememberedKeyIsTriedUnderASessionKey();
   void keysAtHandAreEachOnceAndNeverTheUsedOne();
-  // Last: the keyring cannot be unlocked again without a prompt.
-  void lockedKeyringIsNeverAskedForAHint();
+  void keyringIsNeverAskedForAHint_data();
+  void keyringIsNeverAskedForAHint();
 
  private:
   SettingsSandbox sandbox_;
@@ -39,36 +39,37 @@ void KeysAtHandTest::init() {
 
 void KeysAtHandTest::cleanup() { ClearSessionKey(); }
 
-void KeysAtHandTest::rememberedKeyIsTriedUnderASessionKey() {
-  QCOMPARE(RememberKey("keyringkey").problem, QString());
-  SetSessionKey("sesame");
-  const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "keyringkey"));
-  QVERIFY2(result.notice.contains(kKeyringHint), qPrintable(result.notice));
-  QVERIFY(!result.notice.contains(QLatin1String("keyringkey")));
-}
-
 void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
-  QCOMPARE(RememberKey("zebrafinch").problem, QString());  // the same bytes as the delivered key
-  sandbox_.WriteUserFile("CipherKey=sesame\n");    // and as the session key
+  QCOMPARE(RememberKey("keyringkey").problem, QString());  // not tried: not at hand
+  sandbox_.WriteUserFile("CipherKey=sesame\n");             // the same bytes as the session key
   SetSessionKey("sesame");
   const CommandKey used = ReadCommandKey();
   const KeysAtHand keys(used);
   QCOMPARE(keys.keys().size(), 1);
-  QCOMPARE(keys.keys().front().source, KeySource::kKeyring);
+  QCOMPARE(keys.keys().front().source, KeySource::kDefaults);
   QCOMPARE(keys.keys().front().key, QByteArray("zebrafinch"));
 }
 
-// A locked entry gives no hint, and no unlock is asked for: the keyring
-// sees no Unlock call and makes no prompt, which a read would.
-void KeysAtHandTest::lockedKeyringIsNeverAskedForAHint() {
+// The keyring sees no call while a Decrypt under a session key looks for a
+// hint, whether its entry is unlocked or locked (a read would ask for the
+// unlock and make a prompt).
+void KeysAtHandTest::keyringIsNeverAskedForAHint_data() {
+  QTest::addColumn<bool>("locked");
+  QTest::newRow("unlocked") << false;
+  QTest::newRow("locked") << true;
+}
+
+void KeysAtHandTest::keyringIsNeverAskedForAHint() {
+  QFETCH(bool, locked);
   QCOMPARE(RememberKey("keyringkey").problem, QString());
-  LockCollection();
-  if (QTest::currentTestFailed()) return;
+  if (locked) {
+    LockCollection();
+    if (QTest::currentTestFailed()) return;
+  }
 
   QProcess monitor;
   monitor.start(QStringLiteral("dbus-monitor"),
-                {QStringLiteral("--session"), QStringLiteral("type='method_call',member='Unlock'"),
-                 QStringLiteral("type='method_call',interface='org.freedesktop.Secret.Prompt'")});
+                {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
   QVERIFY(monitor.waitForStarted());
   QTest::qWait(300);  // until it watches
   SetSessionKey("sesame");
@@ -76,14 +77,14 @@ void KeysAtHandTest::lockedKeyringIsNeverAskedForAHint() {
   QVERIFY2(!result.notice.isEmpty() && !result.notice.contains(kKeyringHint), qPrintable(result.notice));
   QTest::qWait(300);
   const QByteArray duringTheHint = monitor.readAllStandardOutput();
-  // A read of the locked entry, for comparison, asks for the unlock.
-  ReadRememberedKey();
+  // A read, for comparison, is seen.
+  ReadRememberedKey(UnlockPrompt::kNever);
   QByteArray duringTheRead;
-  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("member=Unlock"), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("method call"), 3000);
   monitor.kill();
   monitor.waitForFinished();
-  QVERIFY2(!duringTheHint.contains("member=Unlock") && !duringTheHint.contains("Secret.Prompt"),
-           duringTheHint.constData());
+  QVERIFY2(!duringTheHint.contains("method call"), duringTheHint.constData());
+  if (locked) StartKeyringDaemon();  // unlocks the login keyring again
 }
 
 class KeysAtHandWithoutServiceTest : public QObject {

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "cipher/cipher.h"
+#include "awaited_commands.h"
 #include "cipher_letters.h"
 #include "commands.h"
 #include "key_source.h"

@@ -17,6 +17,7 @@
 #include "settings_sandbox.h"
 #include "window_controls.h"
 #include "cipher_letters.h"
+#include "window_commands.h"
 
 // Counts the Escape presses that reach an object.
 class EscapeCounter : public QObject {
@@ -54,6 +55,7 @@ class CommandNoticesTest : public QObject {
   // Shows a notice through a command: Decrypt of the initial "Memo2".
   void ShowDecryptNotice() {
     form_->Button2Click();
+  WaitForCommand();
     QVERIFY(Popup().isVisible());
   }
 
@@ -108,6 +110,7 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
   }
   form_->Memo1->setPlainText(QStringLiteral("Hi"));
   form_->Button1Click();
+  WaitForCommand();
   QCOMPARE(form_->Memo2->toPlainText(), CipherLetters("Hi", key.constData()));
   QCOMPARE(Popup().isVisible(), told);
   if (told) {
@@ -118,12 +121,14 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
   }
   Popup().Dismiss();
   form_->Button1Click();
+  WaitForCommand();
   QVERIFY(!Popup().isVisible());
 }
 
 void CommandNoticesTest::noticeTakesNoFocusAndNoInput() {
   form_->Memo1->setFocus();
   form_->Button2Click();
+  WaitForCommand();
   cipher::DecryptText("zebrafinch", "Memo2\r\n", 7);
   QCOMPARE(form_->Memo1->toPlainText(),
            QString::fromUtf8(cipher::ResultText.c_str()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -178,6 +183,7 @@ void CommandNoticesTest::noticeGoesAway() {
       // Crypt under the delivered key: a notice of its own follows.
       form_->Memo1->setPlainText(QStringLiteral("Hi"));
       form_->Button1Click();
+  WaitForCommand();
       QVERIFY(Popup().isVisible());
       QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
       return;
@@ -216,6 +222,7 @@ void CommandNoticesTest::escapeElsewhereLeavesTheNotice() {
   QVERIFY(QTest::qWaitForWindowActive(&other));
   form_->Memo1->setPlainText(QStringLiteral("Hi"));
   form_->Button1Click();  // the shared key's notice, shown while the other window is active
+  WaitForCommand();
   QVERIFY(Popup().isVisible());
   QTest::keyClick(&other, Qt::Key_Escape);
   QVERIFY(Popup().isVisible());

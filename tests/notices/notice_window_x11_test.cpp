@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
+#include "window_commands.h"
 
 // Counts the mouse presses that reach a window.
 class PressCounter : public QWidget {
@@ -39,6 +40,7 @@ void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelow() {
   ShowAtDesignedBounds(form);
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.Button2Click();  // "Memo2" is no cipher text: a notice
+  WaitForCommand();
   NoticePopup& popup = notices->popup();
   QVERIFY(popup.isVisible());
 

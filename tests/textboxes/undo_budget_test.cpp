@@ -15,6 +15,7 @@
 #include "form1.h"
 #include "settings_sandbox.h"
 #include "text_box.h"
+#include "window_commands.h"
 
 static UndoBudget& HistoryOf(QPlainTextEdit* box) { return qobject_cast<TextBox*>(box)->History(); }
 
@@ -126,7 +127,7 @@ void UndoBudgetTest::longSessionStaysWithinTheBudget() {
     }
     for (Box& box : boxes) {
       const QString replaced = TextOf(box.box);
-      box.command->click();
+      ClickAndWait(box.command);
       const qint64 text = box.box->document()->characterCount();
       box.budget = UndoBudget::BudgetFor(replaced.size() + 1, text);
       box.inserted += text;
@@ -162,7 +163,7 @@ void UndoBudgetTest::longSessionStaysWithinTheBudget() {
 void UndoBudgetTest::pastingIntoTheSourceStaysWithinTheBudget() {
   form_->Memo1->setPlainText(Prose(100 << 10));
   const qint64 replaced = form_->Memo2->document()->characterCount();
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   const qint64 commandBudget = UndoBudget::BudgetFor(replaced, TextOf(form_->Memo2).size());
   QApplication::clipboard()->setText(TextOf(form_->Memo2));
   UndoBudget& history = HistoryOf(form_->Memo2);
@@ -171,7 +172,7 @@ void UndoBudgetTest::pastingIntoTheSourceStaysWithinTheBudget() {
     PressCtrl(form_->Memo2, Qt::Key_A);
     PressCtrl(form_->Memo2, Qt::Key_V);
     pasted += form_->Memo2->document()->characterCount();
-    form_->Button2->click();
+    ClickAndWait(form_->Button2);
     // The Crypt's step may stay, beside the pasting since.
     const qint64 text = form_->Memo2->document()->characterCount();
     QVERIFY(history.HeldCharacters() <= commandBudget + UndoBudget::BudgetFor(text, 0));
@@ -200,7 +201,7 @@ void UndoBudgetTest::ctrlZAfterACommandBringsBackTheReplacedText() {
   QPlainTextEdit* source = crypt ? form_->Memo1 : form_->Memo2;
   QPushButton* command = crypt ? form_->Button1 : form_->Button2;
   form_->Memo1->setPlainText(Prose(afresh ? 200 << 10 : 3000));
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   // Typed into the destination, so that each command replaces another text.
   destination->setFocus();
   QTest::keyClick(destination, Qt::Key_Y);
@@ -209,7 +210,7 @@ void UndoBudgetTest::ctrlZAfterACommandBringsBackTheReplacedText() {
   for (int run = 0;; ++run) {
     QVERIFY2(run < 10, "no command began the history afresh");
     const qint64 held = HistoryOf(destination).HeldCharacters();
-    command->click();
+    ClickAndWait(command);
     result = TextOf(destination);
     QVERIFY(result != replaced);
     // Begun afresh, it holds just the replaced text and the result.

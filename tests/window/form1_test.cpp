@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "settings_sandbox.h"
 #include "cipher_letters.h"
 #include "message_boxes.h"
+#include "window_commands.h"
 
 // Runs `action` and returns the text of the message box it shows (closing
 // it), or an empty string when it shows none. The message comes with the
@@ -36,7 +38,10 @@ static QString MessageShownBy(const std::function<void()>& action) {
         box.accept();
         QVERIFY2(!QGuiApplication::overrideCursor(), "the wait cursor stays over the message");
       },
-      action);
+      [&action] {
+        action();
+        WaitForCommand();
+      });
   return text;
 }
 
@@ -219,20 +224,20 @@ void Form1Test::accessibleNamesAndDescriptions() {
 }
 
 void Form1Test::cryptOfTheInitialText() {
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   const QString letters = TextOf(form_->Memo2);
   QCOMPARE(letters.size(), 14);
   QCOMPARE(letters, QStringLiteral("jkcjmakadlopoe"));  // EncryptText("zebrafinch", "Memo1\r\n")
   QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   QCOMPARE(TextOf(form_->Memo2), letters);
-  form_->Button2->click();
+  ClickAndWait(form_->Button2);
   QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
 }
 
 void Form1Test::decryptOfTheInitialTextGivesMeaninglessBytes() {
   // "Memo2\r\n" decrypts to the bytes d3 73 40, not valid UTF-8 at its start.
-  const QString message = MessageShownBy([this] { form_->Button2->click(); });
+  const QString message = MessageShownBy([this] { ClickAndWait(form_->Button2); });
   QVERIFY2(message.isEmpty(), qPrintable(message));
   QCOMPARE(TextOf(form_->Memo1), QStringLiteral("\uFFFDs@"));
   QCOMPARE(TextOf(form_->Memo2), QStringLiteral("Memo2\n"));
@@ -251,13 +256,13 @@ void Form1Test::roundTrips_data() {
 void Form1Test::roundTrips() {
   QFETCH(QString, text);
   form_->Memo1->setPlainText(text);
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   const QString letters = TextOf(form_->Memo2);
   QCOMPARE(letters, CipherLetters(text.toUtf8().replace("\n", "\r\n")));
   QVERIFY(!letters.contains(QLatin1Char('\n')));
   QCOMPARE(form_->Memo2->blockCount(), 1);  // one unbroken run, wrapped only on screen
   form_->Memo1->setPlainText(QStringLiteral("something else"));
-  form_->Button2->click();
+  ClickAndWait(form_->Button2);
   QCOMPARE(TextOf(form_->Memo1), text);
   QCOMPARE(TextOf(form_->Memo2), letters);
 }
@@ -266,7 +271,7 @@ void Form1Test::roundTrips() {
 void Form1Test::replacedTextCanBeUndone() {
   const QString typed = QStringLiteral("typed with care\nover two lines");
   form_->Memo1->setPlainText(typed);
-  form_->Button2->click();  // "Decrypt" of the initial lower box, by mistake
+  ClickAndWait(form_->Button2);  // "Decrypt" of the initial lower box, by mistake
   QVERIFY(TextOf(form_->Memo1) != typed);
   QCOMPARE(form_->Memo1->textCursor().position(), 0);  // shown from its start
   form_->Memo1->undo();
@@ -275,30 +280,30 @@ void Form1Test::replacedTextCanBeUndone() {
   const QString pasted = QStringLiteral("jkcjmakadlopoe");
   form_->Memo2->setPlainText(pasted);
   form_->Memo1->clear();
-  form_->Button1->click();  // "Crypt" of an empty upper box, by mistake
+  ClickAndWait(form_->Button1);  // "Crypt" of an empty upper box, by mistake
   QCOMPARE(TextOf(form_->Memo2), QString());
   form_->Memo2->undo();
   QCOMPARE(TextOf(form_->Memo2), pasted);
 }
 
 void Form1Test::keyEditTakesEffectAtTheNextClick() {
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   QCOMPARE(TextOf(form_->Memo2), CipherLetters("Memo1\r\n"));
   sandbox_.WriteUserFile("CipherKey=newkey\n");
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   QCOMPARE(TextOf(form_->Memo2), CipherLetters("Memo1\r\n", "newkey"));
   form_->Memo1->clear();
-  form_->Button2->click();
+  ClickAndWait(form_->Button2);
   QCOMPARE(TextOf(form_->Memo1), QStringLiteral("Memo1\n"));
 }
 
 void Form1Test::legacyCodePageRoundTrip() {
   sandbox_.WriteUserFile("CodePage=windows-1252\n");
   form_->Memo1->setPlainText(QStringLiteral("€"));
-  form_->Button1->click();
+  ClickAndWait(form_->Button1);
   QCOMPARE(TextOf(form_->Memo2), CipherLetters("\x80"));
   form_->Memo1->clear();
-  form_->Button2->click();
+  ClickAndWait(form_->Button2);
   QCOMPARE(TextOf(form_->Memo1), QStringLiteral("€"));
 }
 
@@ -394,10 +399,11 @@ void Form1Test::waitCursorAndInputMeanwhile_data() {
   QTest::newRow("Decrypt, Space") << 2 << Press::kSpaceKey;
 }
 
-// A command runs inside its click, so input made meanwhile waits in the
-// queue until it returns. Posted events wait there the same way: a press of
-// a button waiting there must not run a command again, other input is
-// delivered, and a press made once the result is shown runs as usual.
+// A command runs on after its click while it waits for its key, under the
+// busy cursor: a press of the button meanwhile must not run it again, and
+// typing meanwhile does not change the box it took its text from; the
+// result is that of the text at the click, and a press once it is shown
+// runs as usual.
 void Form1Test::waitCursorAndInputMeanwhile() {
   QFETCH(int, button);
   QFETCH(Press, press);
@@ -414,6 +420,13 @@ void Form1Test::waitCursorAndInputMeanwhile() {
   };
   source->setPlainText(sourceText("first"));
   pressed->setFocus();
+  const auto pressIt = [&] {
+    if (press == Press::kMouse) {
+      QTest::mouseClick(pressed, Qt::LeftButton);
+    } else {
+      QTest::keyClick(pressed, Qt::Key_Space);
+    }
+  };
 
   std::optional<Qt::CursorShape> cursorWhileShown;
   connect(destination->document(), &QTextDocument::contentsChanged, this, [&cursorWhileShown] {
@@ -421,35 +434,21 @@ void Form1Test::waitCursorAndInputMeanwhile() {
       cursorWhileShown =
           QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
   });
-  // Waiting input: an edit of the source box, then a press of the button.
-  QMetaObject::invokeMethod(
-      source, [&] { source->setPlainText(sourceText("second")); }, Qt::QueuedConnection);
-  const QPointF centre = QRectF(pressed->rect()).center();
-  const auto post = [&](QEvent::Type type) {
-    if (press == Press::kMouse) {
-      QCoreApplication::postEvent(
-          pressed, new QMouseEvent(type, centre, pressed->mapToGlobal(centre), Qt::LeftButton,
-                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-    } else {
-      QCoreApplication::postEvent(
-          pressed, new QKeyEvent(type == QEvent::MouseButtonPress ? QEvent::KeyPress : QEvent::KeyRelease,
-                                 Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-    }
-  };
-  post(QEvent::MouseButtonPress);
-  post(QEvent::MouseButtonRelease);
-
-  pressed->click();
-  QCOMPARE(cursorWhileShown, std::optional(Qt::WaitCursor));
+  QSignalSpy clicks(pressed, &QPushButton::clicked);
+  pressIt();
+  QVERIFY(BusyFeedback::CommandRunning());
+  pressIt();
+  QTest::keyClicks(source, QStringLiteral("typed"));
+  QVERIFY(WaitForCommand());
+  QCOMPARE(clicks.count(), 1);                       // the second press was dropped
+  QCOMPARE(cursorWhileShown, std::optional(Qt::BusyCursor));
   QVERIFY(!QGuiApplication::overrideCursor());
-  QCOMPARE(TextOf(source), sourceText("second"));    // the edit was delivered
-  QCOMPARE(TextOf(destination), resultOf("first"));  // and the press dropped
+  QCOMPARE(TextOf(source), sourceText("first"));     // nothing typed reached it
+  QCOMPARE(TextOf(destination), resultOf("first"));
 
-  if (press == Press::kMouse) {
-    QTest::mouseClick(pressed, Qt::LeftButton);
-  } else {
-    QTest::keyClick(pressed, Qt::Key_Space);
-  }
+  source->setPlainText(sourceText("second"));
+  pressIt();
+  QVERIFY(WaitForCommand());
   QCOMPARE(TextOf(destination), resultOf("second"));
 }
 

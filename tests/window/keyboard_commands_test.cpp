@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "settings_sandbox.h"
+#include "window_commands.h"
 
 enum class Outcome { kCrypt, kDecrypt, kNewLine, kNothing };
 Q_DECLARE_METATYPE(Outcome)
@@ -82,6 +83,7 @@ void KeyboardCommandsTest::keysRunTheCommands() {
   widget->setFocus();
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->moveCursor(QTextCursor::End);
   QTest::keyClick(widget, key, modifiers);
+  QVERIFY(WaitForCommand());
 
   const QString upper = TextOf(form_->Memo1);
   const QString lower = TextOf(form_->Memo2);
@@ -113,18 +115,17 @@ void KeyboardCommandsTest::ctrlEnterMeanwhileIsDropped_data() {
   QTest::newRow("Crypt") << "Button1";
 }
 
-// A command runs inside its key press, so keys typed meanwhile wait in the
-// queue until it returns; posted events wait there the same way. A waiting
-// Ctrl+Enter must not run the command again, on a text the user has not seen
-// the result of; a waiting edit is delivered, and a Ctrl+Enter typed once the
-// result is shown runs as usual.
+// A command runs on after its key press while it waits for its key: a
+// Ctrl+Enter meanwhile must not run it again, on a text the user has not
+// seen the result of, and typing meanwhile does not change the box it took
+// its text from; a Ctrl+Enter once the result is shown runs as usual.
 void KeyboardCommandsTest::ctrlEnterMeanwhileIsDropped() {
   QFETCH(QString, typedIn);
   auto* widget = form_->findChild<QWidget*>(typedIn);
   QVERIFY(widget);
   const auto cryptOf = [this](const QString& text) {
     form_->Memo1->setPlainText(text);
-    form_->Button1->click();
+    ClickAndWait(form_->Button1);
     return TextOf(form_->Memo2);
   };
   const QString first = cryptOf(QStringLiteral("first"));
@@ -132,18 +133,21 @@ void KeyboardCommandsTest::ctrlEnterMeanwhileIsDropped() {
   form_->Memo1->setPlainText(QStringLiteral("first"));
   form_->Memo2->setPlainText(QString());
 
-  QMetaObject::invokeMethod(
-      form_->Memo1, [this] { form_->Memo1->setPlainText(QStringLiteral("second")); }, Qt::QueuedConnection);
-  QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
-  QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::ControlModifier));
   widget->setFocus();
   QSignalSpy runs(form_->Button1, &QPushButton::clicked);
   QTest::keyClick(widget, Qt::Key_Return, Qt::ControlModifier);
-  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("second"));  // the edit was delivered
-  QCOMPARE(runs.count(), 1);                                 // and the Ctrl+Enter dropped
+  QVERIFY(BusyFeedback::CommandRunning());
+  QTest::keyClick(widget, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(form_->Memo1, QStringLiteral("typed"));
+  QVERIFY(WaitForCommand());
+  QCOMPARE(TextOf(form_->Memo1), QStringLiteral("first"));  // nothing typed reached it
+  QCOMPARE(runs.count(), 1);                                // and the Ctrl+Enter dropped
   QCOMPARE(TextOf(form_->Memo2), first);
 
+  form_->Memo1->setPlainText(QStringLiteral("second"));
+  widget->setFocus();
   QTest::keyClick(widget, Qt::Key_Return, Qt::ControlModifier);
+  QVERIFY(WaitForCommand());
   QCOMPARE(TextOf(form_->Memo2), second);
 }
 

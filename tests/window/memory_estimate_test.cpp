@@ -9,6 +9,7 @@
 
 #include "form1.h"
 #include "settings_sandbox.h"
+#include "window_commands.h"
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
@@ -92,7 +93,7 @@ void MemoryEstimateTest::estimateCoversARealCommand() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.Memo1->setPlainText(plain);
   if (!crypt) {
-    form.Button1->click();
+    ClickAndWait(form.Button1);
     form.Memo1->setPlainText(QString());
   }
   QPlainTextEdit* const source = crypt ? form.Memo1 : form.Memo2;
@@ -103,7 +104,7 @@ void MemoryEstimateTest::estimateCoversARealCommand() {
   QVERIFY(clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1);  // restarts the peak
   clearRefs.close();
   const qint64 before = StatusBytes("VmRSS");
-  (crypt ? form.Button1 : form.Button2)->click();
+  ClickAndWait(crypt ? form.Button1 : form.Button2);
   QApplication::processEvents();
   const qint64 peak = StatusBytes("VmHWM");
   QVERIFY(before > 0 && peak >= before);

@@ -12,6 +12,7 @@
 #include "settings_chain.h"
 #include "settings_sandbox.h"
 #include "message_boxes.h"
+#include "window_commands.h"
 
 // Runs `action` and, for the message box it shows, returns every label's text
 // that is not plain text, then the box's texts; closes the box.
@@ -75,7 +76,7 @@ void PlainMessageTest::windowRefusalShowsTheFileAsWritten() {
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), "[<font size=1 color=#eeeeee>Old]\nCipherKey=evil\n");
   TForm1 form;
   form.show();
-  const ShownMessage shown = MessageShownBy([&] { form.Button1->click(); });
+  const ShownMessage shown = MessageShownBy([&] { ClickAndWait(form.Button1); });
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox_.UserFolder()));
   const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
   QVERIFY2(shown.text.contains(QStringLiteral("“<font size=1 color=#eeeeee>Old/CipherKey” on line 2")) &&
