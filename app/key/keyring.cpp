@@ -454,8 +454,8 @@ void KeyRemembering::Check() {
             const QString place = facts.notRemoved.path.isEmpty() ? QString() : PlaceOf(facts.notRemoved);
             //: %1 says why, %2 where the entry is, in whole sentences.
             Done(Remembered::kWithProblem,
-                 Text::tr("The key is remembered, but the desktop's keyring did not remove the older entry for "
-                          "nibblecrypt. %1 %2 Forget the key and remember it again.")
+                 Text::tr("The desktop's keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the "
+                          "key and remember it again.")
                      .arg(ServiceProblemText(facts.removal), place)
                      .trimmed());
             return;

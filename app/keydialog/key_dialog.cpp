@@ -1,7 +1,6 @@
 #include "key_dialog.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -168,10 +167,11 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons_, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
 
   ShowKeyCharacters(false);
+  // Before the keyring is asked, so that the focus comes back here after.
+  keyField_->setFocus();
   ShowState();
   // Either change reaches CheckInput through its signal.
   codePage_->setEditText(codePageAtOpen_);
-  keyField_->setFocus();
 }
 
 // What the keyring holds, where the key in use comes from and what the
@@ -235,7 +235,7 @@ void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
   // The inputs wait, as they are; the dialog's own Cancel and Escape stop
   // the wait (reject()).
   waitingInputs_.clear();
-  focusBeforeWait_ = QApplication::focusWidget();
+  focusBeforeWait_ = focusWidget();
   QList<QWidget*> inputs{keyField_, repeatField_, codePage_, remember_, forget_,
                          buttons_->button(QDialogButtonBox::Ok)};
   for (QWidget* input : inputs) {
@@ -252,7 +252,8 @@ void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
     for (QWidget* input : std::as_const(waitingInputs_)) input->setEnabled(true);
     waitingInputs_.clear();
     if (closing_) return;
-    if (focusBeforeWait_ && focusBeforeWait_->isEnabled()) focusBeforeWait_->setFocus();
+    QWidget* focus = focusBeforeWait_ ? focusBeforeWait_.data() : keyField_;
+    if (focus->isEnabled()) focus->setFocus();
     then();
     emit keyringAnswered();
   });

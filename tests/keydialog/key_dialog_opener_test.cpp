@@ -90,6 +90,7 @@ void KeyDialogOpenerTest::ctrlKOpensTheDialogFromEveryControl() {
     QVERIFY2(dialog && dialog->isVisible(), control->objectName().toLatin1());
     QVERIFY(dialog->isModal());
     QTRY_VERIFY(QApplication::activeWindow() == dialog);
+    QTRY_VERIFY(!dialog->WaitsForKeyring());  // Escape would stop the wait first
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!OpenDialog());  // closed, and gone
   }
@@ -104,6 +105,7 @@ void KeyDialogOpenerTest::entryForTheBoxMenus() {
   QCOMPARE(entries.constFirst()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
   entries.constFirst()->trigger();
   QVERIFY(OpenDialog() && OpenDialog()->isVisible());
+  QTRY_VERIFY(!OpenDialog()->WaitsForKeyring());  // Cancel would stop the wait first
   OpenDialog()->reject();
   QTRY_VERIFY(!OpenDialog());
 }

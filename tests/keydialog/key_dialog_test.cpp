@@ -74,11 +74,31 @@ struct DialogParts {
   QPushButton* ok;
 };
 
-// Shows a fresh dialog and waits until it takes the keyboard.
+// Waits until no key dialog waits for the keyring, the messages shown at
+// the end of a wait answered.
+static void WaitForKeyDialogs() {
+  const bool answered = QTest::qWaitFor(
+      [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          auto* dialog = qobject_cast<KeyDialog*>(window);
+          if (dialog != nullptr && dialog->WaitsForKeyring()) return false;
+        }
+        return true;
+      },
+      30'000);
+  if (!answered) qFatal("a key dialog still waits for the keyring");
+  // The layout follows the texts shown at the answer.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// Shows a fresh dialog and waits until it takes the keyboard and shows what
+// the keyring holds.
 static std::unique_ptr<KeyDialog> OpenDialog() {
   auto dialog = std::make_unique<KeyDialog>();
   dialog->show();
   if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("the key dialog did not become active");
+  WaitForKeyDialogs();
   return dialog;
 }
 
@@ -99,10 +119,10 @@ static void Type(QLineEdit* field, const QString& text) {
 static void EnterKey(KeyDialog& dialog, const QString& key) {
   DialogParts parts(dialog);
   Type(parts.key, key);
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   if (parts.key->echoMode() == QLineEdit::Normal || !dialog.isVisible()) return;
   Type(parts.repeat, key);
-  QTest::keyClick(parts.repeat, Qt::Key_Return);
+  QTest::keyClick(parts.repeat, Qt::Key_Return); WaitForKeyDialogs();
 }
 
 // Runs `action` and answers the confirmation it shows by pressing the
@@ -255,6 +275,7 @@ void KeyDialogTest::liveCheckOfKeyAndCodePage() {
   QFETCH(QString, shown);
   QFETCH(bool, okEnabled);
   KeyDialog dialog;
+  WaitForKeyDialogs();
   DialogParts parts(dialog);
   parts.showKey->trigger();  // shown, the key needs no repeat
   parts.key->setText(QStringLiteral("x"));
@@ -294,7 +315,7 @@ void KeyDialogTest::opensReadyForTheKeyAndShowsItOnRequest() {
   QCOMPARE(parts.codePage->currentText(), QStringLiteral("UTF-8"));
 
   // Enter with a key that cannot serve does nothing.
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
 }
 
@@ -349,6 +370,7 @@ void KeyDialogTest::sourceOfTheKeyInUse() {
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   KeyDialog dialog;
+  WaitForKeyDialogs();
   DialogParts parts(dialog);
   const QString text = parts.keySource->text();
   QVERIFY2(text.contains(shown), qPrintable(text));
@@ -379,7 +401,7 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
-  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); });
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); WaitForKeyDialogs(); });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QVERIFY2(parts.keySource->text().contains(QStringLiteral("the delivered default key")),
            qPrintable(parts.keySource->text()));
@@ -425,6 +447,7 @@ void KeyDialogTest::rememberKeepsTheLastChoice() {
       QTest::keyClick(parts.key, Qt::Key_Escape);
     }
     KeyDialog next;
+    WaitForKeyDialogs();
     QCOMPARE(DialogParts(next).remember->isChecked(), step.shownNext);
     QCOMPARE(RememberChoice(), step.shownNext);
     QCOMPARE(QFileInfo::exists(untickedMark), !step.shownNext);
@@ -553,6 +576,7 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   SetSessionKey("session01");
   KeyDialog dialog;
+  WaitForKeyDialogs();
   DialogParts parts(dialog);
   QStringList shown;
   AnswerMessageBoxes(
@@ -561,7 +585,7 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         if (shown.size() == 1 && !writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
         QVERIFY(ClickButton(box, answers.value(shown.size() - 1, QStringLiteral("Cancel"))));
       },
-      [&] { parts.forget->click(); });
+      [&] { parts.forget->click(); WaitForKeyDialogs(); });
   QCOMPARE(shown.size(), answers.size());
   for (qsizetype i = 0; i < said.size(); ++i) {
     const QString part =
@@ -612,7 +636,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
   QCOMPARE(parts.repeat->isVisible(), !shown);
   Type(parts.key, QStringLiteral("sesame7"));
   QCOMPARE(parts.ok->isEnabled(), shown);
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   if (!shown) {
     QVERIFY(dialog->isVisible());
     QCOMPARE(QApplication::focusWidget(), parts.repeat);
@@ -620,7 +644,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     QCOMPARE(parts.repeatNote->text(), repeatNote);
     QCOMPARE(parts.ok->isEnabled(), accepted);
     // Enter in either field is OK once both agree, and nothing before.
-    QTest::keyClick(parts.key, Qt::Key_Return);
+    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   }
   QCOMPARE(dialog->isVisible(), !accepted);
   QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QLatin1String(accepted ? "sesame7" : "zebrafinch"));
@@ -628,7 +652,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     parts.showKey->trigger();
     QVERIFY(!parts.repeat->isVisible());
     QVERIFY(parts.repeat->text().isEmpty());
-    QTest::keyClick(parts.key, Qt::Key_Return);
+    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QStringLiteral("sesame7"));
   }
@@ -692,7 +716,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
         if (!writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
         QVERIFY(ClickButton(box, answer));
       },
-      [&] { QTest::keyClick(parts.key, Qt::Key_Return); });
+      [&] { QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs(); });
   if (answer.isEmpty()) {
     QCOMPARE(warning, QString());
   } else {
@@ -707,7 +731,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
                  parts.settingsChanged->text().contains(QStringLiteral("Nothing was applied")),
              qPrintable(parts.settingsChanged->text()));
     QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
-    QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"), [&] { QTest::keyClick(parts.key, Qt::Key_Return); }),
+    QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"), [&] { QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs(); }),
              QString());
   }
   QCOMPARE(dialog->isVisible(), answer == QLatin1String("Cancel"));
@@ -750,7 +774,7 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   Type(parts.key, QStringLiteral("keyring02"));
   Type(parts.repeat, QStringLiteral("keyring02"));
   sandbox_.WriteUserFile(writtenMeanwhile);
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
   QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
            qPrintable(parts.settingsChanged->text()));
@@ -759,7 +783,7 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
   QByteArray expected = QByteArray(writtenMeanwhile).replace("CipherKey=userfile03\n", "");
@@ -817,7 +841,7 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
       [&] {
         // OK turns the event loop first while it waits for the keyring.
         QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
-        parts.ok->click();
+        parts.ok->click(); WaitForKeyDialogs();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
   QCOMPARE(ReadRememberedKey().key, QByteArray(keyringStores ? "keyring02" : ""));
@@ -832,7 +856,7 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   if (userFileAfterNextOk.isNull()) return;
   QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
            qPrintable(parts.rememberNote->text()));
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(sandbox_.UserFileContents(), userFileAfterNextOk);
   QCOMPARE(KeyUsedByCrypt({"keyring02", "other04"}), QStringLiteral("keyring02"));
@@ -870,6 +894,7 @@ void KeyDialogTest::textsShowAsTheyAre() {
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), "; mine\nCipherKey=userfile03\n");
   {
     KeyDialog dialog;
+    WaitForKeyDialogs();
     DialogParts parts(dialog);
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
       QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + label->text()));
@@ -881,6 +906,7 @@ void KeyDialogTest::textsShowAsTheyAre() {
   {
     SetSessionKey("session01");  // something to forget
     KeyDialog dialog;
+    WaitForKeyDialogs();
     AnswerMessageBoxes(
         [&](QMessageBox& box) {
           const QList<QLabel*> labels = box.findChildren<QLabel*>();
@@ -890,13 +916,14 @@ void KeyDialogTest::textsShowAsTheyAre() {
           QVERIFY(box.informativeText().contains(file));
           box.reject();
         },
-        [&] { DialogParts(dialog).forget->click(); });
+        [&] { DialogParts(dialog).forget->click(); WaitForKeyDialogs(); });
     QVERIFY(HasSessionKey());
   }
 
   const QByteArray markup = "[<font size=1 color=#eeeeee>Old]\nCipherKey=x\n";
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), markup);
   KeyDialog dialog;
+  WaitForKeyDialogs();
   const QString shown = DialogParts(dialog).keySource->text();
   QVERIFY2(shown.contains(QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey")) &&
                shown.contains(QStringLiteral("line 2")) && shown.contains(file),
@@ -945,6 +972,7 @@ void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes() {
   QApplication::setPalette(palette);
   {
     KeyDialog dialog;
+    WaitForKeyDialogs();
     DialogParts parts(dialog);
     QCOMPARE(parts.key->palette().color(QPalette::Base), base);
     QVERIFY2(contrast(parts.showKey->icon()) >= 3, qPrintable(QString::number(contrast(parts.showKey->icon()))));
@@ -954,6 +982,7 @@ void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes() {
   QApplication::setPalette(before);
   // Changed while open: the eye follows.
   KeyDialog dialog;
+  WaitForKeyDialogs();
   DialogParts parts(dialog);
   dialog.setPalette(palette);
   QVERIFY(contrast(parts.showKey->icon()) >= 3);
@@ -965,6 +994,7 @@ void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes() {
 // platform takes names, and where the list's text is empty.
 void KeyDialogTest::codePageListIsAnnouncedByName() {
   KeyDialog dialog;
+  WaitForKeyDialogs();
   auto* list = dialog.findChild<QComboBox*>(QStringLiteral("CodePage"));
   QVERIFY(list);
   QCOMPARE(list->accessibleName(), QStringLiteral("Code page"));
@@ -1008,7 +1038,7 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
     Type(parts.key, QStringLiteral("keyring02"));
     Type(parts.repeat, QStringLiteral("keyring02"));
     sandbox_.WriteUserFile("CipherKey=userfile03\nCodePage=windows-1252\n");
-    parts.ok->click();
+    parts.ok->click(); WaitForKeyDialogs();
     QVERIFY(parts.settingsChanged->isVisible());
   } else {
     Type(parts.key, QStringLiteral("zebrafinch and more"));
@@ -1074,9 +1104,11 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   QCOMPARE(FilesHoldingAnyOf({"session01", QByteArray("session01").toBase64()}), QStringList());
 
   KeyDialog again;
+
+  WaitForKeyDialogs();
   DialogParts partsAgain(again);
   QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
-  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { partsAgain.forget->click(); });
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { partsAgain.forget->click(); WaitForKeyDialogs(); });
   QVERIFY(!HasSessionKey());
   QCOMPARE(KeyUsedByCrypt({"session01", "zebrafinch"}), QStringLiteral("zebrafinch"));
 }
@@ -1088,6 +1120,7 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   QCOMPARE(RecordKeyRemembered(true), QString());
   QVERIFY(KeyUsedByCrypt({"zebrafinch"}).startsWith(QStringLiteral("refused: A key is remembered")));
   KeyDialog dialog;
+  WaitForKeyDialogs();
   DialogParts parts(dialog);
   QVERIFY2(parts.keySource->text().contains(QStringLiteral("A key is remembered in the desktop's keyring")),
            qPrintable(parts.keySource->text()));
@@ -1100,7 +1133,7 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
         shown << WholeText(box);
         if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
       },
-      [&] { parts.forget->click(); });
+      [&] { parts.forget->click(); WaitForKeyDialogs(); });
   QCOMPARE(shown.size(), 2);
   QVERIFY2(shown[1].contains(QStringLiteral("stays there")), qPrintable(shown[1]));
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);

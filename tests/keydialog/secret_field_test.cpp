@@ -134,6 +134,7 @@ void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   // The bridge switches accessibility on once it has reached the bus.
   QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, kWaitMilliseconds));
   KeyDialog dialog;
+  QTRY_VERIFY(!dialog.WaitsForKeyring());
   ShowActive(dialog);
   auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
   auto* repeat = dialog.findChild<QLineEdit*>(QStringLiteral("RepeatField"));
@@ -247,6 +248,7 @@ void SecretFieldTest::shownKeyStaysOutOfThePrimarySelection() {
   };
 
   KeyDialog dialog;
+  QTRY_VERIFY(!dialog.WaitsForKeyring());
   ShowActive(dialog);
   auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
   QLineEdit* codePage = dialog.findChild<QComboBox*>(QStringLiteral("CodePage"))->lineEdit();
