@@ -1,0 +1,309 @@
+// The window and the key dialog while the keyring daemon does not answer: a
+// real gnome-keyring-daemon (keyring_session.sh), stopped with SIGSTOP by its
+// process ID and continued. The window answers meanwhile, Escape and Cancel
+// stop the wait with a refusal and both boxes unchanged, the bound refuses
+// with its own answer, and once the daemon goes on the next command works.
+// A remembered key that the keyring lost refuses, and no other key is used.
+#include <signal.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+
+#include "awaited_commands.h"
+#include "cipher_letters.h"
+#include "form1.h"
+#include "key_dialog.h"
+#include "keyring_record.h"
+#include "message_boxes.h"
+#include "secret_service_session.h"
+#include "settings_sandbox.h"
+#include "window_commands.h"
+
+static const QByteArray kRememberedKey("waitkey01");
+
+static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
+
+// The keyring daemon of the session, stopped while this lives (SIGSTOP:
+// it keeps its bus name and takes calls, and answers none).
+class StoppedDaemon {
+ public:
+  StoppedDaemon() {
+    const QDBusReply<uint> daemon = QDBusConnection::sessionBus().interface()->servicePid(kSecretService);
+    if (daemon.isValid()) pid_ = static_cast<pid_t>(daemon.value());
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+  }
+  StoppedDaemon(const StoppedDaemon&) = delete;
+  StoppedDaemon& operator=(const StoppedDaemon&) = delete;
+  ~StoppedDaemon() { Continue(); }
+  bool Stopped() const { return pid_ > 0; }
+  void Continue() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+class KeyringWaitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void windowAnswersAndEscapeRefuses_data();
+  void windowAnswersAndEscapeRefuses();
+  void noAnswerWithinTheBoundRefuses();
+  void keyDialogWaitsAndStops();
+  void rememberThatGetsNoAnswer_data();
+  void rememberThatGetsNoAnswer();
+  void lostEntryRefusesAndNoOtherKeyIsUsed_data();
+  void lostEntryRefusesAndNoOtherKeyIsUsed();
+
+ private:
+  SettingsSandbox sandbox_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void KeyringWaitTest::init() {
+  if (!SecretServiceOnBus()) StartKeyringDaemon();
+  sandbox_.UseDeliveredDefaults(true);
+  sandbox_.RemoveUserFile();
+  ClearSessionKey();
+  QCOMPARE(RememberKey(kRememberedKey).problem, QString());
+  form_ = std::make_unique<TForm1>();
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void KeyringWaitTest::cleanup() {
+  form_.reset();
+  QCOMPARE(ForgetRememberedKey(), QString());
+}
+
+void KeyringWaitTest::windowAnswersAndEscapeRefuses_data() {
+  QTest::addColumn<bool>("crypt");
+  QTest::addColumn<bool>("byButton");  // the waiting line's Cancel, else Escape
+  QTest::newRow("Crypt, Escape") << true << false;
+  QTest::newRow("Crypt, Cancel") << true << true;
+  QTest::newRow("Decrypt, Escape") << false << false;
+}
+
+// While the keyring does not answer, the window repaints, its timers run,
+// and it says that it waits within a second; stopping the wait refuses the
+// command at once and leaves both boxes as they were. After the daemon goes
+// on, the next command uses the remembered key.
+void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
+  QFETCH(bool, crypt);
+  QFETCH(bool, byButton);
+  const QString upper = QStringLiteral("plain text");
+  const QString lower = CipherLetters("other", "zebrafinch");
+  form_->Memo1->setPlainText(upper);
+  form_->Memo2->setPlainText(lower);
+  QPushButton* const button = crypt ? form_->Button1 : form_->Button2;
+
+  StoppedDaemon daemon;
+  QVERIFY(daemon.Stopped());
+  PaintCounter paints(*form_->Memo1->viewport());
+  button->click();
+  QVERIFY(BusyFeedback::CommandRunning());
+  form_->Memo1->viewport()->update();
+  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 1000);
+  QWidget* line = nullptr;
+  QTRY_VERIFY_WITH_TIMEOUT((line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) &&
+                               line->isVisible(),
+                           1000);
+  QVERIFY(line->findChild<QLabel*>()->text().contains(QStringLiteral("keyring")));
+
+  QString message;
+  QElapsedTimer sinceStop;
+  AnswerMessageBoxes(
+      [&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+      },
+      [&] {
+        sinceStop.start();
+        if (byButton) {
+          line->findChild<QPushButton*>(QStringLiteral("KeyringWaitingCancel"))->click();
+        } else {
+          QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+        }
+        QVERIFY(WaitForCommand());
+      });
+  QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+  QVERIFY(!message.isEmpty());
+  QCOMPARE(TextOf(form_->Memo1), upper);
+  QCOMPARE(TextOf(form_->Memo2), lower);
+  QVERIFY(!form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine")));
+
+  daemon.Continue();
+  form_->Memo2->setPlainText(CipherLetters("back", kRememberedKey));
+  ClickAndWait(button);
+  if (crypt) {
+    QCOMPARE(TextOf(form_->Memo2), CipherLetters(upper.toUtf8(), kRememberedKey));
+  } else {
+    QCOMPARE(TextOf(form_->Memo1), QStringLiteral("back"));
+  }
+}
+
+// Without a stop, the keyring's silence ends at the bound, with an answer
+// that says so; the window shows the refusal and both boxes stay.
+void KeyringWaitTest::noAnswerWithinTheBoundRefuses() {
+  StoppedDaemon daemon;
+  QVERIFY(daemon.Stopped());
+  CommandKeyReading reading;
+  QVERIFY(AwaitFinished(reading));
+  QCOMPARE(reading.remembered().answer, KeyringAnswer::kNoAnswer);
+  QCOMPARE(reading.remembered().service.fault, ServiceFault::kTimedOut);
+  QVERIFY(reading.key().key.isEmpty());
+  QVERIFY(!reading.key().error.isEmpty());
+
+  const QString upper = TextOf(form_->Memo1);
+  const QString lower = TextOf(form_->Memo2);
+  QString message;
+  AnswerMessageBoxes(
+      [&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+      },
+      [&] { ClickAndWait(form_->Button1); });
+  QCOMPARE(message, reading.key().error);
+  QCOMPARE(TextOf(form_->Memo1), upper);
+  QCOMPARE(TextOf(form_->Memo2), lower);
+}
+
+// The key dialog reads the keyring as it opens: it says that it waits,
+// within a second, and Escape stops the wait without closing it; the line
+// "Key in use" then says why it does not know the key.
+void KeyringWaitTest::keyDialogWaitsAndStops() {
+  StoppedDaemon daemon;
+  QVERIFY(daemon.Stopped());
+  KeyDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(dialog.WaitsForKeyring());
+  auto* waiting = dialog.findChild<QWidget*>(QStringLiteral("KeyringWaiting"));
+  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), 1000);
+  QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), 1000);
+  QVERIFY(dialog.isVisible());
+  QVERIFY(!waiting->isVisible());
+  QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
+  const QString source = dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text();
+  QVERIFY2(source.contains(QStringLiteral("stopped")) && !source.contains(QStringLiteral("Ctrl+K")), qPrintable(source));
+
+  daemon.Continue();
+  KeyDialog again;
+  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), 5000);
+  QVERIFY(again.findChild<QLabel*>(QStringLiteral("KeySource"))->text().contains(QStringLiteral("keyring")));
+}
+
+void KeyringWaitTest::rememberThatGetsNoAnswer_data() {
+  QTest::addColumn<bool>("cancelled");  // else the bound ends it
+  QTest::newRow("stopped by the user") << true;
+  QTest::newRow("at the bound") << false;
+}
+
+// Remember on a silent keyring stores nothing and says why; the record and
+// the key remembered before stay, and are used once the daemon goes on.
+void KeyringWaitTest::rememberThatGetsNoAnswer() {
+  QFETCH(bool, cancelled);
+  StoppedDaemon daemon;
+  QVERIFY(daemon.Stopped());
+  KeyRemembering remembering("another02");
+  if (cancelled) {
+    connect(&remembering, &KeyringJob::longWait, &remembering, &KeyringJob::Cancel);
+  }
+  QVERIFY(AwaitFinished(remembering));
+  QCOMPARE(remembering.result().outcome, Remembered::kNo);
+  QCOMPARE(remembering.result().service.fault, cancelled ? ServiceFault::kCancelled : ServiceFault::kTimedOut);
+  QVERIFY(!remembering.result().problem.isEmpty());
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
+
+  daemon.Continue();
+  QCOMPARE(ReadRememberedKey().key, kRememberedKey);
+}
+
+void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed_data() {
+  QTest::addColumn<bool>("restarted");
+  QTest::newRow("removed from outside") << false;
+  QTest::newRow("removed, and the daemon started anew") << true;
+}
+
+// The record says a key is remembered and the keyring holds none: every
+// command refuses, with an answer of its own, and the record stays until
+// the user chooses (Forget, or a key set anew).
+void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
+  QFETCH(bool, restarted);
+  QProcess tool;
+  tool.start(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"),
+                                             QStringLiteral("CipherKey"), QStringLiteral("server"),
+                                             QStringLiteral("nibblecrypt")});
+  QVERIFY(tool.waitForFinished());
+  QCOMPARE(OurEntryPaths(), QStringList());
+  if (restarted) StartKeyringDaemon();
+
+  for (int click = 0; click < 2; ++click) {
+    CommandKeyReading reading;
+    QVERIFY(AwaitFinished(reading));
+    QCOMPARE(reading.remembered().answer, KeyringAnswer::kKeyGone);
+    QVERIFY(reading.key().key.isEmpty());
+    const CommandResult result = CryptText(QStringLiteral("text"));
+    QVERIFY(result.text.isEmpty());
+    QCOMPARE(result.error, reading.key().error);
+    QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
+  }
+  QCOMPARE(ForgetRememberedKey(), QString());
+  QCOMPARE(CryptText(QStringLiteral("text")).text, CipherLetters("text", "zebrafinch"));
+  QCOMPARE(RememberKey(kRememberedKey).problem, QString());  // for cleanup
+}
+
+// Without a Secret Service nothing waits: the tests above need one.
+class KeyringWaitWithoutServiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void commandsDoNotWait();
+};
+
+void KeyringWaitWithoutServiceTest::commandsDoNotWait() {
+  SettingsSandbox sandbox;
+  sandbox.UseDeliveredDefaults(true);
+  sandbox.RemoveUserFile();
+  QCOMPARE(RecordKeyRemembered(false), QString());
+  CommandKeyReading reading;
+  QSignalSpy waited(&reading, &CommandKeyReading::longWait);
+  QVERIFY(AwaitFinished(reading));
+  QCOMPARE(reading.remembered().answer, KeyringAnswer::kNoKeyring);
+  QCOMPARE(reading.key().source, KeySource::kDefaults);
+  QCOMPARE(waited.count(), 0);
+}
+
+KEYRING_SESSION_TEST_MAIN(KeyringWaitTest, KeyringWaitWithoutServiceTest)
+#include "keyring_wait_test.moc"
