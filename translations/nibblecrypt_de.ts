@@ -29,6 +29,21 @@ Systemweite Einstellungen: %4</translation>
     </message>
 </context>
 <context>
+    <name>BusyFeedback</name>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>Warte auf den Schlüsselbund der Arbeitsumgebung …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Nicht länger warten (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>CipherSettings</name>
     <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
@@ -366,10 +381,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber nicht jeder Schritt ist gelungen. %1</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber ein Schlüssel im Klartext in Ihrer Einstellungsdatei konnte nicht entfernt werden. %1 Entfernen Sie ihre CipherKey-Zeile, falls sie eine hat, sobald sie gelesen werden kann.</translation>
-    </message>
-    <message>
         <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
         <translation>Crypt und Decrypt verwenden dann den Schlüssel in Ihrer Einstellungsdatei, %1. Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
@@ -385,10 +396,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Crypt und Decrypt verwenden dann keinen Schlüssel, bis einer festgelegt wird. %1 Ein vergessener Schlüssel lässt sich nicht zurückholen.</translation>
     </message>
     <message>
-        <source>The remembered key could not be forgotten. %1</source>
-        <translation>Der gemerkte Schlüssel konnte nicht vergessen werden. %1</translation>
-    </message>
-    <message>
         <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
         <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
         <translation>Der Schlüssel konnte nicht gemerkt werden. %1 Der verwendete Schlüssel bleibt, wie er war. Die Codepage wurde nicht zurückgesetzt, da die Einstellungen geändert wurden, während auf den Schlüsselbund gewartet wurde: Sie ist jetzt %2. Deaktivieren Sie „Schlüssel auf diesem Computer merken“, um den Schlüssel bis zum Schließen des Fensters zu verwenden.</translation>
@@ -400,6 +407,41 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Die Einstellungen wurden geändert, während Sie gefragt wurden. Den Schlüssel trotzdem vergessen?</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>Warte auf den Schlüsselbund der Arbeitsumgebung …</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Nicht länger warten</translation>
+    </message>
+    <message>
+        <source>Key in use: asking the desktop&apos;s keyring…</source>
+        <translation>Verwendeter Schlüssel: der Schlüsselbund der Arbeitsumgebung wird gefragt …</translation>
+    </message>
+    <message>
+        <source>Whether the desktop&apos;s keyring can keep the key is known once it answers.</source>
+        <translation>Ob der Schlüsselbund der Arbeitsumgebung den Schlüssel aufbewahren kann, zeigt sich, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <source>%1 The key set for this session was ended, and your settings file was not changed.</source>
+        <extracomment>%1 says what happened and what to do, in whole sentences.</extracomment>
+        <translation>%1 Der für diese Sitzung festgelegte Schlüssel wurde beendet, und Ihre Einstellungsdatei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line yourself, if it has one.</source>
+        <translation>Der Schlüssel ist im Schlüsselbund gemerkt, aber ein Schlüssel im Klartext in Ihrer Einstellungsdatei konnte nicht entfernt werden. %1 Entfernen Sie deren CipherKey-Zeile selbst, falls sie eine hat.</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>Der für diese Sitzung festgelegte Schlüssel wurde vergessen. %1</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten, but the remembered key could not be forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>Der für diese Sitzung festgelegte Schlüssel wurde vergessen, aber der gemerkte Schlüssel konnte nicht vergessen werden. %1</translation>
     </message>
 </context>
 <context>
@@ -480,11 +522,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Im Schlüsselbund der Arbeitsumgebung ist ein Schlüssel gemerkt, der Schlüsselbund ist jetzt aber nicht erreichbar. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Starten oder entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
-    </message>
-    <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um sie alle zu entfernen, oder merken Sie sich dort erneut einen Schlüssel, der sie alle ersetzt.</translation>
@@ -500,9 +537,67 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Ein Schlüssel ist im Schlüsselbund der Arbeitsumgebung gemerkt, der gerade nicht erreichbar ist. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Starten Sie den Schlüsselbund und versuchen Sie es erneut, legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest, oder drücken Sie dort „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and open this window again, set a key for this session here, or press Forget to stop using the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Ein Schlüssel ist im Schlüsselbund der Arbeitsumgebung gemerkt, der gerade nicht erreichbar ist. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Starten Sie den Schlüsselbund und öffnen Sie dieses Fenster erneut, legen Sie hier einen Schlüssel für diese Sitzung fest, oder drücken Sie „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove them all, or remember a key anew here, which replaces them.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Drücken Sie „Vergessen“, um sie alle zu entfernen, oder merken Sie sich hier einen neuen Schlüssel, der sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich hier einen neuen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and open this window again, set a key for this session here, or press Forget to remove the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und öffnen Sie dieses Fenster erneut, legen Sie hier einen Schlüssel für diese Sitzung fest, oder drücken Sie „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Set the key again in Key and Code Page (Ctrl+K), or press Forget there to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 An seiner Stelle wurde kein anderer Schlüssel verwendet. Legen Sie den Schlüssel in „Schlüssel und Codepage“ (Strg+K) erneut fest, oder drücken Sie dort „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 No other key is used in its place. Set the key again here, or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 An seiner Stelle wird kein anderer Schlüssel verwendet. Legen Sie den Schlüssel hier erneut fest, oder drücken Sie „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Try again; if the keyring stays silent, restart it (log out and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Es wurde kein Schlüssel gelesen und nichts geändert. %1 Dort kann ein Schlüssel gemerkt sein, daher wurde an seiner Stelle kein anderer Schlüssel verwendet. Versuchen Sie es erneut; bleibt der Schlüsselbund stumm, starten Sie ihn neu (ab- und wieder anmelden), oder drücken Sie in „Schlüssel und Codepage“ (Strg+K) „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The key in use is not known. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the keyring stays silent, restart it (log out and in again), or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Der verwendete Schlüssel ist nicht bekannt. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer Schlüssel verwendet. Öffnen Sie dieses Fenster erneut; bleibt der Schlüsselbund stumm, starten Sie ihn neu (ab- und wieder anmelden), oder drücken Sie „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so no key was read and nothing was changed.</source>
+        <translation>Das Warten auf den Schlüsselbund der Arbeitsumgebung wurde beendet, daher wurde kein Schlüssel gelesen und nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so the key in use is not known.</source>
+        <translation>Das Warten auf den Schlüsselbund der Arbeitsumgebung wurde beendet, daher ist der verwendete Schlüssel nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Try again; if the error stays, restart the keyring (log out and in again), or set a key for this session in Key and Code Page (Ctrl+K).</source>
         <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer verwendet. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut, oder legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest.</translation>
+        <translation>Der Schlüsselbund der Arbeitsumgebung kann gerade nicht gelesen werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer Schlüssel verwendet. Versuchen Sie es erneut; bleibt der Fehler, starten Sie den Schlüsselbund neu (ab- und wieder anmelden), oder legen Sie in „Schlüssel und Codepage“ (Strg+K) einen Schlüssel für diese Sitzung fest.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung kann gerade nicht gelesen werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer Schlüssel verwendet. Öffnen Sie dieses Fenster erneut; bleibt der Fehler, starten Sie den Schlüsselbund neu (ab- und wieder anmelden), oder legen Sie hier einen Schlüssel für diese Sitzung fest.</translation>
     </message>
 </context>
 <context>
@@ -516,32 +611,8 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Der Eintrag %1 liegt in der Sammlung „%2“.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not answer (%1).</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat nicht geantwortet (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1).</source>
-        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1). %2</source>
-        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1). %2</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
         <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt ohne Typ, den nibblecrypt nicht liest (nur die Typen „base64“ und „plaintext“ zählen). %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, dessen Typ „%1“ nibblecrypt nicht liest (nur „base64“ und „plaintext“ zählen). %2</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den gemerkten Schlüssel nicht herausgegeben (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat für den gemerkten Schlüssel keinen Inhalt geliefert.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
@@ -560,57 +631,146 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, der gesperrt bleibt, sodass der Schlüssel dort nicht der einzige wäre. %1 Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung oder entfernen Sie ihn dort, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat keine Standardsammlung, in der ein Schlüssel aufbewahrt werden könnte.</translation>
-    </message>
-    <message>
-        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
-        <translation>Die Standardsammlung des Schlüsselbunds der Arbeitsumgebung bleibt gesperrt.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel angenommen, dann aber nicht mehr geantwortet (%1). Versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt nicht entfernt (%1). %2 Vergessen Sie den Schlüssel und merken Sie ihn sich erneut.</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
         <translation>Der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben. Versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den soeben gespeicherten Schlüssel nicht zurückgegeben. %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not store the key (%1).</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel nicht gespeichert (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), und ihn nicht wieder entfernt (%1). Entfernen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
         <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), daher wurde er wieder entfernt. Aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Kein Schlüsselbund der Arbeitsumgebung antwortet (%1), daher bleibt ein dort gemerkter Schlüssel dort und wird wieder verwendet, sobald der Schlüsselbund antwortet. Bis dahin verwenden Crypt und Decrypt den Schlüssel der anderen Quellen.</translation>
+        <source>No session bus runs for this login, so no desktop keyring can be reached.</source>
+        <translation>Für diese Anmeldung läuft kein Sitzungsbus, daher ist kein Schlüsselbund der Arbeitsumgebung erreichbar.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt, der gesperrt bleibt. %1 Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut.</translation>
+        <source>No keyring service (such as GNOME Keyring or KWallet) runs on this session.</source>
+        <translation>In dieser Sitzung läuft kein Schlüsselbunddienst (wie GNOME Keyring oder KWallet).</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1). %2</translation>
+        <source>The desktop&apos;s keyring has no collection to keep a key in. Create one (a keyring named “Login”, for example) in the desktop&apos;s password manager.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat keine Sammlung, in der ein Schlüssel aufbewahrt werden kann. Legen Sie in der Passwortverwaltung der Arbeitsumgebung eine an (zum Beispiel einen Schlüsselbund namens „Anmeldung“).</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt (%1).</translation>
+        <source>The desktop&apos;s keyring answered with an error.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped.</source>
+        <translation>Das Warten auf den Schlüsselbund der Arbeitsumgebung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not answer within %1 seconds, which usually means that the keyring daemon hangs or is busy.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat nicht innerhalb von %1 Sekunden geantwortet; meist hängt dann der Schlüsselbund-Dienst oder ist ausgelastet.</translation>
+    </message>
+    <message>
+        <source>%1 The desktop reported: “%2”.</source>
+        <extracomment>%1 is our own account of what is wrong, in whole sentences; %2 is the desktop&apos;s message, untranslated.</extracomment>
+        <translation>%1 Die Arbeitsumgebung meldete: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring is no longer there: it was removed from outside nibblecrypt, or the keyring was started anew without it.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist nicht mehr dort: Er wurde außerhalb von nibblecrypt entfernt, oder der Schlüsselbund wurde ohne ihn neu begonnen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “%1”, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %2</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung enthält einen Eintrag für nibblecrypt vom Typ „%1“, den nibblecrypt nicht liest (nur die Typen „base64“ und „plaintext“ zählen). %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not give the remembered key.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den gemerkten Schlüssel nicht herausgegeben.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was stored.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The default collection of the desktop&apos;s keyring stays locked. Nothing was stored. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>Die Standardsammlung des Schlüsselbunds der Arbeitsumgebung bleibt gesperrt. Es wurde nichts gespeichert. Entsperren Sie sie in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 So the key was not given to the desktop&apos;s keyring, and nothing was stored there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Daher wurde der Schlüssel dem Schlüsselbund der Arbeitsumgebung nicht übergeben, und dort wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring took the key, but then did not answer when nibblecrypt checked it. %1 The key counts as remembered; if a command refuses it, remember it again.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel angenommen, dann aber nicht geantwortet, als nibblecrypt ihn prüfte. %1 Der Schlüssel gilt als gemerkt; lehnt ein Befehl ihn ab, merken Sie ihn sich erneut.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: the desktop&apos;s keyring did not confirm the write, and could not be read afterwards to tell. %1 %2 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why the write got no answer or failed, %2 why the check did, in whole sentences.</extracomment>
+        <translation>Der Schlüssel wurde vielleicht gemerkt: Der Schlüsselbund der Arbeitsumgebung hat das Schreiben nicht bestätigt und konnte danach nicht gelesen werden, um es zu klären. %1 %2 Crypt und Decrypt verwenden den gemerkten Schlüssel, wenn der Schlüsselbund ihn enthält, und lehnen ab, wenn nicht; öffnen Sie dieses Fenster später erneut, um zu sehen, was zutrifft.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt nicht entfernt. %1 %2 Vergessen Sie den Schlüssel und merken Sie ihn sich erneut.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not store the key. %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel nicht gespeichert. %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again. %1 Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann (wie KWallets eigene Schnittstelle ihn aufbewahrt), und ihn nicht wieder entfernt. %1 Entfernen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und aktivieren Sie die Secret-Service-Schnittstelle des Schlüsselbunds.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service, and did not answer when asked to remove it again. %1 Look for the entry “%2” of “%3” in the desktop&apos;s password manager, and remove it there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Schlüssel dort gespeichert, wo nibblecrypt ihn über den Secret Service nicht zurücklesen kann, und nicht geantwortet, als er ihn wieder entfernen sollte. %1 Suchen Sie den Eintrag „%2“ von „%3“ in der Passwortverwaltung der Arbeitsumgebung, und entfernen Sie ihn dort.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: it was given to the desktop&apos;s keyring, which did not confirm it. %1 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüssel wurde vielleicht gemerkt: Er wurde dem Schlüsselbund der Arbeitsumgebung übergeben, der ihn nicht bestätigt hat. %1 Crypt und Decrypt verwenden den gemerkten Schlüssel, wenn der Schlüsselbund ihn enthält, und lehnen ab, wenn nicht; öffnen Sie dieses Fenster später erneut, um zu sehen, was zutrifft.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was forgotten. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hält einen Eintrag für nibblecrypt, der gesperrt bleibt. %1 Es wurde nichts vergessen. Entsperren Sie ihn in der Passwortverwaltung der Arbeitsumgebung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Nothing was forgotten.</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
+        <translation>%1 %2 Es wurde nichts vergessen.</translation>
+    </message>
+    <message>
+        <source>%1 So a key remembered there stays there, and is used again once the keyring runs. Until then, Crypt and Decrypt use the key of the other sources.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Ein dort gemerkter Schlüssel bleibt also dort und wird wieder verwendet, sobald der Schlüsselbund läuft. Bis dahin verwenden Crypt und Decrypt den Schlüssel der anderen Quellen.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Es wurde nichts vergessen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt. %1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt. %1 Es wurde nichts vergessen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den von nibblecrypt gespeicherten Schlüssel entfernt, aber nicht jeden anderen Eintrag für nibblecrypt. %1 %2 Die Aufzeichnung, dass ein Schlüssel gemerkt ist, bleibt. Drücken Sie erneut „Vergessen“.</translation>
+    </message>
+    <message>
+        <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel wurde aus dem Schlüsselbund der Arbeitsumgebung entfernt. %1 Bis diese Aufzeichnung entfernt werden kann, lehnen Crypt und Decrypt ab, statt einen anderen Schlüssel zu verwenden: Machen Sie ihren Ordner beschreibbar und drücken Sie erneut „Vergessen“.</translation>
+    </message>
+    <message>
+        <source>%1 The remembered key may have been removed from the desktop&apos;s keyring, or may still be there; the record that a key is remembered stays. Press Forget again once the keyring answers.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Der gemerkte Schlüssel wurde vielleicht aus dem Schlüsselbund der Arbeitsumgebung entfernt, oder er ist noch dort; die Aufzeichnung, dass ein Schlüssel gemerkt ist, bleibt. Drücken Sie erneut „Vergessen“, sobald der Schlüsselbund antwortet.</translation>
     </message>
 </context>
 <context>

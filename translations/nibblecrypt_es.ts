@@ -29,6 +29,21 @@ Configuración de todo el sistema: %4</translation>
     </message>
 </context>
 <context>
+    <name>BusyFeedback</name>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>Esperando al depósito de claves del escritorio…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Dejar de esperar (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>CipherSettings</name>
     <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
@@ -366,10 +381,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>La clave está recordada en el depósito de claves, pero no todos los pasos han salido bien. %1</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>La clave está recordada en el depósito de claves, pero no se ha podido quitar una clave en claro de su archivo de configuración. %1 Quite su línea CipherKey, si la tiene, en cuanto se pueda leer.</translation>
-    </message>
-    <message>
         <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
         <translation>Crypt y Decrypt usan entonces la clave de su archivo de configuración, %1. Una clave olvidada no se puede recuperar.</translation>
@@ -385,10 +396,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Crypt y Decrypt no usan entonces ninguna clave, hasta que se establezca una. %1 Una clave olvidada no se puede recuperar.</translation>
     </message>
     <message>
-        <source>The remembered key could not be forgotten. %1</source>
-        <translation>No se ha podido olvidar la clave recordada. %1</translation>
-    </message>
-    <message>
         <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
         <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
         <translation>No se ha podido recordar la clave. %1 La clave en uso sigue como estaba. La página de códigos no se ha restablecido, porque la configuración se ha cambiado mientras se consultaba el depósito de claves: ahora es %2. Desmarque «Recordar la clave en este equipo» para usar la clave hasta que se cierre la ventana.</translation>
@@ -400,6 +407,41 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>La configuración se ha cambiado mientras se le preguntaba. ¿Olvidar la clave de todos modos?</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>Esperando al depósito de claves del escritorio…</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Dejar de esperar</translation>
+    </message>
+    <message>
+        <source>Key in use: asking the desktop&apos;s keyring…</source>
+        <translation>Clave en uso: consultando el depósito de claves del escritorio…</translation>
+    </message>
+    <message>
+        <source>Whether the desktop&apos;s keyring can keep the key is known once it answers.</source>
+        <translation>Se sabrá si el depósito de claves del escritorio puede guardar la clave en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>%1 The key set for this session was ended, and your settings file was not changed.</source>
+        <extracomment>%1 says what happened and what to do, in whole sentences.</extracomment>
+        <translation>%1 La clave establecida para esta sesión se ha dejado de usar, y su archivo de configuración no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line yourself, if it has one.</source>
+        <translation>La clave está recordada en el depósito de claves, pero no se ha podido quitar una clave en texto claro de su archivo de configuración. %1 Quite usted mismo su línea CipherKey, si la tiene.</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>La clave establecida para esta sesión se ha olvidado. %1</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten, but the remembered key could not be forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>La clave establecida para esta sesión se ha olvidado, pero la clave recordada no se ha podido olvidar. %1</translation>
     </message>
 </context>
 <context>
@@ -480,11 +522,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Hay una clave recordada en el depósito de claves del escritorio, al que ahora no se puede acceder. %1 No se usa ninguna otra clave en su lugar. Inicie o desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para dejar de usar la clave recordada.</translation>
-    </message>
-    <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarlas todas, o vuelva a recordar allí una clave, que las reemplaza todas.</translation>
@@ -500,9 +537,67 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para quitar la clave recordada.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Hay una clave recordada en el depósito de claves del escritorio, que ahora no se puede alcanzar. %1 No se usa ninguna otra clave en su lugar. Inicie el depósito de claves y vuelva a intentarlo, establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para dejar de usar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and open this window again, set a key for this session here, or press Forget to stop using the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Hay una clave recordada en el depósito de claves del escritorio, que ahora no se puede alcanzar. %1 No se usa ninguna otra clave en su lugar. Inicie el depósito de claves y vuelva a abrir esta ventana, establezca aquí una clave para esta sesión, o pulse «Olvidar» para dejar de usar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove them all, or remember a key anew here, which replaces them.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Pulse «Olvidar» para quitarlas todas, o recuerde aquí una clave nueva, que las sustituye.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Pulse «Olvidar» para quitarla, o recuerde aquí una clave nueva.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and open this window again, set a key for this session here, or press Forget to remove the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a abrir esta ventana, establezca aquí una clave para esta sesión, o pulse «Olvidar» para quitar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Set the key again in Key and Code Page (Ctrl+K), or press Forget there to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 No se ha usado ninguna otra clave en su lugar. Vuelva a establecer la clave en «Clave y página de códigos» (Ctrl+K), o pulse allí «Olvidar» para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>%1 No other key is used in its place. Set the key again here, or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 No se usa ninguna otra clave en su lugar. Vuelva a establecer aquí la clave, o pulse «Olvidar» para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Try again; if the keyring stays silent, restart it (log out and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se ha leído ninguna clave ni se ha cambiado nada. %1 Puede haber una clave recordada allí, así que no se ha usado ninguna otra clave en su lugar. Vuelva a intentarlo; si el depósito de claves sigue sin responder, reinícielo (cierre la sesión y vuelva a entrar), o pulse «Olvidar» en «Clave y página de códigos» (Ctrl+K) para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>The key in use is not known. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the keyring stays silent, restart it (log out and in again), or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>No se sabe qué clave está en uso. %1 Puede haber una clave recordada allí, así que no se usa ninguna otra clave en su lugar. Vuelva a abrir esta ventana; si el depósito de claves sigue sin responder, reinícielo (cierre la sesión y vuelva a entrar), o pulse «Olvidar» para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so no key was read and nothing was changed.</source>
+        <translation>Se ha dejado de esperar al depósito de claves del escritorio, así que no se ha leído ninguna clave ni se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so the key in use is not known.</source>
+        <translation>Se ha dejado de esperar al depósito de claves del escritorio, así que no se sabe qué clave está en uso.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Try again; if the error stays, restart the keyring (log out and in again), or set a key for this session in Key and Code Page (Ctrl+K).</source>
         <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>No se puede usar la clave recordada. %1 Puede que haya una clave recordada allí, así que no se usa ninguna otra en su lugar. Desbloquee el depósito de claves y vuelva a intentarlo, o establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K).</translation>
+        <translation>Ahora no se puede leer el depósito de claves del escritorio. %1 Puede haber una clave recordada allí, así que no se usa ninguna otra clave en su lugar. Vuelva a intentarlo; si el error sigue, reinicie el depósito de claves (cierre la sesión y vuelva a entrar), o establezca una clave para esta sesión en «Clave y página de códigos» (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Ahora no se puede leer el depósito de claves del escritorio. %1 Puede haber una clave recordada allí, así que no se usa ninguna otra clave en su lugar. Vuelva a abrir esta ventana; si el error sigue, reinicie el depósito de claves (cierre la sesión y vuelva a entrar), o establezca aquí una clave para esta sesión.</translation>
     </message>
 </context>
 <context>
@@ -516,32 +611,8 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>La entrada %1 está en la colección «%2».</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not answer (%1).</source>
-        <translation>El depósito de claves del escritorio no ha respondido (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1).</source>
-        <translation>No responde ningún depósito de claves del escritorio (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1). %2</source>
-        <translation>No responde ningún depósito de claves del escritorio (%1). %2</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
         <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt sin tipo, que nibblecrypt no lee (solo cuentan los tipos «base64» y «plaintext»). %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
-        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt cuyo tipo «%1» nibblecrypt no lee (solo cuentan «base64» y «plaintext»). %2</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
-        <translation>El depósito de claves del escritorio no ha entregado la clave recordada (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
-        <translation>El depósito de claves del escritorio no ha entregado ningún contenido para la clave recordada.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
@@ -560,57 +631,146 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt que sigue bloqueada, así que la clave no sería la única allí. %1 Desbloquéela en el gestor de contraseñas del escritorio, o quítela allí, y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
-        <translation>El depósito de claves del escritorio no tiene ninguna colección predeterminada en la que guardar una clave.</translation>
-    </message>
-    <message>
-        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
-        <translation>La colección predeterminada del depósito de claves del escritorio sigue bloqueada.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
-        <translation>El depósito de claves del escritorio ha aceptado la clave pero luego no ha respondido (%1). Vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
-        <translation>El depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt (%1). %2 Olvide la clave y vuelva a recordarla.</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
         <translation>El depósito de claves del escritorio no ha devuelto la clave recién guardada. Vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
-        <translation>El depósito de claves del escritorio no ha devuelto la clave recién guardada. %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not store the key (%1).</source>
-        <translation>El depósito de claves del escritorio no ha guardado la clave (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
-        <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), y no la ha vuelto a quitar (%1). Quite la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y active la interfaz Secret Service del depósito de claves.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
         <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), así que se ha vuelto a quitar. Active la interfaz Secret Service del depósito de claves y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>No responde ningún depósito de claves del escritorio (%1), así que una clave recordada allí se queda allí y se vuelve a usar en cuanto el depósito responda. Hasta entonces, Crypt y Decrypt usan la clave de las otras fuentes.</translation>
+        <source>No session bus runs for this login, so no desktop keyring can be reached.</source>
+        <translation>No hay ningún bus de sesión para este inicio de sesión, así que no se puede alcanzar ningún depósito de claves del escritorio.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
-        <translation>El depósito de claves del escritorio conserva una entrada para nibblecrypt que sigue bloqueada. %1 Desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo.</translation>
+        <source>No keyring service (such as GNOME Keyring or KWallet) runs on this session.</source>
+        <translation>No hay ningún servicio de depósito de claves (como GNOME Keyring o KWallet) en esta sesión.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
-        <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1). %2</translation>
+        <source>The desktop&apos;s keyring has no collection to keep a key in. Create one (a keyring named “Login”, for example) in the desktop&apos;s password manager.</source>
+        <translation>El depósito de claves del escritorio no tiene ninguna colección donde guardar una clave. Cree una (un depósito llamado «Inicio de sesión», por ejemplo) en el gestor de contraseñas del escritorio.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
-        <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt (%1).</translation>
+        <source>The desktop&apos;s keyring answered with an error.</source>
+        <translation>El depósito de claves del escritorio ha respondido con un error.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped.</source>
+        <translation>Se ha dejado de esperar al depósito de claves del escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not answer within %1 seconds, which usually means that the keyring daemon hangs or is busy.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>El depósito de claves del escritorio no ha respondido en %1 segundos, lo que suele significar que su servicio está bloqueado u ocupado.</translation>
+    </message>
+    <message>
+        <source>%1 The desktop reported: “%2”.</source>
+        <extracomment>%1 is our own account of what is wrong, in whole sentences; %2 is the desktop&apos;s message, untranslated.</extracomment>
+        <translation>%1 El escritorio informó: «%2».</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring is no longer there: it was removed from outside nibblecrypt, or the keyring was started anew without it.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio ya no está allí: se ha quitado fuera de nibblecrypt, o el depósito de claves se ha vuelto a crear sin ella.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “%1”, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %2</source>
+        <translation>El depósito de claves del escritorio contiene una entrada para nibblecrypt del tipo «%1», que nibblecrypt no lee (solo cuentan los tipos «base64» y «plaintext»). %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not give the remembered key.</source>
+        <translation>El depósito de claves del escritorio no ha entregado la clave recordada.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was stored.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The default collection of the desktop&apos;s keyring stays locked. Nothing was stored. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>La colección predeterminada del depósito de claves del escritorio sigue bloqueada. No se ha guardado nada. Desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 So the key was not given to the desktop&apos;s keyring, and nothing was stored there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Por eso la clave no se ha entregado al depósito de claves del escritorio, y no se ha guardado nada allí.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring took the key, but then did not answer when nibblecrypt checked it. %1 The key counts as remembered; if a command refuses it, remember it again.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio ha aceptado la clave, pero luego no ha respondido cuando nibblecrypt la ha comprobado. %1 La clave cuenta como recordada; si un comando la rechaza, vuelva a recordarla.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: the desktop&apos;s keyring did not confirm the write, and could not be read afterwards to tell. %1 %2 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why the write got no answer or failed, %2 why the check did, in whole sentences.</extracomment>
+        <translation>Puede que la clave se haya recordado: el depósito de claves del escritorio no ha confirmado la escritura, y después no se ha podido leer para saberlo. %1 %2 Crypt y Decrypt usan la clave recordada si el depósito de claves la tiene, y se niegan si no; vuelva a abrir esta ventana más tarde para ver qué ha pasado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt. %1 %2 Olvide la clave y vuelva a recordarla.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not store the key. %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio no ha guardado la clave. %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again. %1 Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service (como la guarda la interfaz propia de KWallet), y no la ha vuelto a quitar. %1 Quite la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y active la interfaz Secret Service del depósito de claves.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service, and did not answer when asked to remove it again. %1 Look for the entry “%2” of “%3” in the desktop&apos;s password manager, and remove it there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio ha guardado la clave donde nibblecrypt no puede volver a leerla mediante el Secret Service, y no ha respondido cuando se le pidió quitarla. %1 Busque la entrada «%2» de «%3» en el gestor de contraseñas del escritorio, y quítela allí.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: it was given to the desktop&apos;s keyring, which did not confirm it. %1 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Puede que la clave se haya recordado: se entregó al depósito de claves del escritorio, que no la ha confirmado. %1 Crypt y Decrypt usan la clave recordada si el depósito de claves la tiene, y se niegan si no; vuelva a abrir esta ventana más tarde para ver qué ha pasado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was forgotten. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>El depósito de claves del escritorio mantiene una entrada para nibblecrypt que sigue bloqueada. %1 No se ha olvidado nada. Desbloquéela en el gestor de contraseñas del escritorio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Nothing was forgotten.</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
+        <translation>%1 %2 No se ha olvidado nada.</translation>
+    </message>
+    <message>
+        <source>%1 So a key remembered there stays there, and is used again once the keyring runs. Until then, Crypt and Decrypt use the key of the other sources.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Así que una clave recordada allí sigue allí, y se vuelve a usar en cuanto el depósito de claves funcione. Hasta entonces, Crypt y Decrypt usan la clave de las otras fuentes.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 No se ha olvidado nada.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt. %1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt. %1 No se ha olvidado nada.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio ha quitado la clave guardada por nibblecrypt, pero no todas las demás entradas para nibblecrypt. %1 %2 El registro de que hay una clave recordada sigue. Vuelva a pulsar «Olvidar».</translation>
+    </message>
+    <message>
+        <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>La clave recordada se ha quitado del depósito de claves del escritorio. %1 Hasta que ese registro se pueda quitar, Crypt y Decrypt se niegan en lugar de usar otra clave: haga que su carpeta admita escritura y vuelva a pulsar «Olvidar».</translation>
+    </message>
+    <message>
+        <source>%1 The remembered key may have been removed from the desktop&apos;s keyring, or may still be there; the record that a key is remembered stays. Press Forget again once the keyring answers.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Puede que la clave recordada se haya quitado del depósito de claves del escritorio, o que siga allí; el registro de que hay una clave recordada sigue. Vuelva a pulsar «Olvidar» en cuanto el depósito de claves responda.</translation>
     </message>
 </context>
 <context>

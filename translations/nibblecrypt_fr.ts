@@ -29,6 +29,21 @@ Paramètres pour tout le système&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>BusyFeedback</name>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>En attente du trousseau de clés du bureau…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop waiting (Esc)</source>
+        <translation>Ne plus attendre (Échap)</translation>
+    </message>
+</context>
+<context>
     <name>CipherSettings</name>
     <message>
         <source>No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
@@ -366,10 +381,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La clé est mémorisée dans le trousseau de clés, mais toutes les étapes n’ont pas réussi. %1</translation>
     </message>
     <message>
-        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line, if it has one, once it can be read.</source>
-        <translation>La clé est mémorisée dans le trousseau de clés, mais une clé en clair dans votre fichier de paramètres n’a pas pu être supprimée. %1 Supprimez sa ligne CipherKey, s’il en a une, dès qu’il peut être lu.</translation>
-    </message>
-    <message>
         <source>Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be brought back.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
         <translation>Crypt et Decrypt utilisent alors la clé de votre fichier de paramètres, %1. Une clé oubliée ne peut pas être récupérée.</translation>
@@ -385,10 +396,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Crypt et Decrypt n’utilisent alors aucune clé, jusqu’à ce qu’une clé soit définie. %1 Une clé oubliée ne peut pas être récupérée.</translation>
     </message>
     <message>
-        <source>The remembered key could not be forgotten. %1</source>
-        <translation>La clé mémorisée n’a pas pu être oubliée. %1</translation>
-    </message>
-    <message>
         <source>The key could not be remembered. %1 The key in use stays as it was. The code page was not put back, since the settings were changed while the keyring was asked: it is now %2. Clear “Remember the key on this computer” to use the key until the window closes.</source>
         <extracomment>&quot;Remember the key on this computer&quot; is the check box of this dialog. %1 says why, in whole sentences. %2 is the code page the settings give now.</extracomment>
         <translation>La clé n’a pas pu être mémorisée. %1 La clé utilisée reste telle qu’elle était. La page de code n’a pas été rétablie, car les paramètres ont été modifiés pendant que le trousseau de clés était interrogé&#xa0;: elle est maintenant %2. Décochez «&#xa0;Mémoriser la clé sur cet ordinateur&#xa0;» pour utiliser la clé jusqu’à la fermeture de la fenêtre.</translation>
@@ -400,6 +407,41 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Les paramètres ont été modifiés pendant que la question vous était posée. Oublier quand même la clé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s keyring…</source>
+        <translation>En attente du trousseau de clés du bureau…</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Ne plus attendre</translation>
+    </message>
+    <message>
+        <source>Key in use: asking the desktop&apos;s keyring…</source>
+        <translation>Clé utilisée : interrogation du trousseau de clés du bureau…</translation>
+    </message>
+    <message>
+        <source>Whether the desktop&apos;s keyring can keep the key is known once it answers.</source>
+        <translation>Le trousseau de clés du bureau dira s’il peut garder la clé dès qu’il répondra.</translation>
+    </message>
+    <message>
+        <source>%1 The key set for this session was ended, and your settings file was not changed.</source>
+        <extracomment>%1 says what happened and what to do, in whole sentences.</extracomment>
+        <translation>%1 La clé définie pour cette session a été abandonnée, et votre fichier de réglages n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The key is remembered in the keyring, but a key in clear text in your settings file could not be removed. %1 Remove its CipherKey line yourself, if it has one.</source>
+        <translation>La clé est mémorisée dans le trousseau, mais une clé en clair dans votre fichier de réglages n’a pas pu être supprimée. %1 Supprimez vous-même sa ligne CipherKey, s’il en a une.</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>La clé définie pour cette session a été oubliée. %1</translation>
+    </message>
+    <message>
+        <source>The key set for this session was forgotten, but the remembered key could not be forgotten. %1</source>
+        <extracomment>%1 says what happened, step by step, in whole sentences.</extracomment>
+        <translation>La clé définie pour cette session a été oubliée, mais la clé mémorisée n’a pas pu être oubliée. %1</translation>
     </message>
 </context>
 <context>
@@ -480,11 +522,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>KeySource</name>
     <message>
-        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start or unlock the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez ou déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
-    </message>
-    <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there anew, which replaces them.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes, ou mémorisez-y de nouveau une clé, qui les remplacera toutes.</translation>
@@ -500,9 +537,67 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée.</translation>
     </message>
     <message>
-        <source>The remembered key cannot be used. %1 A key may be remembered there, so no other key is used in its place. Unlock the keyring and try again, or set a key for this session in Key and Code Page (Ctrl+K).</source>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et réessayez, définissez une clé pour cette session dans « Clé et page de code » (Ctrl+K), ou appuyez là sur « Oublier » pour ne plus utiliser la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and open this window again, set a key for this session here, or press Forget to stop using the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur « Oublier » pour ne plus utiliser la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove them all, or remember a key anew here, which replaces them.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur « Oublier » pour les supprimer toutes, ou mémorisez ici une nouvelle clé, qui les remplace.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur « Oublier » pour la supprimer, ou mémorisez ici une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and open this window again, set a key for this session here, or press Forget to remove the remembered key.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur « Oublier » pour supprimer la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Set the key again in Key and Code Page (Ctrl+K), or press Forget there to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Aucune autre clé n’a été utilisée à sa place. Définissez de nouveau la clé dans « Clé et page de code » (Ctrl+K), ou appuyez là sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>%1 No other key is used in its place. Set the key again here, or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Aucune autre clé n’est utilisée à sa place. Définissez ici de nouveau la clé, ou appuyez sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Try again; if the keyring stays silent, restart it (log out and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the settings files.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>Aucune clé n’a été lue, et rien n’a été modifié. %1 Une clé peut y être mémorisée, donc aucune autre clé n’a été utilisée à sa place. Réessayez ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur « Oublier » dans « Clé et page de code » (Ctrl+K) pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>The key in use is not known. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the keyring stays silent, restart it (log out and in again), or press Forget to use the key of the settings files.</source>
+        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé utilisée n’est pas connue. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Rouvrez cette fenêtre ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so no key was read and nothing was changed.</source>
+        <translation>L’attente du trousseau de clés du bureau a été interrompue, donc aucune clé n’a été lue et rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped, so the key in use is not known.</source>
+        <translation>L’attente du trousseau de clés du bureau a été interrompue, donc la clé utilisée n’est pas connue.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Try again; if the error stays, restart the keyring (log out and in again), or set a key for this session in Key and Code Page (Ctrl+K).</source>
         <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée. %1 Une clé y est peut-être mémorisée, donc aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et réessayez, ou définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K).</translation>
+        <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Réessayez ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou définissez une clé pour cette session dans « Clé et page de code » (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Rouvrez cette fenêtre ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou définissez ici une clé pour cette session.</translation>
     </message>
 </context>
 <context>
@@ -516,32 +611,8 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>L’entrée %1 se trouve dans la collection «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not answer (%1).</source>
-        <translation>Le trousseau de clés du bureau n’a pas répondu (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1).</source>
-        <translation>Aucun trousseau de clés du bureau ne répond (%1).</translation>
-    </message>
-    <message>
-        <source>No desktop keyring answers (%1). %2</source>
-        <translation>Aucun trousseau de clés du bureau ne répond (%1). %2</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt without a type, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %1</source>
         <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt sans type, que nibblecrypt ne lit pas (seuls les types «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent). %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring holds an entry for nibblecrypt whose type “%1” nibblecrypt does not read (only “base64” and “plaintext” count). %2</source>
-        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt dont le type «&#xa0;%1&#xa0;» n’est pas lu par nibblecrypt (seuls «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent). %2</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give the remembered key (%1).</source>
-        <translation>Le trousseau de clés du bureau n’a pas fourni la clé mémorisée (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring gave no content for the remembered key.</source>
-        <translation>Le trousseau de clés du bureau n’a fourni aucun contenu pour la clé mémorisée.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “base64” whose content is not strict base64. %1</source>
@@ -560,57 +631,146 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt qui reste verrouillée, si bien que la clé n’y serait pas la seule. %1 Déverrouillez-la dans le gestionnaire de mots de passe du bureau, ou supprimez-la là, puis réessayez.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring has no default collection to keep a key in.</source>
-        <translation>Le trousseau de clés du bureau n’a pas de collection par défaut où conserver une clé.</translation>
-    </message>
-    <message>
-        <source>The default collection of the desktop&apos;s keyring stays locked.</source>
-        <translation>La collection par défaut du trousseau de clés du bureau reste verrouillée.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring took the key but then did not answer (%1). Try again.</source>
-        <translation>Le trousseau de clés du bureau a accepté la clé mais n’a ensuite plus répondu (%1). Réessayez.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt (%1). %2 Forget the key and remember it again.</source>
-        <translation>Le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt (%1). %2 Oubliez la clé et mémorisez-la de nouveau.</translation>
-    </message>
-    <message>
         <source>The desktop&apos;s keyring did not give back the key just stored. Try again.</source>
         <translation>Le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée. Réessayez.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not give back the key just stored. %1</source>
-        <translation>Le trousseau de clés du bureau n’a pas rendu la clé qui vient d’être enregistrée. %1</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring did not store the key (%1).</source>
-        <translation>Le trousseau de clés du bureau n’a pas enregistré la clé (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again (%1). Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
-        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), et ne l’a pas supprimée ensuite (%1). Supprimez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), so it was removed again. Enable the keyring&apos;s Secret Service interface, and try again.</source>
         <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la conserve l’interface propre de KWallet), elle a donc été supprimée. Activez l’interface Secret Service du trousseau, puis réessayez.</translation>
     </message>
     <message>
-        <source>No desktop keyring answers (%1), so a key remembered there stays there and is used again once the keyring answers. Until then, Crypt and Decrypt use the key of the other sources.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Aucun trousseau de clés du bureau ne répond (%1), donc une clé qui y est mémorisée y reste et sera de nouveau utilisée dès que le trousseau répondra. D’ici là, Crypt et Decrypt utilisent la clé des autres sources.</translation>
+        <source>No session bus runs for this login, so no desktop keyring can be reached.</source>
+        <translation>Aucun bus de session ne fonctionne pour cette connexion, donc aucun trousseau de clés du bureau n’est joignable.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Unlock it in the desktop&apos;s password manager, and try again.</source>
-        <translation>Le trousseau de clés du bureau garde une entrée pour nibblecrypt qui reste verrouillée. %1 Déverrouillez-la dans le gestionnaire de mots de passe du bureau, puis réessayez.</translation>
+        <source>No keyring service (such as GNOME Keyring or KWallet) runs on this session.</source>
+        <translation>Aucun service de trousseau de clés (comme GNOME Keyring ou KWallet) ne fonctionne dans cette session.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1). %2</source>
-        <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1). %2</translation>
+        <source>The desktop&apos;s keyring has no collection to keep a key in. Create one (a keyring named “Login”, for example) in the desktop&apos;s password manager.</source>
+        <translation>Le trousseau de clés du bureau n’a aucune collection où garder une clé. Créez-en une (un trousseau nommé « Connexion », par exemple) dans le gestionnaire de mots de passe du bureau.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt (%1).</source>
-        <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt (%1).</translation>
+        <source>The desktop&apos;s keyring answered with an error.</source>
+        <translation>Le trousseau de clés du bureau a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>The wait for the desktop&apos;s keyring was stopped.</source>
+        <translation>L’attente du trousseau de clés du bureau a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not answer within %1 seconds, which usually means that the keyring daemon hangs or is busy.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Le trousseau de clés du bureau n’a pas répondu en %1 secondes, ce qui signifie le plus souvent que son démon est bloqué ou occupé.</translation>
+    </message>
+    <message>
+        <source>%1 The desktop reported: “%2”.</source>
+        <extracomment>%1 is our own account of what is wrong, in whole sentences; %2 is the desktop&apos;s message, untranslated.</extracomment>
+        <translation>%1 Le bureau a signalé : « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring is no longer there: it was removed from outside nibblecrypt, or the keyring was started anew without it.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau n’y est plus : elle a été supprimée en dehors de nibblecrypt, ou le trousseau a été recréé sans elle.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “%1”, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %2</source>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt du type « %1 », que nibblecrypt ne lit pas (seuls les types « base64 » et « plaintext » comptent). %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not give the remembered key.</source>
+        <translation>Le trousseau de clés du bureau n’a pas donné la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was stored.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The default collection of the desktop&apos;s keyring stays locked. Nothing was stored. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>La collection par défaut du trousseau de clés du bureau reste verrouillée. Rien n’a été enregistré. Déverrouillez-la dans le gestionnaire de mots de passe du bureau, et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 So the key was not given to the desktop&apos;s keyring, and nothing was stored there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 La clé n’a donc pas été confiée au trousseau de clés du bureau, et rien n’y a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring took the key, but then did not answer when nibblecrypt checked it. %1 The key counts as remembered; if a command refuses it, remember it again.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau a accepté la clé, puis n’a pas répondu quand nibblecrypt l’a vérifiée. %1 La clé compte comme mémorisée ; si une commande la refuse, mémorisez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: the desktop&apos;s keyring did not confirm the write, and could not be read afterwards to tell. %1 %2 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why the write got no answer or failed, %2 why the check did, in whole sentences.</extracomment>
+        <translation>La clé a peut-être été mémorisée : le trousseau de clés du bureau n’a pas confirmé l’écriture, et n’a pas pu être lu ensuite pour le savoir. %1 %2 Crypt et Decrypt utilisent la clé mémorisée si le trousseau la contient, et refusent sinon ; rouvrez cette fenêtre plus tard pour savoir ce qu’il en est.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt. %1 %2 Oubliez la clé et mémorisez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not store the key. %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau n’a pas enregistré la clé. %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again. %1 Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la garde l’interface propre de KWallet), et ne l’a pas supprimée. %1 Supprimez l’entrée « %2 » de « %3 » dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service, and did not answer when asked to remove it again. %1 Look for the entry “%2” of “%3” in the desktop&apos;s password manager, and remove it there.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service, et n’a pas répondu quand il lui a été demandé de la supprimer. %1 Cherchez l’entrée « %2 » de « %3 » dans le gestionnaire de mots de passe du bureau, et supprimez-la là.</translation>
+    </message>
+    <message>
+        <source>The key may have been remembered: it was given to the desktop&apos;s keyring, which did not confirm it. %1 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>La clé a peut-être été mémorisée : elle a été confiée au trousseau de clés du bureau, qui ne l’a pas confirmée. %1 Crypt et Decrypt utilisent la clé mémorisée si le trousseau la contient, et refusent sinon ; rouvrez cette fenêtre plus tard pour savoir ce qu’il en est.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was forgotten. Unlock it in the desktop&apos;s password manager, and try again.</source>
+        <translation>Le trousseau de clés du bureau garde une entrée pour nibblecrypt qui reste verrouillée. %1 Rien n’a été oublié. Déverrouillez-la dans le gestionnaire de mots de passe du bureau, et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Nothing was forgotten.</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
+        <translation>%1 %2 Rien n’a été oublié.</translation>
+    </message>
+    <message>
+        <source>%1 So a key remembered there stays there, and is used again once the keyring runs. Until then, Crypt and Decrypt use the key of the other sources.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Une clé mémorisée là y reste donc, et est de nouveau utilisée dès que le trousseau fonctionne. D’ici là, Crypt et Decrypt utilisent la clé des autres sources.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 Rien n’a été oublié.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not remove the entry for nibblecrypt. %1 Nothing was forgotten.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt. %1 Rien n’a été oublié.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau a supprimé la clé enregistrée par nibblecrypt, mais pas toutes les autres entrées pour nibblecrypt. %1 %2 L’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier ».</translation>
+    </message>
+    <message>
+        <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée a été supprimée du trousseau de clés du bureau. %1 Tant que cet enregistrement ne peut pas être supprimé, Crypt et Decrypt refusent plutôt que d’utiliser une autre clé : rendez son dossier accessible en écriture et appuyez de nouveau sur « Oublier ».</translation>
+    </message>
+    <message>
+        <source>%1 The remembered key may have been removed from the desktop&apos;s keyring, or may still be there; the record that a key is remembered stays. Press Forget again once the keyring answers.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation>%1 La clé mémorisée a peut-être été supprimée du trousseau de clés du bureau, ou y est encore ; l’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier » dès que le trousseau répond.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,7 @@ void KeyDialog::ShowState() {
 }
 
 void KeyDialog::ShowKeyringState(const RememberedKey& remembered) {
+  keyringAnswered_ = true;
   keyring_ = remembered.answer;
   keyringProblem_ = remembered.problem;
   const CommandKey inUse = ReadCommandKey(remembered, AdviceFor::kKeyDialog);
@@ -252,6 +253,7 @@ void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
     for (QWidget* input : std::as_const(waitingInputs_)) input->setEnabled(true);
     waitingInputs_.clear();
     if (closing_) return;
+    keyringAnswered_ = true;  // stopped or not, the keyring has had its turn
     QWidget* focus = focusBeforeWait_ ? focusBeforeWait_.data() : keyField_;
     if (focus->isEnabled()) focus->setFocus();
     then();
@@ -323,7 +325,9 @@ void KeyDialog::CheckInput() {
   }
   repeatNote_->setVisible(!repeatNote_->text().isEmpty());
 
-  if (!remember_->isEnabled()) {
+  if (keyringJob_ != nullptr && !keyringAnswered_) {
+    rememberNote_->setText(tr("Whether the desktop's keyring can keep the key is known once it answers."));
+  } else if (!remember_->isEnabled()) {
     rememberNote_->setText(tr("No keyring can keep the key on this computer. %1 The key is then kept until the "
                               "window closes.")
                                .arg(keyringProblem_));

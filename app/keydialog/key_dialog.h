@@ -128,7 +128,8 @@ class KeyDialog : public QDialog {
   QList<QWidget*> waitingInputs_;     // the inputs disabled for it
   bool closing_ = false;
   QPointer<QWidget> focusBeforeWait_;
-  bool rememberChoiceShown_ = false;  // the user's last choice, shown at the first answer
+  bool rememberChoiceShown_ = false;
+  bool keyringAnswered_ = false;  // the first wait for the keyring has ended  // the user's last choice, shown at the first answer
   // What OK knew before it asked the keyring to remember the key.
   struct PendingRemember {
     bool writeCodePage = false;
