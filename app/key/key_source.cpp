@@ -45,93 +45,108 @@ static QString RefusalFor(const RememberedKey& remembered, AdviceFor advice) {
       return window
                  //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says
                  //: why, in whole sentences.
-                 ? Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
-                            "key is used in its place. Start the keyring and try again, set a key for this session "
-                            "in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.")
+                 ? Text::tr(
+                       "A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
+                       "key is used in its place. Start the keyring and try again, set a key for this session "
+                       "in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.")
                        .arg(remembered.problem)
                  //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                 : Text::tr("A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
-                            "key is used in its place. Start the keyring and open this window again, set a key for "
-                            "this session here, or press Forget to stop using the remembered key.")
+                 : Text::tr(
+                       "A key is remembered in the desktop's keyring, which cannot be reached now. %1 No other "
+                       "key is used in its place. Start the keyring and open this window again, set a key for "
+                       "this session here, or press Forget to stop using the remembered key.")
                        .arg(remembered.problem);
     case KeyringAnswer::kUnusable:
       if (remembered.entries > 1) {
         return window
                    //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1
                    //: says why, in whole sentences.
-                   ? Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key "
-                              "and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there "
-                              "anew, which replaces them.")
+                   ? Text::tr(
+                         "The remembered key cannot be used. %1 No other key is used in its place. Open Key "
+                         "and Code Page (Ctrl+K) and press Forget to remove them all, or remember a key there "
+                         "anew, which replaces them.")
                          .arg(remembered.problem)
                    //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                   : Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Press "
-                              "Forget to remove them all, or remember a key anew here, which replaces them.")
+                   : Text::tr(
+                         "The remembered key cannot be used. %1 No other key is used in its place. Press "
+                         "Forget to remove them all, or remember a key anew here, which replaces them.")
                          .arg(remembered.problem);
       }
       return window
                  //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says
                  //: why, in whole sentences.
-                 ? Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Open Key and "
-                            "Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.")
+                 ? Text::tr(
+                       "The remembered key cannot be used. %1 No other key is used in its place. Open Key and "
+                       "Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.")
                        .arg(remembered.problem)
                  //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                 : Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Press Forget "
-                            "to remove it, or remember a key anew here.")
+                 : Text::tr(
+                       "The remembered key cannot be used. %1 No other key is used in its place. Press Forget "
+                       "to remove it, or remember a key anew here.")
                        .arg(remembered.problem);
     case KeyringAnswer::kLocked:
       return window
                  //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says
                  //: why, in whole sentences.
-                 ? Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
-                            "keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or "
-                            "press Forget there to remove the remembered key.")
+                 ? Text::tr(
+                       "The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
+                       "keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or "
+                       "press Forget there to remove the remembered key.")
                        .arg(remembered.problem)
                  //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                 : Text::tr("The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
-                            "keyring and open this window again, set a key for this session here, or press Forget "
-                            "to remove the remembered key.")
+                 : Text::tr(
+                       "The remembered key cannot be used. %1 No other key is used in its place. Unlock the "
+                       "keyring and open this window again, set a key for this session here, or press Forget "
+                       "to remove the remembered key.")
                        .arg(remembered.problem);
     case KeyringAnswer::kKeyGone:
       return window
                  //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says
                  //: why, in whole sentences.
-                 ? Text::tr("%1 No other key was used in its place. Set the key again in Key and Code Page "
-                            "(Ctrl+K), or press Forget there to use the key of the settings files.")
+                 ? Text::tr(
+                       "%1 No other key was used in its place. Set the key again in Key and Code Page "
+                       "(Ctrl+K), or press Forget there to use the key of the settings files.")
                        .arg(remembered.problem)
                  //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                 : Text::tr("%1 No other key is used in its place. Set the key again here, or press Forget to use "
-                            "the key of the settings files.")
+                 : Text::tr(
+                       "%1 No other key is used in its place. Set the key again here, or press Forget to use "
+                       "the key of the settings files.")
                        .arg(remembered.problem);
     case KeyringAnswer::kNoAnswer:
       return window
                  //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says
                  //: why, in whole sentences.
-                 ? Text::tr("No key was read, and nothing was changed. %1 A key may be remembered there, so no other "
-                            "key was used in its place. Try again; if the keyring stays silent, restart it (log out "
-                            "and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the "
-                            "settings files.")
+                 ? Text::tr(
+                       "No key was read, and nothing was changed. %1 A key may be remembered there, so no other "
+                       "key was used in its place. Try again; if the keyring stays silent, restart it (log out "
+                       "and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the "
+                       "settings files.")
                        .arg(remembered.problem)
                  //: "Forget" names the button of this dialog. %1 says why, in whole sentences.
-                 : Text::tr("The key in use is not known. %1 A key may be remembered there, so no other key is used "
-                            "in its place. Open this window again; if the keyring stays silent, restart it (log out "
-                            "and in again), or press Forget to use the key of the settings files.")
+                 : Text::tr(
+                       "The key in use is not known. %1 A key may be remembered there, so no other key is used "
+                       "in its place. Open this window again; if the keyring stays silent, restart it (log out "
+                       "and in again), or press Forget to use the key of the settings files.")
                        .arg(remembered.problem);
     case KeyringAnswer::kStopped:
-      return window ? Text::tr("The wait for the desktop's keyring was stopped, so no key was read and nothing was "
-                               "changed.")
+      return window ? Text::tr(
+                          "The wait for the desktop's keyring was stopped, so no key was read and nothing was "
+                          "changed.")
                     : Text::tr("The wait for the desktop's keyring was stopped, so the key in use is not known.");
     default:  // kRefused
       return window
                  //: "Key and Code Page" names the menu entry that opens the key dialog. %1 says why, in whole
                  //: sentences.
-                 ? Text::tr("The desktop's keyring cannot be read now. %1 A key may be remembered there, so no other "
-                            "key is used in its place. Try again; if the error stays, restart the keyring (log out and in "
-                            "again), or set a key for this session in Key and Code Page (Ctrl+K).")
+                 ? Text::tr(
+                       "The desktop's keyring cannot be read now. %1 A key may be remembered there, so no other "
+                       "key is used in its place. Try again; if the error stays, restart the keyring (log out and in "
+                       "again), or set a key for this session in Key and Code Page (Ctrl+K).")
                        .arg(remembered.problem)
                  //: %1 says why, in whole sentences.
-                 : Text::tr("The desktop's keyring cannot be read now. %1 A key may be remembered there, so no other "
-                            "key is used in its place. Open this window again; if the error stays, restart the keyring (log "
-                            "out and in again), or set a key for this session here.")
+                 : Text::tr(
+                       "The desktop's keyring cannot be read now. %1 A key may be remembered there, so no other "
+                       "key is used in its place. Open this window again; if the error stays, restart the keyring (log "
+                       "out and in again), or set a key for this session here.")
                        .arg(remembered.problem);
   }
 }
@@ -168,7 +183,8 @@ void CommandKeyReading::start() {
   started_ = true;
   if (HasSessionKey()) {
     // No keyring to ask; the answer still comes from the event loop.
-    QMetaObject::invokeMethod(this, [this] { Finish(SessionKeyFirst()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Finish(SessionKeyFirst()); }, Qt::QueuedConnection);
     return;
   }
   reading_ = new RememberedKeyReading(UnlockPrompt::kShown, this);
@@ -182,7 +198,11 @@ void CommandKeyReading::Cancel() {
 }
 
 const RememberedKey& CommandKeyReading::remembered() const {
-  static const RememberedKey notAsked{KeyringAnswer::kNoKey};
+  static const RememberedKey notAsked = [] {
+    RememberedKey answer;
+    answer.answer = KeyringAnswer::kNoKey;
+    return answer;
+  }();
   return reading_ != nullptr ? reading_->result() : notAsked;
 }
 

@@ -31,8 +31,9 @@ QString ServiceProblemText(const ServiceProblem& problem) {
       ours = Text::tr("No keyring service (such as GNOME Keyring or KWallet) runs on this session.");
       break;
     case ServiceFault::kNoCollection:
-      ours = Text::tr("The desktop's keyring has no collection to keep a key in. Create one (a keyring named "
-                      "“Login”, for example) in the desktop's password manager.");
+      ours = Text::tr(
+          "The desktop's keyring has no collection to keep a key in. Create one (a keyring named "
+          "“Login”, for example) in the desktop's password manager.");
       break;
     case ServiceFault::kFailed:
       ours = Text::tr("The desktop's keyring answered with an error.");
@@ -42,8 +43,9 @@ QString ServiceProblemText(const ServiceProblem& problem) {
       break;
     case ServiceFault::kTimedOut:
       //: %1 is a number of seconds.
-      ours = Text::tr("The desktop's keyring did not answer within %1 seconds, which usually means that the keyring "
-                      "daemon hangs or is busy.")
+      ours = Text::tr(
+                 "The desktop's keyring did not answer within %1 seconds, which usually means that the keyring "
+                 "daemon hangs or is busy.")
                  .arg(std::chrono::duration_cast<std::chrono::seconds>(kKeyringBound).count());
       break;
   }
@@ -182,8 +184,9 @@ static RememberedKey AnswerOf(const ReadFacts& facts) {
   if (entries.empty()) {
     result.answer = ReadKeyRecord().state == RecordedKey::kRemembered ? KeyringAnswer::kKeyGone : KeyringAnswer::kNoKey;
     if (result.answer == KeyringAnswer::kKeyGone) {
-      result.problem = Text::tr("The key remembered in the desktop's keyring is no longer there: it was removed from "
-                                "outside nibblecrypt, or the keyring was started anew without it.");
+      result.problem = Text::tr(
+          "The key remembered in the desktop's keyring is no longer there: it was removed from "
+          "outside nibblecrypt, or the keyring was started anew without it.");
     }
     return result;
   }
@@ -264,13 +267,21 @@ struct PrepareFacts {
 
 // After writing: what our own reader saw.
 struct CheckFacts {
-  ServiceProblem problem;      // set: the keyring did not answer the check
-  bool seen = false;           // an entry of ours holds the key
-  ServiceProblem removal;      // set: an older entry could not be removed
-  ServiceEntry notRemoved;     // that entry
-  bool readBack = false;       // the key read back alone, as stored
+  ServiceProblem problem;   // set: the keyring did not answer the check
+  bool seen = false;        // an entry of ours holds the key
+  ServiceProblem removal;   // set: an older entry could not be removed
+  ServiceEntry notRemoved;  // that entry
+  bool readBack = false;    // the key read back alone, as stored
 };
 }  // namespace
+
+// Facts that say only why the service gave none.
+template <typename Facts>
+static Facts Failed(const ServiceProblem& problem) {
+  Facts facts;
+  facts.problem = problem;
+  return facts;
+}
 
 // Readies the keyring for a new key: every entry of ours unlocked (they are
 // removed once the new one is in place), and the default collection, where
@@ -278,12 +289,12 @@ struct CheckFacts {
 static PrepareFacts PrepareToRemember(ServiceSession& service) {
   PrepareFacts facts;
   std::optional<std::vector<ServiceEntry>> found = service.FindOurs(false);
-  if (!found) return {service.problem()};
+  if (!found) return Failed<PrepareFacts>(service.problem());
   for (const ServiceEntry& entry : *found) facts.paths << entry.path;
   if (!service.UnlockOurs()) {
-    if (service.problem().fault == ServiceFault::kCancelled) return {service.problem()};
+    if (service.problem().fault == ServiceFault::kCancelled) return Failed<PrepareFacts>(service.problem());
     found = service.FindOurs(false);
-    if (!found) return {service.problem()};
+    if (!found) return Failed<PrepareFacts>(service.problem());
     for (ServiceEntry& entry : *found) {
       if (entry.locked) facts.stillLocked.push_back(std::move(entry));
     }
@@ -365,44 +376,41 @@ static void RestoreRecord(RecordedKey recordBefore, const QList<QByteArray>& bef
 
 void KeyRemembering::Prepare() {
   step_ = Step::kPrepare;
-  wait_.Run<PrepareFacts>([](ServiceSession& service) { return PrepareToRemember(service); },
-                          [this](PrepareFacts& facts) {
-                            before_ = facts.paths;
-                            if (facts.problem) {
-                              result_.service = facts.problem;
-                              //: %1 says why, in whole sentences.
-                              Done(Remembered::kNo, Text::tr("%1 Nothing was stored.")
-                                                        .arg(ServiceProblemText(facts.problem)));
-                              return;
-                            }
-                            if (!facts.stillLocked.empty()) {
-                              Done(Remembered::kNo,
-                                   Text::tr("The desktop's keyring holds an entry for nibblecrypt that stays locked, "
-                                            "so the key would not be the only one there. %1 Unlock it in the "
-                                            "desktop's password manager, or remove it there, and try again.")
-                                       .arg(PlacesOf(facts.stillLocked, true)));
-                              return;
-                            }
-                            if (facts.collectionLocked) {
-                              Done(Remembered::kNo,
-                                   Text::tr("The default collection of the desktop's keyring stays locked. Nothing "
-                                            "was stored. Unlock it in the desktop's password manager, and try "
-                                            "again."));
-                              return;
-                            }
-                            // The record first, since a key remembered without
-                            // it could give way unnoticed.
-                            recordBefore_ = ReadKeyRecord().state;
-                            if (const QString problem = RecordKeyRemembered(true); !problem.isEmpty()) {
-                              //: %1 says why, in whole sentences.
-                              Done(Remembered::kNo,
-                                   Text::tr("%1 So the key was not given to the desktop's keyring, and nothing "
-                                            "was stored there.")
-                                       .arg(problem));
-                              return;
-                            }
-                            Write();
-                          });
+  wait_.Run<PrepareFacts>(
+      [](ServiceSession& service) { return PrepareToRemember(service); },
+      [this](PrepareFacts& facts) {
+        before_ = facts.paths;
+        if (facts.problem) {
+          result_.service = facts.problem;
+          //: %1 says why, in whole sentences.
+          Done(Remembered::kNo, Text::tr("%1 Nothing was stored.").arg(ServiceProblemText(facts.problem)));
+          return;
+        }
+        if (!facts.stillLocked.empty()) {
+          Done(Remembered::kNo, Text::tr("The desktop's keyring holds an entry for nibblecrypt that stays locked, "
+                                         "so the key would not be the only one there. %1 Unlock it in the "
+                                         "desktop's password manager, or remove it there, and try again.")
+                                    .arg(PlacesOf(facts.stillLocked, true)));
+          return;
+        }
+        if (facts.collectionLocked) {
+          Done(Remembered::kNo, Text::tr("The default collection of the desktop's keyring stays locked. Nothing "
+                                         "was stored. Unlock it in the desktop's password manager, and try "
+                                         "again."));
+          return;
+        }
+        // The record first, since a key remembered without
+        // it could give way unnoticed.
+        recordBefore_ = ReadKeyRecord().state;
+        if (const QString problem = RecordKeyRemembered(true); !problem.isEmpty()) {
+          //: %1 says why, in whole sentences.
+          Done(Remembered::kNo, Text::tr("%1 So the key was not given to the desktop's keyring, and nothing "
+                                         "was stored there.")
+                                    .arg(problem));
+          return;
+        }
+        Write();
+      });
 }
 
 void KeyRemembering::Write() {
@@ -471,8 +479,8 @@ void KeyRemembering::Check() {
         // Not there, by the keyring's own answer.
         if (!writeAnswered || !writeError_.isEmpty()) {
           RestoreRecord(recordBefore_, before_);
-          const ServiceProblem write = writeAnswered ? ServiceProblem{ServiceFault::kFailed, writeError_}
-                                                     : ServiceProblem{writeFault_, {}};
+          const ServiceProblem write =
+              writeAnswered ? ServiceProblem{ServiceFault::kFailed, writeError_} : ServiceProblem{writeFault_, {}};
           result_.service = write;
           //: %1 says why, in whole sentences.
           Done(Remembered::kNo,
@@ -569,11 +577,11 @@ struct ForgetFacts {
 static ForgetFacts UnlockForForgetting(ServiceSession& service) {
   ForgetFacts facts;
   std::optional<std::vector<ServiceEntry>> found = service.FindOurs(false);
-  if (!found) return {service.problem()};
+  if (!found) return Failed<ForgetFacts>(service.problem());
   if (service.UnlockOurs()) return facts;
-  if (service.problem().fault == ServiceFault::kCancelled) return {service.problem()};
+  if (service.problem().fault == ServiceFault::kCancelled) return Failed<ForgetFacts>(service.problem());
   found = service.FindOurs(false);
-  if (!found) return {service.problem()};
+  if (!found) return Failed<ForgetFacts>(service.problem());
   for (ServiceEntry& entry : *found) {
     if (entry.locked) facts.stillLocked.push_back(std::move(entry));
   }
@@ -586,7 +594,7 @@ static ForgetFacts RemoveAllOurs(ServiceSession& service) {
   ForgetFacts facts = UnlockForForgetting(service);
   if (facts.problem || !facts.stillLocked.empty()) return facts;
   std::optional<std::vector<ServiceEntry>> found = service.FindOurs(false);
-  if (!found) return {service.problem()};
+  if (!found) return Failed<ForgetFacts>(service.problem());
   for (const ServiceEntry& entry : *found) {
     if (!service.Remove(entry.path)) {
       facts.problem = service.problem();
@@ -600,8 +608,9 @@ static ForgetFacts RemoveAllOurs(ServiceSession& service) {
 }
 
 static QString StaysLocked(const std::vector<ServiceEntry>& entries) {
-  return Text::tr("The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was "
-                  "forgotten. Unlock it in the desktop's password manager, and try again.")
+  return Text::tr(
+             "The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was "
+             "forgotten. Unlock it in the desktop's password manager, and try again.")
       .arg(PlacesOf(entries, true));
 }
 
@@ -630,7 +639,8 @@ void KeyForgetting::Prepare() {
           // longer wait for a keyring that does not come.
           if (const QString problem = RecordKeyRemembered(false); !problem.isEmpty()) {
             //: %1 and %2 are whole sentences.
-            Done(Forgotten::kNo, Text::tr("%1 %2 Nothing was forgotten.").arg(ServiceProblemText(facts.problem), problem));
+            Done(Forgotten::kNo,
+                 Text::tr("%1 %2 Nothing was forgotten.").arg(ServiceProblemText(facts.problem), problem));
             return;
           }
           //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language. %1
@@ -672,36 +682,34 @@ void KeyForgetting::Remove() {
 
 void KeyForgetting::RemoveTheRest() {
   step_ = Step::kRemoveTheRest;
-  wait_.Run<ForgetFacts>([](ServiceSession& service) { return RemoveAllOurs(service); },
-                         [this](ForgetFacts& facts) {
-                           if (facts.problem || !facts.stillLocked.empty()) {
-                             result_.service = facts.problem;
-                             const QString why = !facts.stillLocked.empty()
-                                                     ? PlacesOf(facts.stillLocked, true)
-                                                     : ServiceProblemText(facts.problem);
-                             const QString place =
-                                 facts.notRemoved.path.isEmpty() ? QString() : PlaceOf(facts.notRemoved);
-                             //: %1 says why, %2 where the entry is, in whole sentences.
-                             Done(Forgotten::kMaybe,
-                                  Text::tr("The desktop's keyring removed the key nibblecrypt stored, but not every "
+  wait_.Run<ForgetFacts>(
+      [](ServiceSession& service) { return RemoveAllOurs(service); },
+      [this](ForgetFacts& facts) {
+        if (facts.problem || !facts.stillLocked.empty()) {
+          result_.service = facts.problem;
+          const QString why =
+              !facts.stillLocked.empty() ? PlacesOf(facts.stillLocked, true) : ServiceProblemText(facts.problem);
+          const QString place = facts.notRemoved.path.isEmpty() ? QString() : PlaceOf(facts.notRemoved);
+          //: %1 says why, %2 where the entry is, in whole sentences.
+          Done(Forgotten::kMaybe, Text::tr("The desktop's keyring removed the key nibblecrypt stored, but not every "
                                            "other entry for nibblecrypt. %1 %2 The record that a key is remembered "
                                            "stays. Press Forget again.")
                                       .arg(why, place)
                                       .trimmed());
-                             return;
-                           }
-                           if (const QString problem = RecordKeyRemembered(false); !problem.isEmpty()) {
-                             //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in
-                             //: every language. %1 says why, in whole sentences.
-                             Done(Forgotten::kEntryOnly,
-                                  Text::tr("The remembered key was removed from the desktop's keyring. %1 Until that "
-                                           "record can be removed, Crypt and Decrypt refuse rather than use "
-                                           "another key: make its folder writable and press Forget again.")
-                                      .arg(problem));
-                             return;
-                           }
-                           Done(Forgotten::kYes, {});
-                         });
+          return;
+        }
+        if (const QString problem = RecordKeyRemembered(false); !problem.isEmpty()) {
+          //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in
+          //: every language. %1 says why, in whole sentences.
+          Done(Forgotten::kEntryOnly,
+               Text::tr("The remembered key was removed from the desktop's keyring. %1 Until that "
+                        "record can be removed, Crypt and Decrypt refuse rather than use "
+                        "another key: make its folder writable and press Forget again.")
+                   .arg(problem));
+          return;
+        }
+        Done(Forgotten::kYes, {});
+      });
 }
 
 void KeyForgetting::Stopped(ServiceFault why) {

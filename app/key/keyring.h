@@ -66,10 +66,10 @@ enum class UnlockPrompt {
 
 struct RememberedKey {
   KeyringAnswer answer = KeyringAnswer::kNoKeyring;
-  SecretBytes key;          // for kKey: the remembered bytes, not yet checked
-                            // against the key rules
-  ServiceProblem service;   // for kNoKeyring, kUnreachable, kRefused, kNoAnswer,
-                            // kStopped: what the Secret Service said
+  SecretBytes key;         // for kKey: the remembered bytes, not yet checked
+                           // against the key rules
+  ServiceProblem service;  // for kNoKeyring, kUnreachable, kRefused, kNoAnswer,
+                           // kStopped: what the Secret Service said
   QString problem;  // for every answer but kKey and kNoKey: why, for the user,
                     // as whole sentences that a message can take whole
   QString place;    // for kKey: where its entry is, as a sentence such as
@@ -174,9 +174,9 @@ class KeyRemembering : public KeyringJob {
 
   SecretBytes key_;
   Step step_ = Step::kPrepare;
-  QList<QByteArray> before_;                // the paths of the entries of ours before
+  QList<QByteArray> before_;  // the paths of the entries of ours before
   RecordedKey recordBefore_ = RecordedKey::kNone;
-  QString writeError_;                      // the keyring's words for a failed write
+  QString writeError_;                             // the keyring's words for a failed write
   ServiceFault writeFault_ = ServiceFault::kNone;  // kTimedOut or kCancelled: no answer
   Remembering result_;
 };

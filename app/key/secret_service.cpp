@@ -132,8 +132,8 @@ void ServiceSession::Fail(void* errorPointer) {
 bool ServiceSession::Open() {
   if (state_->service) return true;
   GError* error = nullptr;
-  state_->service.reset(secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
-                                                 state_->cancellable, &error));
+  state_->service.reset(
+      secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, state_->cancellable, &error));
   if (!state_->service) Fail(error);
   return state_->service != nullptr;
 }

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -237,8 +237,8 @@ void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
   // the wait (reject()).
   waitingInputs_.clear();
   focusBeforeWait_ = focusWidget();
-  QList<QWidget*> inputs{keyField_, repeatField_, codePage_, remember_, forget_,
-                         buttons_->button(QDialogButtonBox::Ok)};
+  QList<QWidget*> inputs{keyField_, repeatField_, codePage_,
+                         remember_, forget_,      buttons_->button(QDialogButtonBox::Ok)};
   for (QWidget* input : inputs) {
     if (input->isEnabled()) {
       input->setEnabled(false);

@@ -26,14 +26,15 @@
 // word-wrapped labels say, at its width.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
 #include <optional>
-#include <sys/stat.h>
 
-#include "keyring.h"
 #include "key_source.h"
+#include "keyring.h"
 
 class QAction;
 class QCheckBox;
@@ -107,7 +108,6 @@ class KeyDialog : public QDialog {
   void keyringAnswered();
 
  private:
-
   SecretField* keyField_;
   QAction* showKey_;
   QLabel* keyCount_;
@@ -129,7 +129,8 @@ class KeyDialog : public QDialog {
   bool closing_ = false;
   QPointer<QWidget> focusBeforeWait_;
   bool rememberChoiceShown_ = false;
-  bool keyringAnswered_ = false;  // the first wait for the keyring has ended  // the user's last choice, shown at the first answer
+  bool keyringAnswered_ =
+      false;  // the first wait for the keyring has ended  // the user's last choice, shown at the first answer
   // What OK knew before it asked the keyring to remember the key.
   struct PendingRemember {
     bool writeCodePage = false;

@@ -1,7 +1,6 @@
 // The commands apart from the window: texts far beyond the designed sizes,
 // and nothing of a text or a key ever reaching the output streams or a log.
 #include "commands.h"
-#include "awaited_commands.h"
 
 #include <unistd.h>
 
@@ -9,10 +8,11 @@
 #include <QTest>
 #include <cstdio>
 
+#include "awaited_commands.h"
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "memory_estimate.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
 
 // Captures what is written to standard output and standard error, by this
 // process's file descriptors (so C, C++ and Qt output alike), and every Qt

@@ -5,13 +5,12 @@
 // the cipher itself, run on the reference letters or bytes.
 #include <QTest>
 
-#include "cipher/cipher.h"
 #include "awaited_commands.h"
+#include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "commands.h"
 #include "key_source.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
-
 
 // What the upper box shows for `bytes`: the text up to the first zero byte,
 // in UTF-8, with 13 10 as a line break.

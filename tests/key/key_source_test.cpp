@@ -5,13 +5,13 @@
 
 #include <QTest>
 
-#include "cipher/cipher.h"
 #include "awaited_commands.h"
+#include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "commands.h"
 #include "keyring_record.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
 
 // The candidate keys, one for each source, in the order the sources rank.
 static const QByteArray kSessionKey("session01");

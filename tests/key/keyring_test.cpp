@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "awaited_keyring.h"
 #include "key_source.h"
 #include "keyring_record.h"
-#include "awaited_keyring.h"
 #include "secret_service_session.h"
 
 Q_DECLARE_METATYPE(KeyringAnswer)
@@ -255,12 +255,13 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
     const bool writable = record == RecordBefore::kMissing || record == RecordBefore::kPresent;
     for (const bool entry : {true, false}) {
       const bool gone = !entry && record == RecordBefore::kPresent;
-      QTest::addRow("%s, %s", name, entry ? "an entry" : "no entry")
-          << record << entry
-          << (entry ? KeyringAnswer::kKey : gone ? KeyringAnswer::kKeyGone : KeyringAnswer::kNoKey)
-          << (!writable                  ? RecordedKey::kUnreadable
-              : entry || gone            ? RecordedKey::kRemembered
-                                         : RecordedKey::kNone);
+      QTest::addRow("%s, %s", name, entry ? "an entry" : "no entry") << record << entry
+                                                                     << (entry  ? KeyringAnswer::kKey
+                                                                         : gone ? KeyringAnswer::kKeyGone
+                                                                                : KeyringAnswer::kNoKey)
+                                                                     << (!writable       ? RecordedKey::kUnreadable
+                                                                         : entry || gone ? RecordedKey::kRemembered
+                                                                                         : RecordedKey::kNone);
     }
   }
 }

@@ -7,12 +7,11 @@
 #include <QProcess>
 #include <QTest>
 
-#include "commands.h"
 #include "awaited_commands.h"
+#include "cipher_letters.h"
+#include "commands.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
-
 
 static const QString kKeyringHint = QStringLiteral("Under the key remembered in the desktop's keyring this is valid");
 
@@ -41,7 +40,7 @@ void KeysAtHandTest::cleanup() { ClearSessionKey(); }
 
 void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
   QCOMPARE(RememberKey("keyringkey").problem, QString());  // not tried: not at hand
-  sandbox_.WriteUserFile("CipherKey=sesame\n");             // the same bytes as the session key
+  sandbox_.WriteUserFile("CipherKey=sesame\n");            // the same bytes as the session key
   SetSessionKey("sesame");
   const CommandKey used = ReadCommandKey();
   const KeysAtHand keys(used);
@@ -68,8 +67,9 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   }
 
   QProcess monitor;
-  monitor.start(QStringLiteral("dbus-monitor"),
-                {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
+  monitor.start(
+      QStringLiteral("dbus-monitor"),
+      {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
   QVERIFY(monitor.waitForStarted());
   QTest::qWait(300);  // until it watches
   SetSessionKey("sesame");

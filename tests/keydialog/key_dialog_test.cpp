@@ -19,8 +19,8 @@
 #include <cmath>
 #include <functional>
 
-#include "cipher/cipher.h"
 #include "awaited_commands.h"
+#include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "commands.h"
 #include "key_source.h"
@@ -119,10 +119,12 @@ static void Type(QLineEdit* field, const QString& text) {
 static void EnterKey(KeyDialog& dialog, const QString& key) {
   DialogParts parts(dialog);
   Type(parts.key, key);
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   if (parts.key->echoMode() == QLineEdit::Normal || !dialog.isVisible()) return;
   Type(parts.repeat, key);
-  QTest::keyClick(parts.repeat, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.repeat, Qt::Key_Return);
+  WaitForKeyDialogs();
 }
 
 // Runs `action` and answers the confirmation it shows by pressing the
@@ -315,7 +317,8 @@ void KeyDialogTest::opensReadyForTheKeyAndShowsItOnRequest() {
   QCOMPARE(parts.codePage->currentText(), QStringLiteral("UTF-8"));
 
   // Enter with a key that cannot serve does nothing.
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
 }
 
@@ -401,7 +404,10 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
-  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { parts.forget->click(); WaitForKeyDialogs(); });
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
+    parts.forget->click();
+    WaitForKeyDialogs();
+  });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QVERIFY2(parts.keySource->text().contains(QStringLiteral("the delivered default key")),
            qPrintable(parts.keySource->text()));
@@ -585,7 +591,10 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         if (shown.size() == 1 && !writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
         QVERIFY(ClickButton(box, answers.value(shown.size() - 1, QStringLiteral("Cancel"))));
       },
-      [&] { parts.forget->click(); WaitForKeyDialogs(); });
+      [&] {
+        parts.forget->click();
+        WaitForKeyDialogs();
+      });
   QCOMPARE(shown.size(), answers.size());
   for (qsizetype i = 0; i < said.size(); ++i) {
     const QString part =
@@ -636,7 +645,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
   QCOMPARE(parts.repeat->isVisible(), !shown);
   Type(parts.key, QStringLiteral("sesame7"));
   QCOMPARE(parts.ok->isEnabled(), shown);
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   if (!shown) {
     QVERIFY(dialog->isVisible());
     QCOMPARE(QApplication::focusWidget(), parts.repeat);
@@ -644,7 +654,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     QCOMPARE(parts.repeatNote->text(), repeatNote);
     QCOMPARE(parts.ok->isEnabled(), accepted);
     // Enter in either field is OK once both agree, and nothing before.
-    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+    QTest::keyClick(parts.key, Qt::Key_Return);
+    WaitForKeyDialogs();
   }
   QCOMPARE(dialog->isVisible(), !accepted);
   QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QLatin1String(accepted ? "sesame7" : "zebrafinch"));
@@ -652,7 +663,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     parts.showKey->trigger();
     QVERIFY(!parts.repeat->isVisible());
     QVERIFY(parts.repeat->text().isEmpty());
-    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+    QTest::keyClick(parts.key, Qt::Key_Return);
+    WaitForKeyDialogs();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QStringLiteral("sesame7"));
   }
@@ -716,7 +728,10 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
         if (!writtenWhileAsked.isEmpty()) sandbox_.WriteUserFile(writtenWhileAsked);
         QVERIFY(ClickButton(box, answer));
       },
-      [&] { QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs(); });
+      [&] {
+        QTest::keyClick(parts.key, Qt::Key_Return);
+        WaitForKeyDialogs();
+      });
   if (answer.isEmpty()) {
     QCOMPARE(warning, QString());
   } else {
@@ -731,7 +746,11 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
                  parts.settingsChanged->text().contains(QStringLiteral("Nothing was applied")),
              qPrintable(parts.settingsChanged->text()));
     QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
-    QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"), [&] { QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs(); }),
+    QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"),
+                                    [&] {
+                                      QTest::keyClick(parts.key, Qt::Key_Return);
+                                      WaitForKeyDialogs();
+                                    }),
              QString());
   }
   QCOMPARE(dialog->isVisible(), answer == QLatin1String("Cancel"));
@@ -774,7 +793,8 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   Type(parts.key, QStringLiteral("keyring02"));
   Type(parts.repeat, QStringLiteral("keyring02"));
   sandbox_.WriteUserFile(writtenMeanwhile);
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
   QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
            qPrintable(parts.settingsChanged->text()));
@@ -783,7 +803,8 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
   QByteArray expected = QByteArray(writtenMeanwhile).replace("CipherKey=userfile03\n", "");
@@ -841,7 +862,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
       [&] {
         // OK turns the event loop first while it waits for the keyring.
         QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
-        parts.ok->click(); WaitForKeyDialogs();
+        parts.ok->click();
+        WaitForKeyDialogs();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
   QCOMPARE(ReadRememberedKey().key, QByteArray(keyringStores ? "keyring02" : ""));
@@ -856,7 +878,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   if (userFileAfterNextOk.isNull()) return;
   QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
            qPrintable(parts.rememberNote->text()));
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(sandbox_.UserFileContents(), userFileAfterNextOk);
   QCOMPARE(KeyUsedByCrypt({"keyring02", "other04"}), QStringLiteral("keyring02"));
@@ -916,7 +939,10 @@ void KeyDialogTest::textsShowAsTheyAre() {
           QVERIFY(box.informativeText().contains(file));
           box.reject();
         },
-        [&] { DialogParts(dialog).forget->click(); WaitForKeyDialogs(); });
+        [&] {
+          DialogParts(dialog).forget->click();
+          WaitForKeyDialogs();
+        });
     QVERIFY(HasSessionKey());
   }
 
@@ -1038,7 +1064,8 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
     Type(parts.key, QStringLiteral("keyring02"));
     Type(parts.repeat, QStringLiteral("keyring02"));
     sandbox_.WriteUserFile("CipherKey=userfile03\nCodePage=windows-1252\n");
-    parts.ok->click(); WaitForKeyDialogs();
+    parts.ok->click();
+    WaitForKeyDialogs();
     QVERIFY(parts.settingsChanged->isVisible());
   } else {
     Type(parts.key, QStringLiteral("zebrafinch and more"));
@@ -1108,7 +1135,10 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   WaitForKeyDialogs();
   DialogParts partsAgain(again);
   QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
-  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] { partsAgain.forget->click(); WaitForKeyDialogs(); });
+  ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
+    partsAgain.forget->click();
+    WaitForKeyDialogs();
+  });
   QVERIFY(!HasSessionKey());
   QCOMPARE(KeyUsedByCrypt({"session01", "zebrafinch"}), QStringLiteral("zebrafinch"));
 }
@@ -1133,7 +1163,10 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
         shown << WholeText(box);
         if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
       },
-      [&] { parts.forget->click(); WaitForKeyDialogs(); });
+      [&] {
+        parts.forget->click();
+        WaitForKeyDialogs();
+      });
   QCOMPARE(shown.size(), 2);
   QVERIFY2(shown[1].contains(QStringLiteral("stays there")), qPrintable(shown[1]));
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);

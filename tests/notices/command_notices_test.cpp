@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "form1.h"
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
-#include "window_controls.h"
-#include "cipher_letters.h"
 #include "window_commands.h"
+#include "window_controls.h"
 
 // Counts the Escape presses that reach an object.
 class EscapeCounter : public QObject {
@@ -55,7 +55,7 @@ class CommandNoticesTest : public QObject {
   // Shows a notice through a command: Decrypt of the initial "Memo2".
   void ShowDecryptNotice() {
     form_->Button2Click();
-  WaitForCommand();
+    WaitForCommand();
     QVERIFY(Popup().isVisible());
   }
 
@@ -183,7 +183,7 @@ void CommandNoticesTest::noticeGoesAway() {
       // Crypt under the delivered key: a notice of its own follows.
       form_->Memo1->setPlainText(QStringLiteral("Hi"));
       form_->Button1Click();
-  WaitForCommand();
+      WaitForCommand();
       QVERIFY(Popup().isVisible());
       QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
       return;

@@ -21,10 +21,10 @@
 #include <optional>
 
 #include "cipher/cipher.h"
-#include "control_scaling.h"
-#include "settings_sandbox.h"
 #include "cipher_letters.h"
+#include "control_scaling.h"
 #include "message_boxes.h"
+#include "settings_sandbox.h"
 #include "window_commands.h"
 
 // Runs `action` and returns the text of the message box it shows (closing
@@ -440,10 +440,10 @@ void Form1Test::waitCursorAndInputMeanwhile() {
   pressIt();
   QTest::keyClicks(source, QStringLiteral("typed"));
   QVERIFY(WaitForCommand());
-  QCOMPARE(clicks.count(), 1);                       // the second press was dropped
+  QCOMPARE(clicks.count(), 1);  // the second press was dropped
   QCOMPARE(cursorWhileShown, std::optional(Qt::BusyCursor));
   QVERIFY(!QGuiApplication::overrideCursor());
-  QCOMPARE(TextOf(source), sourceText("first"));     // nothing typed reached it
+  QCOMPARE(TextOf(source), sourceText("first"));  // nothing typed reached it
   QCOMPARE(TextOf(destination), resultOf("first"));
 
   source->setPlainText(sourceText("second"));

@@ -134,9 +134,8 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   form_->Memo1->viewport()->update();
   QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 1000);
   QWidget* line = nullptr;
-  QTRY_VERIFY_WITH_TIMEOUT((line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) &&
-                               line->isVisible(),
-                           1000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), 1000);
   QVERIFY(line->findChild<QLabel*>()->text().contains(QStringLiteral("keyring")));
 
   QString message;
@@ -216,7 +215,8 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
   QVERIFY(!waiting->isVisible());
   QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
   const QString source = dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text();
-  QVERIFY2(source.contains(QStringLiteral("stopped")) && !source.contains(QStringLiteral("Ctrl+K")), qPrintable(source));
+  QVERIFY2(source.contains(QStringLiteral("stopped")) && !source.contains(QStringLiteral("Ctrl+K")),
+           qPrintable(source));
 
   daemon.Continue();
   KeyDialog again;
@@ -262,9 +262,9 @@ void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed_data() {
 void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
   QFETCH(bool, restarted);
   QProcess tool;
-  tool.start(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"),
-                                             QStringLiteral("CipherKey"), QStringLiteral("server"),
-                                             QStringLiteral("nibblecrypt")});
+  tool.start(QStringLiteral("secret-tool"),
+             {QStringLiteral("clear"), QStringLiteral("user"), QStringLiteral("CipherKey"), QStringLiteral("server"),
+              QStringLiteral("nibblecrypt")});
   QVERIFY(tool.waitForFinished());
   QCOMPARE(OurEntryPaths(), QStringList());
   if (restarted) StartKeyringDaemon();

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "form1.h"
+#include "message_boxes.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
-#include "message_boxes.h"
 #include "window_commands.h"
 
 // Runs `action` and, for the message box it shows, returns every label's text
