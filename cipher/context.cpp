@@ -2,8 +2,8 @@
 // byte-by-byte path on it, and the choice between the two paths.
 #include <cstring>
 
-#include "cipher/letter_format.h"
-#include "cipher/paths.h"
+#include "letter_format.h"
+#include "paths.h"
 
 namespace cipher {
 

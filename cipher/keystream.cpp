@@ -1,6 +1,6 @@
 // The keystream generator: ResetCipher, GeneratorStep and NextMixWord, on the
 // program-wide State or on any state record.
-#include "cipher/paths.h"
+#include "paths.h"
 
 namespace cipher {
 

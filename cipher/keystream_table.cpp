@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "cipher/letter_format.h"
-#include "cipher/paths.h"
+#include "letter_format.h"
+#include "paths.h"
 
 namespace cipher::paths {
 

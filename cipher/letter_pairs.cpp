@@ -2,8 +2,8 @@
 // the program-wide ResultText (and State, for the byte-by-byte path).
 #include <cstring>
 
-#include "cipher/letter_format.h"
-#include "cipher/paths.h"
+#include "letter_format.h"
+#include "paths.h"
 
 namespace cipher {
 
