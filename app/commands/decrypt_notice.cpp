@@ -82,8 +82,9 @@ class Reading {
     finished_ = true;
     // Every usable code page writes 10 as one byte of its own (see
     // CodePageProblem): what comes before it is the cut character, if any.
+    // (Qt's UTF-8 decoder may take the 10 into the U+FFFD it puts for them.)
     QString rest = decoder_.decode(QByteArrayView("\n", 1));
-    rest.chop(1);
+    if (rest.endsWith(QLatin1Char('\n'))) rest.chop(1);
     Read(rest);
     if (carriageReturn_ && valid()) ++at_.column;
     carriageReturn_ = false;
@@ -347,7 +348,7 @@ static QString FindingSentence(Finding found, char32_t character, const DecryptP
                                const QString& codePage) {
   switch (found) {
     case Finding::kNotText:
-      return Text::tr("The decrypted text looks wrong at %1: it holds bytes that are not text in the code page %2.")
+      return Text::tr("The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.")
           .arg(PositionText(at), codePage);
     case Finding::kControlCharacter:
       return Text::tr("The decrypted text looks wrong at %1: it holds the control character %2.")
@@ -406,15 +407,14 @@ QString NotCipherTextNotice(char32_t found, const DecryptPosition& at) {
         .arg(DescribeCharacter(found), PositionText(at));
   }
   //: "Crypt" is the caption of a button, which stays in English in every language.
-  return Text::tr("The lower box holds %1 at %2, which is neither a letter a to p nor white space. It is not cipher "
-                  "text as Crypt writes it, or it was changed on the way, so the text above is likely wrong.")
+  return Text::tr("The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher "
+                  "text as Crypt writes it, or it was changed on the way.")
       .arg(DescribeCharacter(found), PositionText(at));
 }
 
 QString OddLetterCountNotice(qsizetype letters, const DecryptPosition& at) {
   return Text::tr("The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A "
-                  "letter was lost or added on the way; the last one, at %2, was left out, and the text above is likely "
-                  "wrong from the fault on.")
+                  "letter was lost or added on the way; the last one, at %2, was left out.")
       .arg(Number(letters), PositionText(at));
 }
 
@@ -461,12 +461,25 @@ QString DecryptCheck::Notice() {
   const QString& codePage = s.key.codePage;
   const CodePageModel model = ModelOf(codePage);
 
+  // The current key under the other code page, as the key dialog will apply it.
+  const bool prefix = s.firstLetters.size() < s.letters;
+  const SecretBytes otherKey = KeyAfterCodePage(s.key, s.otherCodePage);
+  const bool sameBytes = !otherKey.isEmpty() && otherKey == s.key.key;
+  QByteArray otherCodePageStart = s.firstBytes;
+  bool otherCodePageValid = sameBytes && s.otherReading.valid();
+  if (!otherKey.isEmpty() && !sameBytes) {
+    otherCodePageStart = DecryptStart(otherKey, s.firstLetters);
+    otherCodePageValid = IsValidText(otherCodePageStart, s.otherCodePage, prefix);
+  }
+  const CodePageModel otherModel = ModelOf(s.otherCodePage);
+
   if (s.reading.valid()) {
-    // Valid text, yet maybe UTF-8 read in a code page of one byte per
-    // character: valid UTF-8 with characters of several bytes is what
-    // random bytes, and text in another code page, seldom are.
-    if (IsUtf8(codePage) || !s.otherReading.valid() || !s.beyondAscii) return {};
-    if (ChanceOfPassing(ModelOf(s.otherCodePage), s.firstBytes, &model) >= kFalseHintChance) return {};
+    // Valid text, yet maybe UTF-8 shown in a code page of one byte per
+    // character: valid UTF-8 with characters of several bytes is what random
+    // bytes, and text in another code page, seldom are.
+    if (IsUtf8(codePage) || !otherCodePageValid) return {};
+    if (sameBytes ? !s.beyondAscii : BytesBeyondAsciiText(otherCodePageStart) == 0) return {};
+    if (ChanceOfPassing(otherModel, otherCodePageStart, sameBytes ? &model : nullptr) >= kFalseHintChance) return {};
     //: "Ctrl+K" opens the key dialog, where the code page is set.
     return Text::tr("The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
                     "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
@@ -475,23 +488,7 @@ QString DecryptCheck::Notice() {
 
   const QString finding =
       FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage);
-  const bool prefix = s.firstLetters.size() < s.letters;
-
-  // The current key under the other code page, as the key dialog will apply it.
-  int tries = 0;
-  const SecretBytes otherKey = KeyAfterCodePage(s.key, s.otherCodePage);
-  bool otherCodePageValid = false;
-  QByteArray otherCodePageStart;
-  if (!otherKey.isEmpty()) {
-    ++tries;
-    if (otherKey == s.key.key) {
-      otherCodePageValid = s.otherReading.valid();
-      otherCodePageStart = s.firstBytes;
-    } else {
-      otherCodePageStart = DecryptStart(otherKey, s.firstLetters);
-      otherCodePageValid = IsValidText(otherCodePageStart, s.otherCodePage, prefix);
-    }
-  }
+  int tries = otherKey.isEmpty() ? 0 : 1;
 
   // The valid text before the fault, when random bytes would seldom give as
   // much: the key and code page are right, for a wrong key spoils a text
@@ -520,7 +517,6 @@ QString DecryptCheck::Notice() {
   // Each candidate's test passed by a wrong key with at most this chance,
   // so that the whole search stays within kFalseHintChance.
   const double eachChance = kFalseHintChance / std::max(tries, 1);
-  const CodePageModel otherModel = ModelOf(s.otherCodePage);
   bool tooShort = !valid.empty();
   if (valid.size() == 1) {
     const Valid& only = valid.front();
@@ -528,7 +524,7 @@ QString DecryptCheck::Notice() {
       if (only.key) {
         //: "Key and Code Page" names the menu entry that opens the key dialog.
         return QStringList{finding, OtherKeySentence(*only.key),
-                           Text::tr("Key and Code Page (Ctrl+K) sets which key the commands use.")}
+                           Text::tr("Choose it in Key and Code Page (Ctrl+K).")}
             .join(QLatin1Char(' '));
       }
       //: "Ctrl+K" opens the key dialog, where the code page is set.
@@ -547,14 +543,13 @@ QString DecryptCheck::Notice() {
   // Too short also when even a perfect result could not have told.
   const QByteArray ascii(std::min(s.letters / 2, kEvidenceBytes), 'a');
   tooShort = tooShort || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
-  QStringList notice{finding, DoubtSentence(s.key)};
+  //: "Key and Code Page" names the menu entry that opens the key dialog.
+  const QString check = Text::tr("Check both in Key and Code Page (Ctrl+K).");
   if (tooShort) {
-    notice << Text::tr("The text is too short to tell which key or code page it needs.");
-  } else {
-    //: "Key and Code Page" names the menu entry that opens the key dialog.
-    notice << Text::tr("Key and Code Page (Ctrl+K) shows which key and code page the commands use.");
+    return QStringList{finding, Text::tr("The text is too short to tell which key or code page it needs."), check}
+        .join(QLatin1Char(' '));
   }
-  return notice.join(QLatin1Char(' '));
+  return QStringList{finding, DoubtSentence(s.key), check}.join(QLatin1Char(' '));
 }
 
 // The position of the UTF-16 code unit at `index` of `text` as a user

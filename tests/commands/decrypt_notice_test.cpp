@@ -4,6 +4,7 @@
 // where, and what gives valid text instead. Every expected text comes from
 // the cipher itself, run on the reference letters or bytes.
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "cipher/cipher.h"
@@ -12,6 +13,7 @@
 #include "key_source.h"
 #include "settings_sandbox.h"
 #include "cipher_letters.h"
+#include "user_language.h"
 
 
 // What the upper box shows for `bytes`: the text up to the first zero byte,
@@ -62,6 +64,8 @@ class DecryptNoticeTest : public QObject {
   void wrongKeysGiveNoHint();
   void evidenceKeepsTrueHints_data();
   void evidenceKeepsTrueHints();
+  void wordingInEveryLanguage_data();
+  void wordingInEveryLanguage();
   void blockByBlockGivesTheWholeTextsNotice_data();
   void blockByBlockGivesTheWholeTextsNotice();
 
@@ -75,7 +79,11 @@ void DecryptNoticeTest::init() {
   ClearSessionKey();
 }
 
-void DecryptNoticeTest::cleanup() { ClearSessionKey(); }
+void DecryptNoticeTest::cleanup() {
+  ClearSessionKey();
+  UseUserLanguage(QLocale(QLocale::English));
+  QLocale::setDefault(QLocale(QLocale::English));
+}
 
 void DecryptNoticeTest::wrappedCipherTextDecryptsByItsLetters_data() {
   QTest::addColumn<QByteArray>("plain");
@@ -214,11 +222,11 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
       << QStringList{} << u"Under %1"_qs.arg(delivered);
   QTest::newRow("letters under a key nobody here has")
       << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("nobody") << text
-      << QStringList{u"The key set for this session may be the wrong one"_qs, u"Key and Code Page (Ctrl+K) shows"_qs}
+      << QStringList{u"The key set for this session may be the wrong one"_qs, u"Check both in Key and Code Page (Ctrl+K)."_qs}
       << QString();
   QTest::newRow("windows-1252 text under UTF-8")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << windows1252
-      << QStringList{u"at line 1, column 7: it holds bytes that are not text in the code page UTF-8."_qs}
+      << QStringList{u"at line 1, column 7: the bytes there are not text in the code page UTF-8."_qs}
       << codePageHint;
   QTest::newRow("windows-1252 text under a session key beyond ASCII")
       << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9")
@@ -233,6 +241,10 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
       << userKey << QByteArray() << QByteArray("mysecret") << QByteArray("mysecret") << QByteArray(5000, 'x') + "\x01y"
       << QStringList{u"the control character U+0001"_qs, u"at line 1, column %1"_qs.arg(QLocale().toString(5001)),
                      damaged}
+      << QString();
+  QTest::newRow("a character cut at the end")
+      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
+      << QByteArray("caf\xc3") << QStringList{u"at line 1, column 4: the bytes there are not text"_qs, tooShort}
       << QString();
   QTest::newRow("a zero byte ends a short text")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
@@ -345,6 +357,89 @@ void DecryptNoticeTest::evidenceKeepsTrueHints() {
   const CommandResult result = DecryptLetters(CipherLetters(plain, letterKey.constData()));
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QVERIFY2(result.notice.contains(hint), qPrintable(result.notice));
+}
+
+// The wording rules, language by language: positions as line and column,
+// the lower-case letters that cipher text is written in, and short notices.
+struct LanguageWording {
+  const char* name;
+  QLocale::Language language;
+  QString position;    // "line %1, column %2" as a regular expression
+  QString lowerCase;   // "lower-case letters a to p"
+};
+
+static const LanguageWording kLanguages[] = {
+    {"en", QLocale::English, u"line %1, column %2"_qs, u"lower-case letters a to p"_qs},
+    {"de", QLocale::German, u"Zeile %1, Spalte %2"_qs, u"Kleinbuchstaben a bis p"_qs},
+    {"fr", QLocale::French, u"ligne %1, colonne %2"_qs, u"lettres minuscules a à p"_qs},
+    {"es", QLocale::Spanish, u"línea %1, columna %2"_qs, u"letras minúsculas de la a a la p"_qs},
+};
+
+void DecryptNoticeTest::wordingInEveryLanguage_data() {
+  QTest::addColumn<int>("language");  // in kLanguages
+  QTest::addColumn<QByteArray>("settings");
+  QTest::addColumn<QByteArray>("sessionKey");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("line");    // of the position named; empty: any, or none for the mojibake
+  QTest::addColumn<QString>("column");
+  const QString hello = CipherLetters("Hello, world.");
+  const QByteArray windows1252 = "Le caf\xe9 cr\xe8me co\xfbte 3 \x80 \xe0 la gare, d\xe8s l'aube.";
+  const QString german = u"Grüße aus Köln, München und Zürich, à bientôt!"_qs;
+  for (int language = 0; language < int(std::size(kLanguages)); ++language) {
+    const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s: %s", kLanguages[language].name, name); };
+    row("upper-case letters") << language << QByteArray() << QByteArray() << hello.toUpper() << u"1"_qs << u"1"_qs;
+    row("quote marks on line 2") << language << QByteArray() << QByteArray()
+                                 << hello.left(8) + u"\u2029> "_qs + hello.mid(8) << u"2"_qs << u"1"_qs;
+    row("odd letters") << language << QByteArray() << QByteArray() << Wrapped(hello + u"p"_qs, 10, u"\u2029"_qs)
+                       << u"3"_qs << u"7"_qs;
+    row("damage") << language << QByteArray() << QByteArray() << CipherLetters("line one\r\nline two\x07") << u"2"_qs
+                  << u"9"_qs;
+    row("code page hint") << language << QByteArray() << QByteArray() << CipherLetters(windows1252) << u"1"_qs
+                          << u"7"_qs;
+    row("key hint") << language << QByteArray() << QByteArray("sesame") << CipherLetters("Hello, world.\r\n")
+                    << QString() << QString();
+    row("the key in use doubted") << language << QByteArray("CipherKey=mysecret\n") << QByteArray()
+                                  << CipherLetters("Hello, world.\r\n", "nobody") << QString() << QString();
+    row("too short") << language << QByteArray() << QByteArray() << CipherLetters("caf\xe9") << u"1"_qs << u"4"_qs;
+    row("UTF-8 shown in windows-1252") << language << QByteArray("CodePage=windows-1252\n") << QByteArray()
+                                       << CipherLetters(german.toUtf8()) << u"-"_qs << u"-"_qs;
+  }
+}
+
+void DecryptNoticeTest::wordingInEveryLanguage() {
+  QFETCH(int, language);
+  QFETCH(QByteArray, settings);
+  QFETCH(QByteArray, sessionKey);
+  QFETCH(QString, box);
+  QFETCH(QString, line);
+  QFETCH(QString, column);
+  const LanguageWording& wording = kLanguages[language];
+  QLocale::setDefault(QLocale(wording.language));
+  UseUserLanguage(QLocale(wording.language));
+  if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
+  if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
+
+  const CommandResult result = DecryptLetters(box);
+  QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+  const QString& notice = result.notice;
+  QVERIFY(!notice.isEmpty());
+  // Positions: the line and the column within it, never a number from the start of the text.
+  const QRegularExpression anyPosition(wording.position.arg(u"\\d+"_qs, u"\\d[\\d.,\u00a0]*"_qs));
+  if (line == u"-"_qs) {
+    QVERIFY2(!notice.contains(anyPosition), qPrintable(notice));
+  } else if (line.isEmpty()) {
+    QVERIFY2(notice.contains(anyPosition), qPrintable(notice));
+  } else {
+    QVERIFY2(notice.contains(wording.position.arg(line, column)), qPrintable(notice));
+  }
+  if (box.front().isUpper()) QVERIFY2(notice.contains(wording.lowerCase), qPrintable(notice));
+  // Short: the main sentence, at most one of cause and one of what to do.
+  static const QRegularExpression sentenceEnd(u"[.!?](\\s|$)"_qs);
+  QVERIFY2(notice.count(sentenceEnd) <= 3, qPrintable(notice));
+  const QStringList tokens = notice.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
+  static const QRegularExpression wordCharacter(u"\\w"_qs);
+  const auto words = std::count_if(tokens.begin(), tokens.end(), [](const QString& token) { return token.contains(wordCharacter); });
+  QVERIFY2(words <= 50, qPrintable(u"%1 words: %2"_qs.arg(QString::number(words), notice)));
 }
 
 void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice_data() {
