@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
-#include <vector>
 #include <limits>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "cipher/cipher.h"
 #include "key_rules.h"
@@ -28,12 +28,9 @@ struct Text {
 
 static QString Number(qsizetype n) { return QLocale().toString(n); }
 
-// A text decrypted under a wrong key holds a character that is not valid
-// text about once in eight bytes, so a key whose first this many bytes are
-// valid text is the one the text was enciphered under: a later fault comes
-// from the code page or from damage. Other keys are tried only when the
-// first fault lies within that many bytes, and on the cipher text's first
-// twice as many letters.
+// The bytes each key at hand is tried on: the result of the cipher text's
+// first twice as many letters, which the check keeps (a wrong key shows
+// within a few bytes; more would only cost time).
 static constexpr qsizetype kKeyTryBytes = 4096;
 
 static bool IsInvalidCharacter(char16_t code) {
@@ -167,7 +164,9 @@ static constexpr double kFalseHintChance = 1e-4;
 static constexpr qsizetype kEvidenceBytes = 256;
 
 // Plain ASCII text: the printable characters, tab and the line breaks.
-static bool IsAsciiText(unsigned char byte) { return (byte >= 0x20 && byte < 0x7F) || byte == 9 || byte == 10 || byte == 13; }
+static bool IsAsciiText(unsigned char byte) {
+  return (byte >= 0x20 && byte < 0x7F) || byte == 9 || byte == 10 || byte == 13;
+}
 
 static qsizetype BytesBeyondAsciiText(QByteArrayView bytes) {
   return std::count_if(bytes.begin(), bytes.end(), [](char c) { return !IsAsciiText(static_cast<unsigned char>(c)); });
@@ -290,7 +289,8 @@ static double ChanceOfPassing(const CodePageModel& model, QByteArrayView bytes,
   for (int byte = 0; byte < 256; ++byte) {
     // Of a code page that joins bytes, nothing is known but that text is
     // mostly ASCII: every byte beyond ASCII text counts as passing.
-    const bool valid = (model.kind != CodePageModel::Kind::kSingleByte || model.valid[byte]) && (!mask || (*mask)[byte]);
+    const bool valid =
+        (model.kind != CodePageModel::Kind::kSingleByte || model.valid[byte]) && (!mask || (*mask)[byte]);
     if (!valid) continue;
     ++(IsAsciiText(static_cast<unsigned char>(byte)) ? ascii : beyond);
   }
@@ -327,7 +327,8 @@ static QByteArray DecryptStart(const SecretBytes& key, QByteArrayView letters) {
 // same characters in `to`; the session's and the keyring's key keep their
 // bytes. Empty when the key cannot be had in `to`.
 static SecretBytes KeyAfterCodePage(const CommandKey& key, const QString& to) {
-  if (key.source != KeySource::kUserFile && key.source != KeySource::kDefaults) return SecretBytes::CopyOf(key.key.view());
+  if (key.source != KeySource::kUserFile && key.source != KeySource::kDefaults)
+    return SecretBytes::CopyOf(key.key.view());
   QStringDecoder decoder(key.codePage.toUtf8().constData(), QStringDecoder::Flag::Stateless);
   QString text = decoder.decode(key.key.view());
   KeyCheck check;
@@ -344,8 +345,7 @@ static QString PositionText(const DecryptPosition& at) {
 }
 
 // The notice's first sentence: what was found, and where.
-static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at,
-                               const QString& codePage) {
+static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at, const QString& codePage) {
   switch (found) {
     case Finding::kNotText:
       return Text::tr("The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.")
@@ -374,8 +374,9 @@ static QString DoubtSentence(const CommandKey& key) {
       return Text::tr("CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.")
           .arg(key.keyFile, key.codePage);
     case KeySource::kDefaults:
-      return Text::tr("The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code "
-                      "page.")
+      return Text::tr(
+                 "The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code "
+                 "page.")
           .arg(key.keyFile, key.codePage);
     case KeySource::kNone:
       break;
@@ -402,19 +403,22 @@ static QString OtherKeySentence(const KeyAtHand& other) {
 
 QString NotCipherTextNotice(char32_t found, const DecryptPosition& at) {
   if (found >= U'A' && found <= U'P') {
-    return Text::tr("The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters "
-                    "a to p. The text above is likely not the text that was enciphered.")
+    return Text::tr(
+               "The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters "
+               "a to p. The text above is likely not the text that was enciphered.")
         .arg(DescribeCharacter(found), PositionText(at));
   }
   //: "Crypt" is the caption of a button, which stays in English in every language.
-  return Text::tr("The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher "
-                  "text as Crypt writes it, or it was changed on the way.")
+  return Text::tr(
+             "The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher "
+             "text as Crypt writes it, or it was changed on the way.")
       .arg(DescribeCharacter(found), PositionText(at));
 }
 
 QString OddLetterCountNotice(qsizetype letters, const DecryptPosition& at) {
-  return Text::tr("The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A "
-                  "letter was lost or added on the way; the last one, at %2, was left out.")
+  return Text::tr(
+             "The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A "
+             "letter was lost or added on the way; the last one, at %2, was left out.")
       .arg(Number(letters), PositionText(at));
 }
 
@@ -424,11 +428,11 @@ struct DecryptCheck::State {
 
   const CommandKey& key;
   const QString otherCodePage;
-  Reading reading;       // in the key's code page
-  Reading otherReading;  // the same bytes in the other code page
-  QByteArray firstLetters;  // the cipher text's first 2 * kKeyTryBytes letters, for the key search
-  QByteArray firstBytes;    // the result's first kEvidenceBytes bytes, for the evidence
-  qsizetype letters = 0;    // fed so far
+  Reading reading;           // in the key's code page
+  Reading otherReading;      // the same bytes in the other code page
+  QByteArray firstLetters;   // the cipher text's first 2 * kKeyTryBytes letters, for the key search
+  QByteArray firstBytes;     // the result's first kEvidenceBytes bytes, for the evidence
+  qsizetype letters = 0;     // fed so far
   bool beyondAscii = false;  // a result byte beyond ASCII was fed
 };
 
@@ -481,21 +485,20 @@ QString DecryptCheck::Notice() {
     if (sameBytes ? !s.beyondAscii : BytesBeyondAsciiText(otherCodePageStart) == 0) return {};
     if (ChanceOfPassing(otherModel, otherCodePageStart, sameBytes ? &model : nullptr) >= kFalseHintChance) return {};
     //: "Ctrl+K" opens the key dialog, where the code page is set.
-    return Text::tr("The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
-                    "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
+    return Text::tr(
+               "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
+               "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
         .arg(codePage);
   }
 
-  const QString finding =
-      FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage);
+  const QString finding = FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage);
   int tries = otherKey.isEmpty() ? 0 : 1;
 
   // The valid text before the fault, when random bytes would seldom give as
   // much: the key and code page are right, for a wrong key spoils a text
   // from its first byte, so the fault is damage on the way.
   const qsizetype validBytes = std::min(s.reading.faultByte(), s.firstBytes.size());
-  const bool keyShownRight =
-      ChanceOfPassing(model, QByteArrayView(s.firstBytes).first(validBytes)) < kFalseHintChance;
+  const bool keyShownRight = ChanceOfPassing(model, QByteArrayView(s.firstBytes).first(validBytes)) < kFalseHintChance;
 
   // The other keys at hand, only while the key may be wrong.
   struct Valid {
@@ -523,8 +526,7 @@ QString DecryptCheck::Notice() {
     if (ChanceOfPassing(only.key ? model : otherModel, only.start) < eachChance) {
       if (only.key) {
         //: "Key and Code Page" names the menu entry that opens the key dialog.
-        return QStringList{finding, OtherKeySentence(*only.key),
-                           Text::tr("Choose it in Key and Code Page (Ctrl+K).")}
+        return QStringList{finding, OtherKeySentence(*only.key), Text::tr("Choose it in Key and Code Page (Ctrl+K).")}
             .join(QLatin1Char(' '));
       }
       //: "Ctrl+K" opens the key dialog, where the code page is set.
@@ -542,12 +544,13 @@ QString DecryptCheck::Notice() {
   }
   // Too short also when even a perfect result could not have told.
   const QByteArray ascii(std::min(s.letters / 2, kEvidenceBytes), 'a');
-  tooShort = tooShort || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
+  tooShort =
+      tooShort || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
   //: "Key and Code Page" names the menu entry that opens the key dialog.
   const QString check = Text::tr("Check both in Key and Code Page (Ctrl+K).");
   if (tooShort) {
-    return QStringList{finding, Text::tr("The text is too short to tell which key or code page it needs."), check}
-        .join(QLatin1Char(' '));
+    return QStringList{finding, Text::tr("The text is too short to tell which key or code page it needs."), check}.join(
+        QLatin1Char(' '));
   }
   return QStringList{finding, DoubtSentence(s.key), check}.join(QLatin1Char(' '));
 }

@@ -3,18 +3,18 @@
 // and a result that looks wrong gets a notice that says what was found,
 // where, and what gives valid text instead. Every expected text comes from
 // the cipher itself, run on the reference letters or bytes.
+#include "decrypt_notice.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "commands.h"
-#include "decrypt_notice.h"
 #include "key_source.h"
 #include "settings_sandbox.h"
-#include "cipher_letters.h"
 #include "user_language.h"
-
 
 // What the upper box shows for `bytes`: the text up to the first zero byte,
 // in UTF-8, with 13 10 as a line break.
@@ -124,8 +124,10 @@ void DecryptNoticeTest::otherCharactersKeepTheResult_data() {
       << letters.left(8) + u"\u2029> "_qs + letters.mid(8) << u"“>” (U+003E) at line 2, column 1"_qs;
   QTest::newRow("zero-width space") << letters.left(4) + u"\u200b"_qs + letters.mid(4)
                                     << u"U+200B at line 1, column 5"_qs;
-  QTest::newRow("capitals") << letters.toUpper() << u"the upper-case letter “%1” (U+00%2) at line 1, column 1"_qs.arg(
-                                   letters.toUpper().left(1), QString::number(letters.toUpper()[0].unicode(), 16).toUpper());
+  QTest::newRow("capitals") << letters.toUpper()
+                            << u"the upper-case letter “%1” (U+00%2) at line 1, column 1"_qs.arg(
+                                   letters.toUpper().left(1),
+                                   QString::number(letters.toUpper()[0].unicode(), 16).toUpper());
   QTest::newRow("a letter beyond p") << letters + u"q"_qs
                                      << u"“q” (U+0071) at line 1, column %1"_qs.arg(letters.size() + 1);
   QTest::newRow("a character beyond the BMP") << u"ab\u2029cd😀ef"_qs << u"“😀” (U+1F600) at line 2, column 3"_qs;
@@ -215,22 +217,22 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
       << userKey << QByteArray() << QByteArray("mysecret") << QByteArray(kDeliveredKey) << text
       << QStringList{u"at line 1, column 1"_qs} << u"Under %1"_qs.arg(delivered);
   QTest::newRow("a session key, letters under the user's file's key")
-      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("mysecret") << text
-      << QStringList{} << u"Under CipherKey in your settings file"_qs;
+      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("mysecret") << text << QStringList{}
+      << u"Under CipherKey in your settings file"_qs;
   QTest::newRow("a session key, letters under the delivered key")
-      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray(kDeliveredKey) << text
-      << QStringList{} << u"Under %1"_qs.arg(delivered);
+      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray(kDeliveredKey) << text << QStringList{}
+      << u"Under %1"_qs.arg(delivered);
   QTest::newRow("letters under a key nobody here has")
       << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("nobody") << text
-      << QStringList{u"The key set for this session may be the wrong one"_qs, u"Check both in Key and Code Page (Ctrl+K)."_qs}
+      << QStringList{u"The key set for this session may be the wrong one"_qs,
+                     u"Check both in Key and Code Page (Ctrl+K)."_qs}
       << QString();
   QTest::newRow("windows-1252 text under UTF-8")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << windows1252
-      << QStringList{u"at line 1, column 7: the bytes there are not text in the code page UTF-8."_qs}
-      << codePageHint;
+      << QStringList{u"at line 1, column 7: the bytes there are not text in the code page UTF-8."_qs} << codePageHint;
   QTest::newRow("windows-1252 text under a session key beyond ASCII")
-      << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9")
-      << windows1252 << QStringList{} << codePageHint;
+      << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << windows1252
+      << QStringList{} << codePageHint;
   QTest::newRow("windows-1252 text under a settings file's key beyond ASCII, as the dialog reads it anew")
       << QByteArray("CipherKey=cl\xc3\xa9\n") << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xe9")
       << windows1252 << QStringList{} << codePageHint;
@@ -243,9 +245,8 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
                      damaged}
       << QString();
   QTest::newRow("a character cut at the end")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
-      << QByteArray("caf\xc3") << QStringList{u"at line 1, column 4: the bytes there are not text"_qs, tooShort}
-      << QString();
+      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << QByteArray("caf\xc3")
+      << QStringList{u"at line 1, column 4: the bytes there are not text"_qs, tooShort} << QString();
   QTest::newRow("a zero byte ends a short text")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
       << QByteArray("ab\0cd", 5) << QStringList{u"at line 1, column 3: a zero byte ends it there."_qs, tooShort}
@@ -276,7 +277,8 @@ void DecryptNoticeTest::wrongResultSaysWhatServes() {
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QVERIFY(KeyCipherStateIsClear());
   QCOMPARE(result.text, ResultOfWholeText(letters, usedKey.constData()));
-  QVERIFY2(result.notice.startsWith(QLatin1String("The decrypted text looks wrong at line ")), qPrintable(result.notice));
+  QVERIFY2(result.notice.startsWith(QLatin1String("The decrypted text looks wrong at line ")),
+           qPrintable(result.notice));
   for (const QString& part : mentioned) QVERIFY2(result.notice.contains(part), qPrintable(result.notice));
   if (hint.isEmpty()) {
     QVERIFY2(!result.notice.contains(QLatin1String("Under ")), qPrintable(result.notice));
@@ -327,9 +329,8 @@ void DecryptNoticeTest::evidenceKeepsTrueHints_data() {
   QTest::addColumn<QString>("hint");
   const QString sentence = u"The quick brown fox jumps over the lazy dog"_qs;  // 43 bytes
   const QString german = u"Grüße aus Köln, München und Zürich, à bientôt!"_qs;
-  QTest::newRow("43 bytes under the delivered key")
-      << QByteArray() << QByteArray(kDeliveredKey) << sentence.toUtf8()
-      << u"Under the shared key of the delivered defaults file"_qs;
+  QTest::newRow("43 bytes under the delivered key") << QByteArray() << QByteArray(kDeliveredKey) << sentence.toUtf8()
+                                                    << u"Under the shared key of the delivered defaults file"_qs;
   QTest::newRow("43 bytes under the user's file's key")
       << QByteArray("CipherKey=mysecret\n") << QByteArray("mysecret") << sentence.toUtf8()
       << u"Under CipherKey in your settings file"_qs;
@@ -364,8 +365,8 @@ void DecryptNoticeTest::evidenceKeepsTrueHints() {
 struct LanguageWording {
   const char* name;
   QLocale::Language language;
-  QString position;    // "line %1, column %2" as a regular expression
-  QString lowerCase;   // "lower-case letters a to p"
+  QString position;   // "line %1, column %2" as a regular expression
+  QString lowerCase;  // "lower-case letters a to p"
 };
 
 static const LanguageWording kLanguages[] = {
@@ -380,13 +381,15 @@ void DecryptNoticeTest::wordingInEveryLanguage_data() {
   QTest::addColumn<QByteArray>("settings");
   QTest::addColumn<QByteArray>("sessionKey");
   QTest::addColumn<QString>("box");
-  QTest::addColumn<QString>("line");    // of the position named; empty: any, or none for the mojibake
+  QTest::addColumn<QString>("line");  // of the position named; empty: any, or none for the mojibake
   QTest::addColumn<QString>("column");
   const QString hello = CipherLetters("Hello, world.");
   const QByteArray windows1252 = "Le caf\xe9 cr\xe8me co\xfbte 3 \x80 \xe0 la gare, d\xe8s l'aube.";
   const QString german = u"Grüße aus Köln, München und Zürich, à bientôt!"_qs;
   for (int language = 0; language < int(std::size(kLanguages)); ++language) {
-    const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s: %s", kLanguages[language].name, name); };
+    const auto row = [&](const char* name) -> QTestData& {
+      return QTest::addRow("%s: %s", kLanguages[language].name, name);
+    };
     row("upper-case letters") << language << QByteArray() << QByteArray() << hello.toUpper() << u"1"_qs << u"1"_qs;
     row("quote marks on line 2") << language << QByteArray() << QByteArray()
                                  << hello.left(8) + u"\u2029> "_qs + hello.mid(8) << u"2"_qs << u"1"_qs;
@@ -438,7 +441,8 @@ void DecryptNoticeTest::wordingInEveryLanguage() {
   QVERIFY2(notice.count(sentenceEnd) <= 3, qPrintable(notice));
   const QStringList tokens = notice.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
   static const QRegularExpression wordCharacter(u"\\w"_qs);
-  const auto words = std::count_if(tokens.begin(), tokens.end(), [](const QString& token) { return token.contains(wordCharacter); });
+  const auto words =
+      std::count_if(tokens.begin(), tokens.end(), [](const QString& token) { return token.contains(wordCharacter); });
   QVERIFY2(words <= 50, qPrintable(u"%1 words: %2"_qs.arg(QString::number(words), notice)));
 }
 
@@ -448,8 +452,8 @@ void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice_data() {
   QTest::addColumn<QByteArray>("plain");
   const QByteArray utf8 = QString(u"Grüße aus Köln, 10 €\r\n😀 Ελληνικά"_qs).toUtf8();
   QTest::newRow("valid text") << QByteArray() << QByteArray(kDeliveredKey) << utf8;
-  QTest::newRow("windows-1252 text under UTF-8") << QByteArray() << QByteArray(kDeliveredKey)
-                                                 << QByteArray("line\r\ntwo caf\xe9 cr\xe8me");
+  QTest::newRow("windows-1252 text under UTF-8")
+      << QByteArray() << QByteArray(kDeliveredKey) << QByteArray("line\r\ntwo caf\xe9 cr\xe8me");
   QTest::newRow("UTF-8 text under windows-1252")
       << QByteArray("CodePage=windows-1252\n") << QByteArray(kDeliveredKey) << utf8 + "\x81";
   QTest::newRow("a character cut at the end") << QByteArray() << QByteArray(kDeliveredKey) << utf8.chopped(1);
@@ -459,8 +463,8 @@ void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice_data() {
       << QByteArray() << QByteArray(kDeliveredKey) << QByteArray("one\r\ntwo\r\0three", 14);
   QTest::newRow("a key at hand") << QByteArray("CipherKey=mysecret\n") << QByteArray(kDeliveredKey)
                                  << QByteArray("Hello, world.\r\n");
-  QTest::newRow("a fault far into the text") << QByteArray() << QByteArray(kDeliveredKey)
-                                             << QByteArray(9000, 'x') + "\r\n\x01y";
+  QTest::newRow("a fault far into the text")
+      << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(9000, 'x') + "\r\n\x01y";
 }
 
 // Fed in blocks of any size, cut wherever they fall (inside a character, between 13 and 10), the

@@ -12,12 +12,12 @@
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "form1.h"
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
 #include "window_controls.h"
-#include "cipher_letters.h"
 
 // Counts the Escape presses that reach an object.
 class EscapeCounter : public QObject {

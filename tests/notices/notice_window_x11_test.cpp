@@ -125,7 +125,8 @@ void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
   QTest::qWait(readingTime - 1000 - int(shown.elapsed()));
   QVERIFY(Popup().isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 2500);
-  QVERIFY2(shown.elapsed() >= readingTime, qPrintable(QStringLiteral("%1 ms of %2").arg(shown.elapsed()).arg(readingTime)));
+  QVERIFY2(shown.elapsed() >= readingTime,
+           qPrintable(QStringLiteral("%1 ms of %2").arg(shown.elapsed()).arg(readingTime)));
   Crypt();
   QVERIFY(!Popup().isVisible());  // read: not told again
 
