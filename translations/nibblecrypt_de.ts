@@ -627,6 +627,10 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>Die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht entfernt werden (%2).</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 ist ein Verweis auf %2, das es nicht gibt, daher kann die Aufzeichnung, ob ein Schlüssel gemerkt ist, nicht gelesen werden. Lassen Sie den Verweis wieder dorthin zeigen, wo er hingehört, oder entfernen Sie ihn.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

@@ -627,6 +627,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>No se ha podido quitar el registro en %1 de que hay una clave recordada (%2).</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 es un enlace a %2, que no existe, así que no se puede leer el registro de si hay una clave recordada. Haga que el enlace vuelva a apuntar a donde corresponde, o elimínelo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

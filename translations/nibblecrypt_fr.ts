@@ -627,6 +627,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>L’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être supprimé (%2).</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 est un lien vers %2, qui n’existe pas : l’enregistrement indiquant si une clé est mémorisée ne peut donc pas être lu. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

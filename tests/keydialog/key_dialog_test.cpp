@@ -404,8 +404,7 @@ void KeyDialogTest::sessionKeyWhenNotRemembered() {
 // The box shows the choice of the last OK, in this session and, through the
 // record, at the next start; Cancel leaves the choice as it was.
 void KeyDialogTest::rememberKeepsTheLastChoice() {
-  const QString untickedMark =
-      qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-unticked");
+  const QString tickedMark = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-ticked");
   const struct {
     bool tick;
     bool ok;
@@ -426,7 +425,7 @@ void KeyDialogTest::rememberKeepsTheLastChoice() {
     KeyDialog next;
     QCOMPARE(DialogParts(next).remember->isChecked(), step.shownNext);
     QCOMPARE(RememberChoice(), step.shownNext);
-    QCOMPARE(QFileInfo::exists(untickedMark), !step.shownNext);
+    QCOMPARE(QFileInfo::exists(tickedMark), step.shownNext);
   }
 }
 
