@@ -67,6 +67,34 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Dieser Text wurde mit dem Schlüssel der mitgelieferten Standarddatei %1 verschlüsselt, den jeder hat, der diese Datei hat. Legen Sie mit Strg+K einen eigenen Schlüssel fest.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den für diese Sitzung festgelegten Schlüssel verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den Schlüssel in Ihrer Einstellungsdatei %1 verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den Schlüssel der mitgelieferten Standarddatei %1 verwendet, der in jeder Installation derselbe ist; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde seit dem Befehl davor von einem anderen Fenster oder Programm geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>Der Schlüssel in Ihrer Einstellungsdatei %1 wurde seit dem Befehl davor geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>Der Schlüssel in der mitgelieferten Standarddatei %1 wurde seit dem Befehl davor geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

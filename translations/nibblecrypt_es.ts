@@ -67,6 +67,34 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Este texto se ha cifrado con la clave del archivo de valores predeterminados incluido %1, que tiene cualquiera que tenga ese archivo. Establezca una clave propia con Ctrl+K.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave establecida para esta sesión, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave recordada en el depósito de claves del escritorio, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave de su archivo de configuración %1, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave del archivo de valores predeterminados incluido %1, que es la misma en todas las instalaciones, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio ha cambiado desde la orden anterior, por otra ventana u otro programa: esta orden ha usado la clave nueva.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clave de su archivo de configuración %1 ha cambiado desde la orden anterior: esta orden ha usado la clave nueva.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clave del archivo de valores predeterminados incluido %1 ha cambiado desde la orden anterior: esta orden ha usado la clave nueva.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -67,6 +67,34 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Ce texte a été chiffré avec la clé du fichier de valeurs par défaut livré %1, que possède aussi toute personne qui a ce fichier. Définissez une clé qui vous est propre avec Ctrl+K.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé définie pour cette session, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé mémorisée dans le trousseau de clés du bureau, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé de votre fichier de paramètres %1, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé du fichier de valeurs par défaut livré %1, qui est la même dans toutes les installations, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été changée depuis la commande précédente, par une autre fenêtre ou un autre programme&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clé de votre fichier de paramètres %1 a été changée depuis la commande précédente&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clé du fichier de valeurs par défaut livré %1 a été changée depuis la commande précédente&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -629,7 +657,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
-        <translation>%1 est un lien vers %2, qui n’existe pas : l’enregistrement indiquant si une clé est mémorisée ne peut donc pas être lu. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
+        <translation>%1 est un lien vers %2, qui n’existe pas&#xa0;: l’enregistrement indiquant si une clé est mémorisée ne peut donc pas être lu. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_settings.h"
+#include "key_change.h"
 #include "key_dialog_policy.h"
 #include "key_rules.h"
 #include "key_source.h"
@@ -371,6 +372,7 @@ void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
     ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
     return;
   }
+  KeyChangedByTheUser();
   accept();
 }
 
@@ -404,11 +406,13 @@ void KeyDialog::Apply() {
       ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
       return;
     }
+    KeyChangedByTheUser();
   }
 
   if (steps.recordRememberChoice) SetRememberChoice(steps.key == KeyStep::kRemember);
   if (steps.key == KeyStep::kSetForSession) {
     SetSessionKey(check.bytes.view());
+    KeyChangedByTheUser();
     accept();
     return;
   }
@@ -446,6 +450,7 @@ void KeyDialog::Apply() {
   // step after the write failed: the keyring holds the key, and the
   // commands take it from there or refuse.
   ClearSessionKey();
+  KeyChangedByTheUser();
 
   // The writer leaves a file that cannot be read alone and says why. The
   // warnings wait until no write is left, so that none lies between a
@@ -527,6 +532,7 @@ void KeyDialog::Forget() {
   }
 
   ClearSessionKey();
+  KeyChangedByTheUser();
   if (keyring_ != KeyringAnswer::kNoKeyring) {
     if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
       ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten. %1").arg(problem));

@@ -12,7 +12,9 @@
 // after a question or the keyring's unlock prompt, which wait on the user,
 // before any write that follows them. "Forget" acts at once, after a
 // confirmation that names the key used afterwards, as it is when the answer
-// comes. Cancel and Escape change nothing.
+// comes. Cancel and Escape change nothing. What it changes it says itself,
+// so the next command's notice of a changed key (key_change.h) compares
+// with none.
 //
 // Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
 // the message boxes, in key_dialog_policy.h. It grows to show whatever its

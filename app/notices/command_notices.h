@@ -2,7 +2,9 @@
 // attached from outside it so that the window keeps exactly its own controls
 // and handlers: the first Crypt of a session under the shared key of a
 // delivered defaults file says so, and a Decrypt whose result looks wrong
-// says what was found (decrypt_notice.h). A command that starts takes the
+// says what was found (decrypt_notice.h), and a command whose key came from
+// another source than the command before's, or whose key changed within its
+// source, says so (key_change.h). A command that starts takes the
 // notice before it away. Neither box is touched.
 #pragma once
 
