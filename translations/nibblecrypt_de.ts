@@ -429,6 +429,22 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Die Einstellungen wurden geändert, während Sie gefragt wurden. Den Schlüssel trotzdem vergessen?</translation>
     </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde entfernt, während dieses Fenster offen war. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Während dieses Fenster offen war, wurde ein Schlüssel im Schlüsselbund der Arbeitsumgebung gemerkt. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde ersetzt, während dieses Fenster offen war. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung antwortet anders als zu dem Zeitpunkt, als dieses Fenster ihn angezeigt hat. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

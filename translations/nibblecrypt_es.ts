@@ -429,6 +429,22 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>La configuración se ha cambiado mientras se le preguntaba. ¿Olvidar la clave de todos modos?</translation>
     </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio se ha eliminado mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Se ha recordado una clave en el depósito de claves del escritorio mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio se ha sustituido mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>El depósito de claves del escritorio responde de otra manera que cuando esta ventana lo mostró. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

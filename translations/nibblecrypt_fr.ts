@@ -429,6 +429,22 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Les paramètres ont été modifiés pendant que la question vous était posée. Oublier quand même la clé&#xa0;?</translation>
     </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été supprimée pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Une clé a été mémorisée dans le trousseau de clés du bureau pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été remplacée pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Le trousseau de clés du bureau ne répond plus comme lorsque cette fenêtre l’a affiché. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

@@ -94,6 +94,19 @@ KeyDialog::SettingsState KeyDialog::CurrentSettingsState() {
   return state;
 }
 
+bool KeyDialog::KeyringState::operator==(const KeyringState& other) const {
+  return answer == other.answer && entries == other.entries && place == other.place && digest == other.digest;
+}
+
+KeyDialog::KeyringState KeyDialog::StateOf(const RememberedKey& remembered) {
+  KeyringState state;
+  state.answer = remembered.answer;
+  state.entries = remembered.entries;
+  state.place = remembered.place;
+  if (remembered.answer == KeyringAnswer::kKey) state.digest = SaltedKeyDigest(remembered.key.view());
+  return state;
+}
+
 QStringList KeyDialog::CommonCodePages() {
   // Western, Cyrillic and Central European Windows first, as cipher texts
   // from Windows machines come in them most often.
@@ -160,6 +173,7 @@ void KeyDialog::ShowState() {
   codePageAtOpen_ = shownState_.error.isEmpty() ? shownState_.codePage : QString::fromLatin1(kDefaultCodePage);
 
   const RememberedKey remembered = ReadRememberedKey();
+  shownKeyring_ = StateOf(remembered);
   keyring_ = remembered.answer;
   keyringProblem_ = remembered.problem;
   const CommandKey inUse = ReadCommandKey(remembered);
@@ -327,21 +341,53 @@ void KeyDialog::done(int result) {
   QDialog::done(result);
 }
 
-// When the settings changed since they were shown, shows them as they are
-// now and says so; what the user typed and chose stays.
+// What the keyring's line says of a change to its entry since the dialog
+// showed it.
+static QString KeyringChangeText(KeyringAnswer before, KeyringAnswer now) {
+  if (before == KeyringAnswer::kKey && now == KeyringAnswer::kNoKey) {
+    return KeyDialog::tr(
+        "The key remembered in the desktop's keyring was removed while this window was open. "
+        "Nothing was applied; check what is shown and press OK again.");
+  }
+  if (before == KeyringAnswer::kNoKey && now == KeyringAnswer::kKey) {
+    return KeyDialog::tr(
+        "A key was remembered in the desktop's keyring while this window was open. Nothing was "
+        "applied; check what is shown and press OK again.");
+  }
+  if (before == KeyringAnswer::kKey && now == KeyringAnswer::kKey) {
+    return KeyDialog::tr(
+        "The key remembered in the desktop's keyring was replaced while this window was open. "
+        "Nothing was applied; check what is shown and press OK again.");
+  }
+  return KeyDialog::tr(
+      "The desktop's keyring answers otherwise than when this window showed it. Nothing was "
+      "applied; check what is shown and press OK again.");
+}
+
+// When the settings or the keyring's entry changed since they were shown,
+// shows them as they are now and says so; what the user typed and chose
+// stays.
 bool KeyDialog::ShowedChangedSettings() {
-  if (CurrentSettingsState() == shownState_) return false;
+  // The keyring first: its answer may wait, and the settings may change
+  // meanwhile.
+  const KeyringState keyringBefore = shownKeyring_;
+  const KeyringState keyringNow = StateOf(ReadRememberedKey());
+  if (keyringNow == keyringBefore && CurrentSettingsState() == shownState_) return false;
   const QString codePageBefore = codePageAtOpen_;
   const bool codePageChosen = codePage_->currentText() != codePageBefore;
   ShowState();
   if (!codePageChosen) codePage_->setEditText(codePageAtOpen_);
-  settingsChanged_->setText(
-      codePageAtOpen_ != codePageBefore
-          ? tr("The settings were changed while this window was open: the code page is now %1. Nothing was applied; "
-               "check what is shown and press OK again.")
-                .arg(codePageAtOpen_)
-          : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
-               "press OK again."));
+  if (!(keyringNow == keyringBefore)) {
+    settingsChanged_->setText(KeyringChangeText(keyringBefore.answer, keyringNow.answer));
+  } else {
+    settingsChanged_->setText(
+        codePageAtOpen_ != codePageBefore
+            ? tr("The settings were changed while this window was open: the code page is now %1. Nothing was "
+                 "applied; check what is shown and press OK again.")
+                  .arg(codePageAtOpen_)
+            : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
+                 "press OK again."));
+  }
   settingsChanged_->show();
   return true;
 }

@@ -8,7 +8,8 @@
 // user's settings file held in clear text. With no key typed, OK changes the
 // code page alone. A new key is typed twice while it is masked. Should the
 // settings have changed since the dialog showed them (another window of the
-// program, an editor), OK shows them anew instead of applying; so it is
+// program, an editor), or the keyring's entry was changed, added or
+// removed, OK shows them anew instead of applying; so it is
 // after a question or the keyring's unlock prompt, which wait on the user,
 // before any write that follows them. "Forget" acts at once, after a
 // confirmation that names the key used afterwards, as it is when the answer
@@ -70,6 +71,17 @@ class KeyDialog : public QDialog {
   };
   static SettingsState CurrentSettingsState();
 
+  // What the keyring held when the dialog showed it: its answer, which
+  // entries, and a salted digest of the key (key_change.h), never the key.
+  struct KeyringState {
+    KeyringAnswer answer = KeyringAnswer::kNoKeyring;
+    qsizetype entries = 0;
+    QString place;
+    quint64 digest = 0;
+    bool operator==(const KeyringState& other) const;
+  };
+  static KeyringState StateOf(const RememberedKey& remembered);
+
   void KeepHeightForTexts();
   void ShowState();
   void CheckInput();
@@ -99,6 +111,7 @@ class KeyDialog : public QDialog {
   QString keyringProblem_;
   QString codePageAtOpen_;  // the code page the settings gave when the state was last shown
   SettingsState shownState_;
+  KeyringState shownKeyring_;
   std::optional<int> userFileKeyLine_;  // the line of CipherKey in the user's file, if it holds one
   QString userFileProblem_;             // why the user's file cannot be read, if it cannot
 };

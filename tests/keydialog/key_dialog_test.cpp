@@ -189,6 +189,8 @@ class KeyDialogTest : public QObject {
   void codePageAloneKeepsTheKey();
   void okShowsSettingsChangedMeanwhile_data();
   void okShowsSettingsChangedMeanwhile();
+  void okShowsTheKeyringChangedMeanwhile_data();
+  void okShowsTheKeyringChangedMeanwhile();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten_data();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten();
   void brokenUserFileIsNamedAndItsClearTextKeyExplained();
@@ -765,6 +767,45 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(sandbox_.UserFileContents(), expected);
 }
 
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile_data() {
+  QTest::addColumn<QByteArray>("before");     // the remembered key when the dialog opens; empty: none
+  QTest::addColumn<QByteArray>("meanwhile");  // what another window remembers; empty: it forgets
+  QTest::addColumn<QString>("note");
+  QTest::newRow("replaced") << QByteArray("before01") << QByteArray("other002") << "was replaced";
+  QTest::newRow("added") << QByteArray() << QByteArray("other002") << "A key was remembered";
+  QTest::newRow("removed") << QByteArray("before01") << QByteArray() << "was removed";
+}
+
+// Another window of the program remembers or forgets a key while the dialog
+// is open: OK does not overwrite what it did not show, but shows the
+// keyring as it is; the next OK applies.
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, meanwhile);
+  QFETCH(QString, note);
+  if (!before.isEmpty()) QCOMPARE(RememberKey(before).outcome, Remembered::kYes);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.remember->isChecked());
+  Type(parts.key, QStringLiteral("keyring02"));
+  Type(parts.repeat, QStringLiteral("keyring02"));
+  if (meanwhile.isEmpty()) {
+    QCOMPARE(ForgetRememberedKey(), QString());
+  } else {
+    QCOMPARE(RememberKey(meanwhile).outcome, Remembered::kYes);
+  }
+  parts.ok->click();
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
+           qPrintable(parts.settingsChanged->text()));
+  QCOMPARE(ReadRememberedKey().key, meanwhile);
+  QCOMPARE(parts.key->text(), QStringLiteral("keyring02"));  // what the user typed stays
+
+  parts.ok->click();
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
+}
+
 void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten_data() {
   QTest::addColumn<bool>("keyringStores");  // false: a keyring that cannot write its files (see KeyringFiles)
   QTest::addColumn<QByteArray>("userFile");
@@ -813,8 +854,18 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
         QVERIFY(ClickButton(box, QStringLiteral("OK")));
       },
       [&] {
-        // OK turns the event loop first while it waits for the keyring.
-        QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
+        // OK turns the event loop while it waits for the keyring, first to
+        // check that the entry is as shown, then to remember. The other
+        // program writes once the dialog has begun to change things: its
+        // own code page written, or the keyring's entry made.
+        const QByteArray before = sandbox_.UserFileContents();
+        QTimer meanwhile;
+        connect(&meanwhile, &QTimer::timeout, [&] {
+          if (sandbox_.UserFileContents() == before && OurEntryPaths().isEmpty()) return;
+          meanwhile.stop();
+          sandbox_.WriteUserFile(writtenMeanwhile);
+        });
+        meanwhile.start(0);
         parts.ok->click();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
