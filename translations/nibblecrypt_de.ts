@@ -320,10 +320,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Schlüssel anzeigen</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>Schlüssel vergessen?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Wiederholen:</translation>
     </message>
@@ -444,6 +440,30 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
         <translation>Der Schlüsselbund der Arbeitsumgebung antwortet anders als zu dem Zeitpunkt, als dieses Fenster ihn angezeigt hat. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Gemerkten Schlüssel verwenden</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel vergessen und den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel nicht mehr verwenden? Der Schlüsselbund antwortet gerade nicht, daher bleibt dieser Schlüssel darin.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>Den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel nicht mehr verwenden? Der Schlüsselbund antwortet gerade nicht, daher bleibt der Schlüssel darin.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel und den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel vergessen?</translation>
     </message>
 </context>
 <context>

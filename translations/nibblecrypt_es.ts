@@ -320,10 +320,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Mostrar la clave</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>¿Olvidar la clave?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Repetir:</translation>
     </message>
@@ -444,6 +440,30 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
         <translation>El depósito de claves del escritorio responde de otra manera que cuando esta ventana lo mostró. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Usar la clave recordada</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>¿Olvidar la clave establecida para esta sesión y dejar de usar la clave recordada en el depósito de claves del escritorio? El depósito no responde ahora, así que esa clave se queda en él.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>¿Dejar de usar la clave recordada en el depósito de claves del escritorio? El depósito no responde ahora, así que la clave se queda en él.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>¿Olvidar la clave establecida para esta sesión y la clave recordada en el depósito de claves del escritorio?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>¿Olvidar la clave recordada en el depósito de claves del escritorio?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>¿Olvidar la clave establecida para esta sesión?</translation>
     </message>
 </context>
 <context>

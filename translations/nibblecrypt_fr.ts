@@ -320,10 +320,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Afficher la clé</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>Oublier la clé&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Répéter&#xa0;:</translation>
     </message>
@@ -444,6 +440,30 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
         <translation>Le trousseau de clés du bureau ne répond plus comme lorsque cette fenêtre l’a affiché. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Utiliser la clé mémorisée</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>Oublier la clé définie pour cette session et ne plus utiliser la clé mémorisée dans le trousseau de clés du bureau&#xa0;? Le trousseau ne répond pas pour l’instant&#xa0;: cette clé y reste donc.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>Ne plus utiliser la clé mémorisée dans le trousseau de clés du bureau&#xa0;? Le trousseau ne répond pas pour l’instant&#xa0;: la clé y reste donc.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Oublier la clé définie pour cette session et la clé mémorisée dans le trousseau de clés du bureau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Oublier la clé mémorisée dans le trousseau de clés du bureau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>Oublier la clé définie pour cette session&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "key_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +13,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
 #include <optional>
 
 #include "byte_paths.h"
@@ -144,6 +147,7 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   rememberNote_ = form.RememberNote;
   keySource_ = form.KeySource;
   forget_ = form.Forget;
+  useRemembered_ = form.UseRemembered;
   settingsChanged_ = form.SettingsChanged;
   settingsChanged_->hide();
   buttons_ = form.Buttons;
@@ -155,6 +159,7 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   connect(remember_, &QCheckBox::toggled, this, &KeyDialog::CheckInput);
   connect(showKey_, &QAction::toggled, this, &KeyDialog::ShowKeyCharacters);
   connect(forget_, &QPushButton::clicked, this, &KeyDialog::Forget);
+  connect(useRemembered_, &QPushButton::clicked, this, &KeyDialog::UseRememberedKey);
   connect(buttons_, &QDialogButtonBox::accepted, this, &KeyDialog::Apply);
   connect(buttons_, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
 
@@ -206,6 +211,7 @@ void KeyDialog::ShowState() {
       break;
   }
   forget_->setEnabled(HasSessionKey() || (keyring_ != KeyringAnswer::kNoKey && keyring_ != KeyringAnswer::kNoKeyring));
+  useRemembered_->setVisible(HasSessionKey() && keyring_ == KeyringAnswer::kKey);
   CheckInput();
 }
 
@@ -558,17 +564,61 @@ static QString AfterForgetting(const CommandKey& after) {
   }
 }
 
-// The confirmation names the key the commands use afterwards. The settings
-// files may change while it is open: read again once it is answered, and
-// when that key is no longer the one named, ask again with the true text.
+// What Forget's confirmation asks: exactly the keys that go, the session's
+// and the one remembered in the keyring, where there is one. A keyring that
+// does not answer keeps its key; only its record goes.
+static QString ForgetQuestion(bool sessionKey, KeyringAnswer keyring) {
+  const bool unreachable = keyring == KeyringAnswer::kUnreachable;
+  const bool remembered = keyring != KeyringAnswer::kNoKey && keyring != KeyringAnswer::kNoKeyring && !unreachable;
+  if (unreachable) {
+    return sessionKey ? KeyDialog::tr("Forget the key set for this session, and stop using the key remembered in the "
+                                      "desktop's keyring? The keyring does not answer now, so that key stays in it.")
+                      : KeyDialog::tr("Stop using the key remembered in the desktop's keyring? The keyring does not "
+                                      "answer now, so the key stays in it.");
+  }
+  if (sessionKey && remembered) {
+    return KeyDialog::tr("Forget the key set for this session and the key remembered in the desktop's keyring?");
+  }
+  if (remembered) return KeyDialog::tr("Forget the key remembered in the desktop's keyring?");
+  return KeyDialog::tr("Forget the key set for this session?");
+}
+
+// A message box as wide as its texts need: the title whole beside the
+// window manager's buttons, the question on one line where the screen
+// allows, and the explanation in about three lines rather than a narrow
+// column. QMessageBox sizes itself from its labels' minimum widths (and
+// leaves too little room for a title), so both labels are given the width.
+static void SizeToTexts(QMessageBox& box) {
+  const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+  const QFontMetrics text(box.font());
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  // Beside the labels: the icon's column and the margins.
+  const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().deviceIndependentSize().toSize().width();
+  const int beside = icon + 4 * text.height();
+  const int most = screen->availableGeometry().width() * 9 / 10 - beside;
+  // The title bar's icon and buttons take about eight lines' height.
+  const int forTitle = title.horizontalAdvance(box.windowTitle()) + 8 * title.height() - beside;
+  const int forText = text.horizontalAdvance(box.text()) + text.averageCharWidth();
+  const int forInformative = text.horizontalAdvance(box.informativeText()) / 3 + 12 * text.averageCharWidth();
+  const int width = std::min(most, std::max({forTitle, forText, forInformative}));
+  for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+    if (auto* label = box.findChild<QLabel*>(QString::fromLatin1(name))) label->setMinimumWidth(width);
+  }
+}
+
+// The confirmation names the keys that go and the key the commands use
+// afterwards. The settings files may change while it is open: read again
+// once it is answered, and when that key is no longer the one named, ask
+// again with the true text.
 void KeyDialog::Forget() {
-  QString text = tr("Forget the key?");
+  QString text = ForgetQuestion(HasSessionKey(), keyring_);
   QString after = AfterForgetting(ReadFilesKey());
   for (;;) {
     PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), text, after, this);
     QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
     confirmation.addButton(QMessageBox::Cancel);
     confirmation.setDefaultButton(QMessageBox::Cancel);
+    SizeToTexts(confirmation);
     confirmation.exec();
     if (confirmation.clickedButton() != forget) return;
     const QString afterNow = AfterForgetting(ReadFilesKey());
@@ -586,4 +636,13 @@ void KeyDialog::Forget() {
   }
   ShowState();
   keyField_->setFocus();  // the Forget button it came from is off now
+}
+
+// Ends the session key: the commands use the remembered key again, which
+// stays in the keyring as it is. The key in use line says so.
+void KeyDialog::UseRememberedKey() {
+  ClearSessionKey();
+  KeyChangedByTheUser();
+  ShowState();
+  keyField_->setFocus();  // the button it came from is hidden now
 }

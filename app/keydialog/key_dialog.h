@@ -13,7 +13,9 @@
 // after a question or the keyring's unlock prompt, which wait on the user,
 // before any write that follows them. "Forget" acts at once, after a
 // confirmation that names the key used afterwards, as it is when the answer
-// comes. Cancel and Escape change nothing. What it changes it says itself,
+// comes; its confirmation names the keys that go. "Use the remembered key"
+// (shown while a session key hides a remembered one) ends the session key
+// at once and leaves the keyring alone. Cancel and Escape change nothing. What it changes it says itself,
 // so the next command's notice of a changed key (key_change.h) compares
 // with none.
 //
@@ -91,6 +93,7 @@ class KeyDialog : public QDialog {
   void ApplyCodePageAlone(const QString& codePage);
   bool ShowedChangedSettings();
   void Forget();
+  void UseRememberedKey();
 
   SecretField* keyField_;
   QAction* showKey_;
@@ -104,6 +107,7 @@ class KeyDialog : public QDialog {
   QLabel* rememberNote_;
   QLabel* keySource_;
   QPushButton* forget_;
+  QPushButton* useRemembered_;
   QLabel* settingsChanged_;
   QDialogButtonBox* buttons_;
 
