@@ -375,9 +375,10 @@ static QString KeyringChangeText(KeyringAnswer before, KeyringAnswer now) {
 // stays.
 bool KeyDialog::ShowedChangedSettings() {
   // The keyring first: its answer may wait, and the settings may change
-  // meanwhile.
+  // meanwhile. Without its unlock prompt: a collection locked since it was
+  // shown is a change, shown anew (with the prompt) like any other.
   const KeyringState keyringBefore = shownKeyring_;
-  const KeyringState keyringNow = StateOf(ReadRememberedKey());
+  const KeyringState keyringNow = StateOf(ReadRememberedKey(UnlockPrompt::kNever));
   if (keyringNow == keyringBefore && CurrentSettingsState() == shownState_) return false;
   const QString codePageBefore = codePageAtOpen_;
   const bool codePageChosen = codePage_->currentText() != codePageBefore;
