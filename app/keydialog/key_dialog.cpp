@@ -370,31 +370,34 @@ static QString KeyringChangeText(KeyringAnswer before, KeyringAnswer now) {
       "applied; check what is shown and press OK again.");
 }
 
-// When the settings or the keyring's entry changed since they were shown,
-// shows them as they are now and says so; what the user typed and chose
-// stays.
+// When the settings changed since they were shown, shows them as they are
+// now and says so; what the user typed and chose stays.
 bool KeyDialog::ShowedChangedSettings() {
-  // The keyring first: its answer may wait, and the settings may change
-  // meanwhile. Without its unlock prompt: a collection locked since it was
-  // shown is a change, shown anew (with the prompt) like any other.
-  const KeyringState keyringBefore = shownKeyring_;
-  const KeyringState keyringNow = StateOf(ReadRememberedKey(UnlockPrompt::kNever));
-  if (keyringNow == keyringBefore && CurrentSettingsState() == shownState_) return false;
+  if (CurrentSettingsState() == shownState_) return false;
   const QString codePageBefore = codePageAtOpen_;
   const bool codePageChosen = codePage_->currentText() != codePageBefore;
   ShowState();
   if (!codePageChosen) codePage_->setEditText(codePageAtOpen_);
-  if (!(keyringNow == keyringBefore)) {
-    settingsChanged_->setText(KeyringChangeText(keyringBefore.answer, keyringNow.answer));
-  } else {
-    settingsChanged_->setText(
-        codePageAtOpen_ != codePageBefore
-            ? tr("The settings were changed while this window was open: the code page is now %1. Nothing was "
-                 "applied; check what is shown and press OK again.")
-                  .arg(codePageAtOpen_)
-            : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
-                 "press OK again."));
-  }
+  settingsChanged_->setText(
+      codePageAtOpen_ != codePageBefore
+          ? tr("The settings were changed while this window was open: the code page is now %1. Nothing was applied; "
+               "check what is shown and press OK again.")
+                .arg(codePageAtOpen_)
+          : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
+               "press OK again."));
+  settingsChanged_->show();
+  return true;
+}
+
+// When the keyring's entry (`now`, read at OK) was changed, added or removed
+// since it was shown, shows the state as it is and says so, as for the
+// settings; what the user typed and chose stays.
+bool KeyDialog::ShowedChangedKeyring(const RememberedKey& now) {
+  const KeyringState before = shownKeyring_;
+  const KeyringState after = StateOf(now);
+  if (after == before) return false;
+  ShowState();
+  settingsChanged_->setText(KeyringChangeText(before.answer, after.answer));
   settingsChanged_->show();
   return true;
 }
@@ -453,6 +456,14 @@ void KeyDialog::Apply() {
     return;
   }
   if (steps.key == KeyStep::kNone) return;  // OK is disabled then
+
+  // A key to remember replaces the keyring's entry: only the one the dialog
+  // showed, looked at once more (without an unlock prompt) before any step,
+  // since another window may have remembered or forgotten a key meanwhile.
+  // The settings are checked again after that wait.
+  if (steps.key == KeyStep::kRemember) {
+    if (ShowedChangedKeyring(ReadRememberedKey(UnlockPrompt::kNever)) || ShowedChangedSettings()) return;
+  }
 
   if (steps.writeCodePage) {
     if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
@@ -572,10 +583,12 @@ static QString ForgetQuestion(bool sessionKey, KeyringAnswer keyring) {
   const bool unreachable = keyring == KeyringAnswer::kUnreachable;
   const bool remembered = keyring != KeyringAnswer::kNoKey && keyring != KeyringAnswer::kNoKeyring && !unreachable;
   if (unreachable) {
-    return sessionKey ? KeyDialog::tr("Forget the key set for this session, and stop using the key remembered in the "
-                                      "desktop's keyring? The keyring does not answer now, so that key stays in it.")
-                      : KeyDialog::tr("Stop using the key remembered in the desktop's keyring? The keyring does not "
-                                      "answer now, so the key stays in it.");
+    return sessionKey ? KeyDialog::tr(
+                            "Forget the key set for this session, and stop using the key remembered in the "
+                            "desktop's keyring? The keyring does not answer now, so that key stays in it.")
+                      : KeyDialog::tr(
+                            "Stop using the key remembered in the desktop's keyring? The keyring does not "
+                            "answer now, so the key stays in it.");
   }
   if (sessionKey && remembered) {
     return KeyDialog::tr("Forget the key set for this session and the key remembered in the desktop's keyring?");

@@ -8,16 +8,16 @@
 // user's settings file held in clear text. With no key typed, OK changes the
 // code page alone. A new key is typed twice while it is masked. Should the
 // settings have changed since the dialog showed them (another window of the
-// program, an editor), or the keyring's entry was changed, added or
-// removed, OK shows them anew instead of applying; so it is
-// after a question or the keyring's unlock prompt, which wait on the user,
-// before any write that follows them. "Forget" acts at once, after a
-// confirmation that names the key used afterwards, as it is when the answer
-// comes; its confirmation names the keys that go. "Use the remembered key"
-// (shown while a session key hides a remembered one) ends the session key
-// at once and leaves the keyring alone. Cancel and Escape change nothing. What it changes it says itself,
-// so the next command's notice of a changed key (key_change.h) compares
-// with none.
+// program, an editor), or, for a key to remember, the keyring's entry have
+// been changed, added or removed, OK shows them anew instead of applying; so
+// it is after a question or the keyring's unlock prompt, which wait on the
+// user, before any write that follows them. "Forget" acts at once, after a
+// confirmation that names the keys that go and the key used afterwards, as
+// it is when the answer comes. "Use the remembered key" (shown while a
+// session key hides a remembered one) ends the session key at once and
+// leaves the keyring alone. Cancel and Escape change nothing. What the
+// dialog changes it says itself, so the next command's notice of a changed
+// key (key_change.h) compares with none.
 //
 // Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
 // the message boxes, in key_dialog_policy.h. It grows to show whatever its
@@ -94,6 +94,7 @@ class KeyDialog : public QDialog {
   bool ShowedChangedSettings();
   void Forget();
   void UseRememberedKey();
+  bool ShowedChangedKeyring(const RememberedKey& now);
 
   SecretField* keyField_;
   QAction* showKey_;
