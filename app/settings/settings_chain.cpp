@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "byte_paths.h"
@@ -150,6 +152,37 @@ static bool Unchanged(const struct stat& before, const struct stat& after) {
          Nanoseconds(before.st_ctim) == Nanoseconds(after.st_ctim);
 }
 
+// Whether an empty file seen as `seen` is settled: not being truncated right
+// now. A truncation shows the new size before it sets the change time, at its
+// very end (ext4 frees the blocks in between), so an empty file with an old
+// change time may be one being truncated right now: it is looked at once more
+// a moment later, when the blocks it still frees are gone too. Only an empty
+// file waits for this, and only once in each state: a later read that finds
+// the file at `path` just as that look left it (the same file, change time
+// and blocks; the change time was long past then, so nothing has touched the
+// file since) needs no second look. Its contents are still read afresh.
+static bool EmptyFileSettled(const QByteArray& path, int descriptor, const struct stat& seen) {
+  static std::mutex mutex;
+  static QHash<QByteArray, struct stat> settled;  // guarded by `mutex`
+  const auto same = [](const struct stat& x, const struct stat& y) {
+    return Unchanged(x, y) && x.st_blocks == y.st_blocks;
+  };
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = settled.constFind(path); known != settled.cend() && same(*known, seen)) return true;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyFileRecheckMs));
+  struct stat later {};
+  const bool unchanged = fstat(descriptor, &later) == 0 && same(seen, later);
+  const std::lock_guard lock(mutex);
+  if (unchanged) {
+    settled.insert(path, later);
+  } else {
+    settled.remove(path);
+  }
+  return unchanged;
+}
+
 namespace {
 // One read of the file, and whether it may be taken as it is. `settleInMs`:
 // how long until a file that changed a moment ago counts as settled.
@@ -243,16 +276,7 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
     once.settled = false;
     once.settleInNs = window - age;
   }
-  if (once.settled && size == 0) {
-    // A truncation shows the new size before it sets the change time, at its
-    // very end (ext4 frees the blocks in between), so an empty file with an
-    // old change time may be one being truncated right now: look once more
-    // a moment later, when the blocks it still frees are gone too. Only an
-    // empty file waits for this.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyFileRecheckMs));
-    struct stat later {};
-    once.settled = fstat(opened.get(), &later) == 0 && Unchanged(after, later) && later.st_blocks == after.st_blocks;
-  }
+  if (once.settled && size == 0) once.settled = EmptyFileSettled(path, opened.get(), after);
   if (!once.settled) return once;
 
   if (!readError.isEmpty()) {
