@@ -8,6 +8,10 @@
 CommandNotices::CommandNotices(TForm1& form)
     : QObject(&form), form_(form), popup_(std::make_unique<NoticePopup>(form)) {
   SetCommandListener(this);
+  connect(popup_.get(), &NoticePopup::Closed, this, [this](NoticePopup::Closing how) {
+    if (sharedKeyShown_ && how != NoticePopup::Closing::kOther) sharedKeyTold_ = true;
+    sharedKeyShown_ = false;
+  });
 }
 
 CommandNotices::~CommandNotices() { SetCommandListener(nullptr); }
@@ -71,16 +75,21 @@ void CommandNotices::CommandFinished(Command command, const CommandResult& resul
   // Each part is a message of whole sentences of its own, in a paragraph.
   QStringList paragraphs;
   if (const QString keyChange = KeyChangeText(result); !keyChange.isEmpty()) paragraphs << keyChange;
-  if (command == Command::kCrypt && result.keySource == KeySource::kDefaults && !sharedKeyTold_) {
-    sharedKeyTold_ = true;
+  bool sharedKey = false;
+  // An empty text enciphers to nothing that the key could give away.
+  if (command == Command::kCrypt && result.keySource == KeySource::kDefaults && !sharedKeyTold_ &&
+      !result.text.isEmpty()) {
     // It names the source too.
     if (result.keyChange == KeyChange::kOtherSource) paragraphs.clear();
     //: "Ctrl+K" opens the key dialog; keep the shortcut as it is.
     paragraphs << tr("This text was enciphered under the key of the delivered defaults file %1, which everyone who "
                      "has that file has too. Set a key of your own with Ctrl+K.")
                       .arg(result.keyFile);
+    sharedKey = true;
   } else if (command == Command::kDecrypt && !result.notice.isEmpty()) {
     paragraphs << result.notice;
   }
-  if (!paragraphs.isEmpty()) popup_->Show(paragraphs.join(QStringLiteral("\n\n")), *form_.Memo2);
+  if (paragraphs.isEmpty()) return;
+  popup_->Show(paragraphs.join(QStringLiteral("\n\n")), *form_.Memo2);
+  sharedKeyShown_ = sharedKey;
 }
