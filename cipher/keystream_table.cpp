@@ -51,7 +51,7 @@ static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 // no address arithmetic on the chain that runs from byte to byte. Three loads
 // in one cycle at the same place within their lines cost about 6 cycles more
 // here than three at different places, hence the padding between the arrays.
-// About 6.5 KB, in every context that takes this path.
+// About 10.5 KB with the lanes path's records, in every context.
 
 void BuildTables(KeystreamContext& keystream) {
   KeyStateTables& tables = keystream.tables;
@@ -73,6 +73,23 @@ void BuildTables(KeystreamContext& keystream) {
     tables.offsets23[s] = Lanes(sum_offset[2], sum_offset[3]);
     tables.offset4_new_words_state[s] = Lanes(sum_offset[4], ((new_words >> 8) ^ new_words ^ s) & 0xFF);
     tables.next_start[s] = static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word);
+  }
+}
+
+void BuildRecords(KeystreamContext& keystream) {
+  KeyStateTables& tables = keystream.tables;
+  for (unsigned s = 0; s < 256; ++s) {
+    std::uint16_t* record = tables.records[s];
+    record[0] = static_cast<std::uint16_t>(tables.offsets01[s]);
+    record[1] = static_cast<std::uint16_t>(tables.offsets01[s] >> 32);
+    record[2] = static_cast<std::uint16_t>(tables.offsets23[s]);
+    record[3] = static_cast<std::uint16_t>(tables.offsets23[s] >> 32);
+    record[4] = static_cast<std::uint16_t>(tables.offset4_new_words_state[s]);
+    // The step outputs' word parts, folded, join the fold of the sums
+    // unchanged (a fold is linear in XOR); the state comes out again here.
+    record[5] = static_cast<std::uint16_t>((tables.offset4_new_words_state[s] >> 32) ^ s);
+    record[6] = tables.next_start[s];
+    record[7] = 0;
   }
 }
 
