@@ -170,9 +170,9 @@ AVX2 static inline __m256i Records(const char* records, const std::uint16_t* off
 // register (as the compiler otherwise does) costs a shuffle each time.
 struct alignas(32) Avx2Constants {
   std::uint16_t a1[16], a2[16], a3[16], a4[16], a5[16], a10[16], a20[16], a40[16], a80[16];
-  std::uint16_t lane_powers[16];  // A^(5i) in lane i of each half
-  std::uint16_t half_powers[16];  // 1 in the lower half, A^40 in the upper
-  std::uint16_t last_word[16];    // bytes 14 and 15 of each half, for a byte shuffle
+  std::uint16_t lane_powers[16];   // A^(5i) in lane i of each half
+  std::uint16_t start_powers[16];  // A^(5i) in lane i of the lower half, A^(40+5i) in the upper
+  std::uint16_t last_word[16];     // bytes 14 and 15 of each half, for a byte shuffle
   std::uint16_t high_nibbles[16], low_nibbles[16], letter_a[16];
 };
 
@@ -189,7 +189,7 @@ static constexpr Avx2Constants MakeAvx2Constants() {
     c.a40[i] = PowerOfA(40);
     c.a80[i] = PowerOfA(80);
     c.lane_powers[i] = PowerOfA(5 * (i % 8));
-    c.half_powers[i] = i < 8 ? 1 : PowerOfA(40);
+    c.start_powers[i] = PowerOfA(5 * i);
     c.last_word[i] = 0x0F0E;
     c.high_nibbles[i] = 0x00F0;
     c.low_nibbles[i] = 0x000F;
@@ -209,11 +209,21 @@ AVX2 static void EncipherGroupsAvx2(KeystreamContext& keystream, const char* dat
   const char* records = reinterpret_cast<const char*>(keystream.tables.records);
   __m256i start = Splat256(keystream.start);
   std::uint64_t state = keystream.key_state * kEveryByte;
-  // The states of a run of groups come first, in a loop of their own: short
-  // chains the processor runs far ahead on, which keeps the loads of the
-  // records off the critical path of the long loop after it.
-  constexpr std::size_t kRunGroups = 64;
+  // A run of groups goes through three loops. The first works out the
+  // states, the second everything that does not depend on the running sum,
+  // the third the rest; each of the first two has no chain from group to
+  // group, and the third only U's (one multiply-add), so the processor runs
+  // each far ahead instead of waiting on one group's long chain from its
+  // loads to its letters. What the loops hand on stays in the first-level
+  // cache.
+  constexpr std::size_t kRunGroups = 32;
   alignas(32) std::uint16_t run_offsets[kRunGroups][16];
+  struct GroupValues {
+    __m256i e_from_lower;  // E(i) of each lane, the upper half's with A^(5i) * E(8) of the lower added
+    __m256i h0, h1, h2, h3, h4, new_words;
+    __m256i onward;  // A^40 * E(8) of the lower half + E(8) of the upper, in every lane
+  };
+  alignas(32) GroupValues run_values[kRunGroups];
   for (std::size_t run = 0; run < groups; run += kRunGroups) {
     const std::size_t run_groups = groups - run < kRunGroups ? groups - run : kRunGroups;
     for (std::size_t g = 0; g < run_groups; ++g) {
@@ -229,8 +239,8 @@ AVX2 static void EncipherGroupsAvx2(KeystreamContext& keystream, const char* dat
                                                                                static_cast<long long>(low_states))),
                                            4));
     }
-    for (std::size_t g = run; g < run + run_groups; ++g) {
-      const std::uint16_t* offsets = run_offsets[g - run];
+    for (std::size_t g = 0; g < run_groups; ++g) {
+      const std::uint16_t* offsets = run_offsets[g];
       const __m256i r0 = Records(records, offsets, 0), r1 = Records(records, offsets, 1);
       const __m256i r2 = Records(records, offsets, 2), r3 = Records(records, offsets, 3);
       const __m256i r4 = Records(records, offsets, 4), r5 = Records(records, offsets, 5);
@@ -243,9 +253,13 @@ AVX2 static void EncipherGroupsAvx2(KeystreamContext& keystream, const char* dat
       const __m256i u2 = _mm256_unpacklo_epi32(t1, t3), u3 = _mm256_unpackhi_epi32(t1, t3);
       const __m256i u4 = _mm256_unpacklo_epi32(t4, t6), u5 = _mm256_unpackhi_epi32(t4, t6);
       const __m256i u6 = _mm256_unpacklo_epi32(t5, t7), u7 = _mm256_unpackhi_epi32(t5, t7);
-      const __m256i h0 = _mm256_unpacklo_epi64(u0, u4), h1 = _mm256_unpackhi_epi64(u0, u4);
-      const __m256i h2 = _mm256_unpacklo_epi64(u1, u5), h3 = _mm256_unpackhi_epi64(u1, u5);
-      const __m256i h4 = _mm256_unpacklo_epi64(u2, u6), new_words = _mm256_unpackhi_epi64(u2, u6);
+      GroupValues& values = run_values[g];
+      values.h0 = _mm256_unpacklo_epi64(u0, u4);
+      values.h1 = _mm256_unpackhi_epi64(u0, u4);
+      values.h2 = _mm256_unpacklo_epi64(u1, u5);
+      values.h3 = _mm256_unpackhi_epi64(u1, u5);
+      values.h4 = _mm256_unpacklo_epi64(u2, u6);
+      values.new_words = _mm256_unpackhi_epi64(u2, u6);
       const __m256i next = _mm256_unpacklo_epi64(u3, u7);
       __m256i e = _mm256_slli_si256(next, 2);
       e = _mm256_add_epi16(e, _mm256_mullo_epi16(_mm256_slli_si256(e, 2), CONSTANT(a5)));
@@ -254,23 +268,33 @@ AVX2 static void EncipherGroupsAvx2(KeystreamContext& keystream, const char* dat
       __m256i e8 = _mm256_add_epi16(_mm256_mullo_epi16(e, CONSTANT(a5)), next);  // each half's E(8) in its lane 7
       e8 = _mm256_shuffle_epi8(e8, CONSTANT(last_word));                         // ... in all its lanes
       const __m256i lower_e8 = _mm256_permute2x128_si256(e8, e8, 0x08);          // 0 | lower half's E(8)
-      const __m256i half_start = _mm256_add_epi16(_mm256_mullo_epi16(start, CONSTANT(half_powers)), lower_e8);
-      const __m256i u = _mm256_add_epi16(_mm256_mullo_epi16(half_start, CONSTANT(lane_powers)), e);
+      // With the upper half started from A^40 * U(j) + E(8) of the lower,
+      // lane i of a half holds U = A^(5i) * (its half's start) + E(i).
+      values.e_from_lower = _mm256_add_epi16(_mm256_mullo_epi16(lower_e8, CONSTANT(lane_powers)), e);
       // U(j+16) = A^80 * U(j) + A^40 * E(8) of the lower half + E(8) of the upper.
-      __m256i onward = _mm256_add_epi16(_mm256_mullo_epi16(lower_e8, CONSTANT(a40)), e8);
-      onward = _mm256_permute2x128_si256(onward, onward, 0x11);
-      start = _mm256_add_epi16(_mm256_mullo_epi16(start, CONSTANT(a80)), onward);
-      __m256i mix = _mm256_xor_si256(_mm256_add_epi16(u, h0), new_words);
-      mix = _mm256_xor_si256(mix, _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a1)), h1));
-      mix = _mm256_xor_si256(mix, _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a2)), h2));
-      mix = _mm256_xor_si256(mix, _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a3)), h3));
-      mix = _mm256_xor_si256(mix, _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a4)), h4));
+      const __m256i onward = _mm256_add_epi16(_mm256_mullo_epi16(lower_e8, CONSTANT(a40)), e8);
+      values.onward = _mm256_permute2x128_si256(onward, onward, 0x11);
+    }
+    for (std::size_t g = 0; g < run_groups; ++g) {
+      const GroupValues& values = run_values[g];
+      // start_powers: A^(5i) in the lower half, A^(40+5i) in the upper.
+      const __m256i u = _mm256_add_epi16(_mm256_mullo_epi16(start, CONSTANT(start_powers)), values.e_from_lower);
+      start = _mm256_add_epi16(_mm256_mullo_epi16(start, CONSTANT(a80)), values.onward);
+      // The five sums and the word parts, XORed as a tree.
+      const __m256i s0 = _mm256_add_epi16(u, values.h0);
+      const __m256i s1 = _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a1)), values.h1);
+      const __m256i s2 = _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a2)), values.h2);
+      const __m256i s3 = _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a3)), values.h3);
+      const __m256i s4 = _mm256_add_epi16(_mm256_mullo_epi16(u, CONSTANT(a4)), values.h4);
+      const __m256i mix = _mm256_xor_si256(_mm256_xor_si256(_mm256_xor_si256(s0, values.new_words), s1),
+                                           _mm256_xor_si256(_mm256_xor_si256(s2, s3), s4));
+      const std::size_t at = run + g;
       const __m256i plain_words =
-          _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * g)));
+          _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * at)));
       const __m256i cipher = _mm256_xor_si256(_mm256_xor_si256(mix, _mm256_srli_epi16(mix, 8)), plain_words);
       const __m256i high = _mm256_srli_epi16(_mm256_and_si256(cipher, CONSTANT(high_nibbles)), 4);
       const __m256i low = _mm256_slli_epi16(_mm256_and_si256(cipher, CONSTANT(low_nibbles)), 8);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(letters + 32 * g),
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(letters + 32 * at),
                           _mm256_add_epi16(_mm256_or_si256(high, low), CONSTANT(letter_a)));
     }
   }
