@@ -57,6 +57,7 @@ struct DialogParts {
         rememberNote(dialog.findChild<QLabel*>(QStringLiteral("RememberNote"))),
         keySource(dialog.findChild<QLabel*>(QStringLiteral("KeySource"))),
         forget(dialog.findChild<QPushButton*>(QStringLiteral("Forget"))),
+        useRemembered(dialog.findChild<QPushButton*>(QStringLiteral("UseRemembered"))),
         settingsChanged(dialog.findChild<QLabel*>(QStringLiteral("SettingsChanged"))),
         ok(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)) {}
   QLineEdit* key;
@@ -70,6 +71,7 @@ struct DialogParts {
   QLabel* rememberNote;
   QLabel* keySource;
   QPushButton* forget;
+  QPushButton* useRemembered;
   QLabel* settingsChanged;
   QPushButton* ok;
 };
@@ -119,11 +121,11 @@ static void Type(QLineEdit* field, const QString& text) {
 static void EnterKey(KeyDialog& dialog, const QString& key) {
   DialogParts parts(dialog);
   Type(parts.key, key);
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   WaitForKeyDialogs();
   if (parts.key->echoMode() == QLineEdit::Normal || !dialog.isVisible()) return;
   Type(parts.repeat, key);
-  QTest::keyClick(parts.repeat, Qt::Key_Return);
+  QTest::keyClick(parts.repeat, Qt::Key_Return); WaitForKeyDialogs();
   WaitForKeyDialogs();
 }
 
@@ -206,12 +208,18 @@ class KeyDialogTest : public QObject {
   void changedCodePageIsWrittenAndShapesTheKey();
   void forgetNeedsConfirmationAndSaysWhatFollows_data();
   void forgetNeedsConfirmationAndSaysWhatFollows();
+  void forgetNamesTheKeysThatGo_data();
+  void forgetNamesTheKeysThatGo();
+  void useTheRememberedKeyEndsTheSessionKey_data();
+  void useTheRememberedKeyEndsTheSessionKey();
   void newKeyIsTypedTwiceWhileMasked_data();
   void newKeyIsTypedTwiceWhileMasked();
   void codePageAloneKeepsTheKey_data();
   void codePageAloneKeepsTheKey();
   void okShowsSettingsChangedMeanwhile_data();
   void okShowsSettingsChangedMeanwhile();
+  void okShowsTheKeyringChangedMeanwhile_data();
+  void okShowsTheKeyringChangedMeanwhile();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten_data();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten();
   void brokenUserFileIsNamedAndItsClearTextKeyExplained();
@@ -317,7 +325,7 @@ void KeyDialogTest::opensReadyForTheKeyAndShowsItOnRequest() {
   QCOMPARE(parts.codePage->currentText(), QStringLiteral("UTF-8"));
 
   // Enter with a key that cannot serve does nothing.
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
 }
@@ -405,7 +413,7 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
   DialogParts parts(*dialog);
   QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
-    parts.forget->click();
+    parts.forget->click(); WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
@@ -433,8 +441,7 @@ void KeyDialogTest::sessionKeyWhenNotRemembered() {
 // The box shows the choice of the last OK, in this session and, through the
 // record, at the next start; Cancel leaves the choice as it was.
 void KeyDialogTest::rememberKeepsTheLastChoice() {
-  const QString untickedMark =
-      qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-unticked");
+  const QString tickedMark = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-ticked");
   const struct {
     bool tick;
     bool ok;
@@ -456,7 +463,7 @@ void KeyDialogTest::rememberKeepsTheLastChoice() {
     WaitForKeyDialogs();
     QCOMPARE(DialogParts(next).remember->isChecked(), step.shownNext);
     QCOMPARE(RememberChoice(), step.shownNext);
-    QCOMPARE(QFileInfo::exists(untickedMark), !step.shownNext);
+    QCOMPARE(QFileInfo::exists(tickedMark), step.shownNext);
   }
 }
 
@@ -592,7 +599,7 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         QVERIFY(ClickButton(box, answers.value(shown.size() - 1, QStringLiteral("Cancel"))));
       },
       [&] {
-        parts.forget->click();
+        parts.forget->click(); WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), answers.size());
@@ -610,6 +617,82 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
     QVERIFY2(parts.keySource->text().contains(source), qPrintable(parts.keySource->text()));
   }
   QCOMPARE(KeyUsedByCrypt({"session01", "userfile03", "mine1", "zebrafinch"}), keyAfter);
+}
+
+void KeyDialogTest::forgetNamesTheKeysThatGo_data() {
+  QTest::addColumn<bool>("sessionKey");
+  QTest::addColumn<bool>("rememberedKey");
+  QTest::newRow("the session's key alone") << true << false;
+  QTest::newRow("the remembered key alone") << false << true;
+  QTest::newRow("both") << true << true;
+}
+
+// The confirmation names exactly the keys that exist and go, and the key of
+// the file that follows; it is as wide as its texts: the title whole, the
+// question on one line, the explanation in a few lines. Both keys go.
+void KeyDialogTest::forgetNamesTheKeysThatGo() {
+  QFETCH(bool, sessionKey);
+  QFETCH(bool, rememberedKey);
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  if (rememberedKey) QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
+  if (sessionKey) SetSessionKey("session01");
+  KeyDialog dialog;
+  WaitForKeyDialogs();
+  DialogParts parts(dialog);
+  QString question;
+  QString fit;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        question = box.text();
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        const QFontMetrics metrics(box.font());
+        if (label->width() < metrics.horizontalAdvance(box.text())) fit += QStringLiteral("the question wraps; ");
+        if (informative->height() > 4 * metrics.lineSpacing()) fit += QStringLiteral("the explanation is narrow; ");
+        if (box.width() < QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) +
+                              6 * metrics.height()) {
+          fit += QStringLiteral("the title is cut; ");
+        }
+        QVERIFY(ClickButton(box, QStringLiteral("Forget")));
+      },
+      [&] { parts.forget->click(); WaitForKeyDialogs(); });
+  QVERIFY2(fit.isEmpty(), qPrintable(fit));
+  QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
+  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")), rememberedKey);
+  QVERIFY(!HasSessionKey());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(KeyUsedByCrypt({"session01", "keyring01", "userfile03"}), QStringLiteral("userfile03"));
+}
+
+void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey_data() {
+  QTest::addColumn<bool>("sessionKey");
+  QTest::addColumn<bool>("rememberedKey");
+  QTest::addColumn<bool>("offered");
+  QTest::newRow("a session key hides a remembered one") << true << true << true;
+  QTest::newRow("a session key alone") << true << false << false;
+  QTest::newRow("a remembered key alone, in use") << false << true << false;
+}
+
+// Offered only while a session key hides a remembered one: it ends the
+// session key, and the keyring keeps what it holds.
+void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
+  QFETCH(bool, sessionKey);
+  QFETCH(bool, rememberedKey);
+  QFETCH(bool, offered);
+  if (rememberedKey) QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
+  if (sessionKey) SetSessionKey("session01");
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QCOMPARE(parts.useRemembered->isVisible(), offered);
+  if (!offered) return;
+  parts.useRemembered->click(); WaitForKeyDialogs();
+  QVERIFY(!HasSessionKey());
+  QVERIFY(!parts.useRemembered->isVisible());
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")),
+           qPrintable(parts.keySource->text()));
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring01"));
+  QCOMPARE(KeyUsedByCrypt({"session01", "keyring01"}), QStringLiteral("keyring01"));
 }
 
 void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
@@ -645,7 +728,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
   QCOMPARE(parts.repeat->isVisible(), !shown);
   Type(parts.key, QStringLiteral("sesame7"));
   QCOMPARE(parts.ok->isEnabled(), shown);
-  QTest::keyClick(parts.key, Qt::Key_Return);
+  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
   WaitForKeyDialogs();
   if (!shown) {
     QVERIFY(dialog->isVisible());
@@ -654,7 +737,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     QCOMPARE(parts.repeatNote->text(), repeatNote);
     QCOMPARE(parts.ok->isEnabled(), accepted);
     // Enter in either field is OK once both agree, and nothing before.
-    QTest::keyClick(parts.key, Qt::Key_Return);
+    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
     WaitForKeyDialogs();
   }
   QCOMPARE(dialog->isVisible(), !accepted);
@@ -663,7 +746,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     parts.showKey->trigger();
     QVERIFY(!parts.repeat->isVisible());
     QVERIFY(parts.repeat->text().isEmpty());
-    QTest::keyClick(parts.key, Qt::Key_Return);
+    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
     WaitForKeyDialogs();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QStringLiteral("sesame7"));
@@ -729,7 +812,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
         QVERIFY(ClickButton(box, answer));
       },
       [&] {
-        QTest::keyClick(parts.key, Qt::Key_Return);
+        QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   if (answer.isEmpty()) {
@@ -748,7 +831,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
     QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
     QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"),
                                     [&] {
-                                      QTest::keyClick(parts.key, Qt::Key_Return);
+                                      QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
                                       WaitForKeyDialogs();
                                     }),
              QString());
@@ -793,7 +876,7 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   Type(parts.key, QStringLiteral("keyring02"));
   Type(parts.repeat, QStringLiteral("keyring02"));
   sandbox_.WriteUserFile(writtenMeanwhile);
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
   QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
@@ -803,13 +886,52 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
   QByteArray expected = QByteArray(writtenMeanwhile).replace("CipherKey=userfile03\n", "");
   if (codePageChosen) expected.replace("windows-1252", "windows-1251");
   QCOMPARE(sandbox_.UserFileContents(), expected);
+}
+
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile_data() {
+  QTest::addColumn<QByteArray>("before");     // the remembered key when the dialog opens; empty: none
+  QTest::addColumn<QByteArray>("meanwhile");  // what another window remembers; empty: it forgets
+  QTest::addColumn<QString>("note");
+  QTest::newRow("replaced") << QByteArray("before01") << QByteArray("other002") << "was replaced";
+  QTest::newRow("added") << QByteArray() << QByteArray("other002") << "A key was remembered";
+  QTest::newRow("removed") << QByteArray("before01") << QByteArray() << "was removed";
+}
+
+// Another window of the program remembers or forgets a key while the dialog
+// is open: OK does not overwrite what it did not show, but shows the
+// keyring as it is; the next OK applies.
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, meanwhile);
+  QFETCH(QString, note);
+  if (!before.isEmpty()) QCOMPARE(RememberKey(before).outcome, Remembered::kYes);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.remember->isChecked());
+  Type(parts.key, QStringLiteral("keyring02"));
+  Type(parts.repeat, QStringLiteral("keyring02"));
+  if (meanwhile.isEmpty()) {
+    QCOMPARE(ForgetRememberedKey(), QString());
+  } else {
+    QCOMPARE(RememberKey(meanwhile).outcome, Remembered::kYes);
+  }
+  parts.ok->click(); WaitForKeyDialogs();
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
+           qPrintable(parts.settingsChanged->text()));
+  QCOMPARE(ReadRememberedKey().key, meanwhile);
+  QCOMPARE(parts.key->text(), QStringLiteral("keyring02"));  // what the user typed stays
+
+  parts.ok->click(); WaitForKeyDialogs();
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
 }
 
 void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten_data() {
@@ -860,9 +982,19 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
         QVERIFY(ClickButton(box, QStringLiteral("OK")));
       },
       [&] {
-        // OK turns the event loop first while it waits for the keyring.
-        QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
-        parts.ok->click();
+        // OK turns the event loop while it waits for the keyring, first to
+        // check that the entry is as shown, then to remember. The other
+        // program writes once the dialog has begun to change things: its
+        // own code page written, or the keyring's entry made.
+        const QByteArray before = sandbox_.UserFileContents();
+        QTimer meanwhile;
+        connect(&meanwhile, &QTimer::timeout, [&] {
+          if (sandbox_.UserFileContents() == before && OurEntryPaths().isEmpty()) return;
+          meanwhile.stop();
+          sandbox_.WriteUserFile(writtenMeanwhile);
+        });
+        meanwhile.start(0);
+        parts.ok->click(); WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
@@ -878,7 +1010,7 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   if (userFileAfterNextOk.isNull()) return;
   QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
            qPrintable(parts.rememberNote->text()));
-  parts.ok->click();
+  parts.ok->click(); WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(sandbox_.UserFileContents(), userFileAfterNextOk);
@@ -940,7 +1072,7 @@ void KeyDialogTest::textsShowAsTheyAre() {
           box.reject();
         },
         [&] {
-          DialogParts(dialog).forget->click();
+          DialogParts(dialog).forget->click(); WaitForKeyDialogs();
           WaitForKeyDialogs();
         });
     QVERIFY(HasSessionKey());
@@ -1064,7 +1196,7 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
     Type(parts.key, QStringLiteral("keyring02"));
     Type(parts.repeat, QStringLiteral("keyring02"));
     sandbox_.WriteUserFile("CipherKey=userfile03\nCodePage=windows-1252\n");
-    parts.ok->click();
+    parts.ok->click(); WaitForKeyDialogs();
     WaitForKeyDialogs();
     QVERIFY(parts.settingsChanged->isVisible());
   } else {
@@ -1136,7 +1268,7 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   DialogParts partsAgain(again);
   QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
-    partsAgain.forget->click();
+    partsAgain.forget->click(); WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QVERIFY(!HasSessionKey());
@@ -1164,7 +1296,7 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
         if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
       },
       [&] {
-        parts.forget->click();
+        parts.forget->click(); WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), 2);
