@@ -19,7 +19,7 @@
 #include <cstring>
 
 #include "cipher/cipher.h"
-#include "cipher/letter_format.h"
+#include "letter_format.h"
 
 namespace cipher {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "cipher/cipher.h"
-#include "cipher/letter_format.h"
+#include "letter_format.h"
 
 namespace cipher {
 
