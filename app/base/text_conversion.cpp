@@ -204,11 +204,14 @@ DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
 
 TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {}
 
-// Where bytes may be cut for a decoder: before `bytes[at]`, which starts a
-// character of its own whatever came before, not the 10 of 13 10.
+// Where bytes may be cut for a decoder: between two bytes below `below`,
+// each a character of its own whatever comes before or after (a converter
+// may drop a lone lead byte at the end of its input, where the whole would
+// give a substitute), not inside 13 10.
 static bool MayCutBefore(QByteArrayView bytes, qsizetype at, unsigned char below) {
   const auto byte = static_cast<unsigned char>(bytes[at]);
-  return byte < below && !(byte == '\n' && bytes[at - 1] == '\r');
+  const auto before = static_cast<unsigned char>(bytes[at - 1]);
+  return byte < below && before < below && !(byte == '\n' && before == '\r');
 }
 
 QString TextBlockDecoder::Decode(QByteArrayView block) {

@@ -52,11 +52,11 @@ DecodedText DecodeText(QByteArrayView bytes, const QString& codePage);
 
 // DecodeText of bytes that come in blocks, for a stream too long to hold:
 // the texts it gives, one after the other, are together DecodeText of all
-// the bytes at once. It cuts only before a byte below 0x40 (never inside
+// the bytes at once. It cuts only between two bytes below 0x40 (never inside
 // the line break 13 10), which no usable code page but the ISO-2022 family
 // takes as part of a longer character, so a character split across two
-// blocks is decoded whole; bytes with no such byte among them are held
-// back, up to 4 MB, and then cut before any ASCII byte.
+// blocks is decoded whole; bytes with no such pair among them are held
+// back, up to 4 MB, and then cut between two ASCII bytes.
 class TextBlockDecoder {
  public:
   // `codePage` must be usable (see CodePageProblem).
