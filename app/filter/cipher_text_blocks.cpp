@@ -19,8 +19,8 @@ CipherTextBlocks::Step CipherTextBlocks::ReadLetters(QByteArrayView data, bool e
     characters.append(data);
     if (size > 0) {
       scan_.letters += size;
-      character_ += size;
-      scan_.lastLetterCharacter = character_ - 1;
+      column_ += size;
+      scan_.lastLetterColumn = column_ - 1;
       scan_.lastLetterLine = line_;
       afterCr_ = false;
     }
@@ -33,7 +33,7 @@ CipherTextBlocks::Step CipherTextBlocks::ReadLetters(QByteArrayView data, bool e
     if (IsLetter(byte)) {
       characters.append(static_cast<char>(byte));
       ++scan_.letters;
-      scan_.lastLetterCharacter = character_++;
+      scan_.lastLetterColumn = column_++;
       scan_.lastLetterLine = line_;
       afterCr_ = false;
       ++i;
@@ -60,22 +60,24 @@ CipherTextBlocks::Step CipherTextBlocks::ReadLetters(QByteArrayView data, bool e
       if (scanning_) {
         scan_.lettersOnly = false;
         scan_.firstOther = codePoint;
-        scan_.firstOtherCharacter = character_;
+        scan_.firstOtherColumn = column_;
         scan_.firstOtherLine = line_;
         scanning_ = false;
       }
       if (scan_.whiteSpace > 0) return Step::kRestart;
       // No white space so far: the letters before are the text as it is.
       asWritten_ = true;
-      plain_.StartAt(offset_ + i, 1, character_);
+      plain_.StartAt(offset_ + i, line_, column_);
       offset_ += size;
       return plain_.Encode(data.sliced(i), characters) ? Step::kGoOn : Step::kFault;
     }
     ++scan_.whiteSpace;
     const bool lineBreak = byte == '\n' || byte == '\r' || codePoint == 0x2028 || codePoint == 0x2029;
-    if (!(byte == '\n' && afterCr_)) {
-      ++character_;
-      if (lineBreak) ++line_;
+    if (lineBreak && !(byte == '\n' && afterCr_)) {
+      ++line_;
+      column_ = 1;
+    } else if (!lineBreak) {
+      ++column_;
     }
     afterCr_ = byte == '\r';
     i += length;

@@ -22,16 +22,16 @@ class CipherTextBlocks {
   enum class Step { kGoOn, kFault, kRestart };
 
   // What the input showed of itself, as the decrypt notice needs it; kept
-  // across a restart. Positions as text positions count them (a line break
-  // one character, CR LF one line break), from 1.
+  // across a restart. Lines and columns (in characters) from 1, CR LF one
+  // line break, as the lower box would show the text.
   struct Scan {
     qint64 letters = 0;  // letters a to p before the first other character
     qint64 whiteSpace = 0;
     bool lettersOnly = true;  // no other character at all
     char32_t firstOther = 0;  // the first other character
-    qint64 firstOtherCharacter = 0;
+    qint64 firstOtherColumn = 0;
     qint64 firstOtherLine = 0;
-    qint64 lastLetterCharacter = 0;  // of the last letter before it
+    qint64 lastLetterColumn = 0;  // of the last letter before it
     qint64 lastLetterLine = 0;
   };
 
@@ -58,7 +58,7 @@ class CipherTextBlocks {
   Scan scan_;
   QByteArray held_;  // an unfinished UTF-8 character at the end of a block
   qint64 offset_ = 0;  // bytes before held_
-  qint64 character_ = 1;  // the position of the next character
-  qint64 line_ = 1;
+  qint64 line_ = 1;  // of the next character
+  qint64 column_ = 1;
   bool afterCr_ = false;
 };

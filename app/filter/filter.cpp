@@ -8,9 +8,9 @@
 #include "cipher/cipher.h"
 #include "cipher_settings.h"
 #include "cipher_text_blocks.h"
+#include "decrypt_notice.h"
 #include "filter_key.h"
 #include "filter_streams.h"
-#include "interim_cipher_context.h"
 #include "plain_text_blocks.h"
 #include "text_conversion.h"
 #include "user_language.h"
@@ -24,11 +24,11 @@ struct Text {
 
 // The input is read in blocks of this many bytes; everything held at once is
 // a small multiple of it.
-static constexpr qsizetype kBlockBytes = 256 << 10;
+static constexpr qsizetype kBlockBytes = 128 << 10;
 // Cipher text from a pipe is kept up to this many bytes, so that a text
 // that turns out not to be letters and white space alone can be read again
 // from its start.
-static constexpr qsizetype kKeptInput = 4 << 20;
+static constexpr qsizetype kKeptInput = 1 << 20;
 
 static QString Number(qint64 n) { return QLocale().toString(n); }
 
@@ -68,15 +68,15 @@ QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) con
   switch (plain.fault()) {
     case PlainTextBlocks::Fault::kNotUtf8:
       if (cipherText) {
-        return Text::tr("The cipher text in %1 is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
+        return Text::tr("The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
                         "UTF-8 character.")
             .arg(name, Number(plain.faultOffset()));
       }
-      return Text::tr("The input %1 is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
+      return Text::tr("The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
                       "character. Use --binary to encipher bytes that are not text.")
           .arg(name, Number(plain.faultOffset()));
     case PlainTextBlocks::Fault::kZeroCharacter:
-      return Text::tr("The input %1 holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
+      return Text::tr("The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
                       "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
           .arg(name, Number(plain.faultLine()), Number(plain.faultColumn()));
     case PlainTextBlocks::Fault::kNotInCodePage:
@@ -169,12 +169,14 @@ int FilterRun::Decrypt() {
   QByteArray bytes;
   QByteArray kept;  // the input's start, while it is short
   qint64 inputBytes = 0;
+  auto check = std::make_unique<DecryptCheck>(key_);
   // The cipher's bytes of `characters`, to the output.
   auto decipher = [&]() {
     bytes.resize(characters.size() / 2 + 1);
     const std::size_t made = cipher::DecryptBlock(cipher.context, characters.constData(),
                                                   static_cast<std::size_t>(characters.size()), bytes.data());
     const QByteArrayView plain(bytes.constData(), static_cast<qsizetype>(made));
+    if (text && cipherText.scan().lettersOnly) check->Feed(characters, plain);
     if (!text) return output_.Write(plain.data(), plain.size());
     return output_.Write(text->Decode(plain).toUtf8());
   };
@@ -186,6 +188,7 @@ int FilterRun::Decrypt() {
     cipher::WipeContext(cipher.context);
     cipher::StartDecrypt(cipher.context, key_.key.c_str());
     if (text) text = std::make_unique<TextBlockDecoder>(key_.codePage);
+    check = std::make_unique<DecryptCheck>(key_);
     if (fromKept) {
       characters.resize(0);
       return cipherText.Read(kept, characters) == CipherTextBlocks::Step::kGoOn && decipher();
@@ -194,11 +197,11 @@ int FilterRun::Decrypt() {
   };
   auto cannotRestart = [&]() {
     const CipherTextBlocks::Scan& scan = cipherText.scan();
-    return Text::tr("The cipher text in %1 holds white space and then %2 at character %3 on line %4, which is "
+    return Text::tr("The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
                     "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
                     "space included, from its start, which this input cannot be read from again: give it as a "
                     "file, with --output for the result.")
-        .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherCharacter),
+        .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherColumn),
              Number(scan.firstOtherLine));
   };
   bool ended = false;
@@ -207,7 +210,11 @@ int FilterRun::Decrypt() {
     if (got < 0) return Refused(input_.error());
     const QByteArrayView read(block.constData(), got);
     inputBytes += got;
-    if (inputBytes <= kKeptInput) kept.append(read);
+    if (inputBytes <= kKeptInput) {
+      kept.append(read);
+    } else if (!kept.isNull()) {
+      kept = QByteArray();  // too long to keep: a file is read again instead
+    }
     characters.resize(0);
     CipherTextBlocks::Step step = got == 0 ? cipherText.Finish(characters) : cipherText.Read(read, characters);
     ended = got == 0;
@@ -225,7 +232,23 @@ int FilterRun::Decrypt() {
     if (!decipher()) return Refused(output_.error());
   }
   if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
-  return Finished(kFilterDone);
+  if (!output_.Commit()) return Refused(output_.error());
+
+  // The window's notice on the result, once it is written.
+  const CipherTextBlocks::Scan& scan = cipherText.scan();
+  QString notice;
+  if (!scan.lettersOnly) {
+    notice = NotCipherTextNotice(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
+  } else if (scan.letters % 2 != 0) {
+    notice = OddLetterCountNotice(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
+  } else if (text) {
+    // Bytes taken as they are (--binary) are no text to judge.
+    notice = check->Notice();
+    cipher::WipeKeyMaterial();
+  }
+  if (notice.isEmpty()) return kFilterDone;
+  if (!request_.quiet) Say(notice);
+  return kFilterLooksWrong;
 }
 
 int RunFilter(int& argc, char** argv, const FilterRequest& request) {

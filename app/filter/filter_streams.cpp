@@ -16,7 +16,7 @@ struct Text {
 }  // namespace
 
 // Output is written in pieces of this many bytes.
-static constexpr qsizetype kOutputBuffer = 1 << 20;
+static constexpr qsizetype kOutputBuffer = 256 << 10;
 
 static QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -38,7 +38,7 @@ QString FilterInput::Open(const QString& path) {
   }
   if (fstat(fd_, &status_) != 0) status_ = {};
   if (S_ISDIR(status_.st_mode)) {
-    return Text::tr("The input %1 is a folder, not a file. Nothing was written.").arg(shownName_);
+    return Text::tr("The input (%1) is a folder, not a file. Nothing was written.").arg(shownName_);
   }
   return {};
 }
@@ -48,7 +48,7 @@ qsizetype FilterInput::Read(char* into, qsizetype size) {
     const ssize_t got = read(fd_, into, static_cast<size_t>(size));
     if (got >= 0) return got;
     if (errno == EINTR) continue;
-    error_ = Text::tr("The input %1 cannot be read: %2.").arg(shownName_, ErrorText(errno));
+    error_ = Text::tr("The input (%1) cannot be read: %2.").arg(shownName_, ErrorText(errno));
     return -1;
   }
 }
