@@ -47,14 +47,13 @@ CipherTextBlocks::Step CipherTextBlocks::ReadLetters(QByteArrayView data, bool e
       const qsizetype valid = ValidUtf8Length(data.sliced(i, std::min<qsizetype>(4, size - i)), unfinished);
       if (valid == 0 && unfinished && !end) break;  // the rest comes with the next block
       if (valid > 0) {
-        const QString character = QString::fromUtf8(data.sliced(i, 1 + (byte >= 0xE0) + (byte >= 0xF0)));
+        length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        const QString character = QString::fromUtf8(data.sliced(i, length));
         codePoint = character.size() == 1 ? character[0].unicode() : QChar::surrogateToUcs4(character[0], character[1]);
-        length = 1 + (byte >= 0xE0) + (byte >= 0xF0);
         space = codePoint <= 0xFFFF && QChar::isSpace(codePoint);
       } else {
         codePoint = 0xFFFD;  // bytes that begin no character: the text's own reading refuses them
       }
-      if (valid > 0 && valid < length) length = valid;
     }
     if (!space) {
       if (scanning_) {

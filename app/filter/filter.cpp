@@ -180,10 +180,11 @@ int FilterRun::Decrypt() {
     if (!text) return output_.Write(plain.data(), plain.size());
     return output_.Write(text->Decode(plain).toUtf8());
   };
-  // From the beginning again, on the text as it is.
+  // From the beginning again, on the text as it is: kRestart when that
+  // cannot be, kFault when the kept start of the text holds a fault.
   auto restart = [&]() {
     const bool fromKept = inputBytes <= kKeptInput;
-    if (!output_.Rewind() || (!fromKept && !input_.Rewind())) return false;
+    if (!output_.Rewind() || (!fromKept && !input_.Rewind())) return CipherTextBlocks::Step::kRestart;
     cipherText.RestartAsWritten();
     cipher::WipeContext(cipher.context);
     cipher::StartDecrypt(cipher.context, key_.key.c_str());
@@ -191,9 +192,11 @@ int FilterRun::Decrypt() {
     check = std::make_unique<DecryptCheck>(key_);
     if (fromKept) {
       characters.resize(0);
-      return cipherText.Read(kept, characters) == CipherTextBlocks::Step::kGoOn && decipher();
+      const CipherTextBlocks::Step step = cipherText.Read(kept, characters);
+      if (step != CipherTextBlocks::Step::kGoOn) return step;
+      decipher();  // a failed write shows at the next one, or at the commit
     }
-    return true;
+    return CipherTextBlocks::Step::kGoOn;
   };
   auto cannotRestart = [&]() {
     const CipherTextBlocks::Scan& scan = cipherText.scan();
@@ -219,7 +222,9 @@ int FilterRun::Decrypt() {
     CipherTextBlocks::Step step = got == 0 ? cipherText.Finish(characters) : cipherText.Read(read, characters);
     ended = got == 0;
     if (step == CipherTextBlocks::Step::kRestart) {
-      if (!restart()) return Refused(cannotRestart());
+      step = restart();
+      if (step == CipherTextBlocks::Step::kRestart) return Refused(cannotRestart());
+      if (step == CipherTextBlocks::Step::kFault) return Refused(PlainFault(cipherText.plain(), true));
       if (inputBytes <= kKeptInput && !ended) continue;  // the kept start is read; the rest follows
       if (ended) {
         characters.resize(0);

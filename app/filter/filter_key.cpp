@@ -54,33 +54,32 @@ static KeyText ReadKeyLine(int fd) {
   return text;
 }
 
-// Asks on the terminal with `prompt`, with echo off meanwhile.
+// Asks on the terminal with `prompt`, with echo off meanwhile: turned off
+// before the prompt shows, so that nothing typed after it is flushed away
+// or shown.
 static KeyText AskKeyLine(int terminal, const QString& prompt) {
-  const QByteArray promptBytes = prompt.toLocal8Bit();
-  if (write(terminal, promptBytes.constData(), promptBytes.size()) < 0) {
-    KeyText text;
-    text.error = QString::fromLocal8Bit(std::strerror(errno));
-    return text;
-  }
   termios before{};
   const bool terminalSettings = tcgetattr(terminal, &before) == 0;
   if (terminalSettings) {
     termios silent = before;
     silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     silent.c_lflag |= ECHONL;
-    tcsetattr(terminal, TCSAFLUSH, &silent);
+    tcsetattr(terminal, TCSANOW, &silent);
   }
-  KeyText text = ReadKeyLine(terminal);
-  if (terminalSettings) tcsetattr(terminal, TCSAFLUSH, &before);
+  KeyText text;
+  const QByteArray promptBytes = prompt.toLocal8Bit();
+  if (write(terminal, promptBytes.constData(), static_cast<size_t>(promptBytes.size())) < 0) {
+    text.error = QString::fromLocal8Bit(std::strerror(errno));
+  } else {
+    text = ReadKeyLine(terminal);
+  }
+  if (terminalSettings) tcsetattr(terminal, TCSANOW, &before);
   return text;
 }
 
 // The key's text checked by the key rules in `key.codePage`, into `key`.
 static CommandKey Checked(CommandKey key, const KeyText& text) {
   if (text.tooLong) {
-    KeyCheck tooLong;
-    tooLong.problem = KeyProblem::kTooLong;
-    tooLong.byteCount = kKeyTextRoom;
     return CommandKey::Refused(Text::tr("The key given for this run is longer than any key can be: a key has one to "
                                         "ten bytes in the code page %1.")
                                    .arg(key.codePage));

@@ -1,5 +1,6 @@
 #include "plain_text_blocks.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -79,11 +80,18 @@ void PlainTextBlocks::Advance(QStringView text, qsizetype to, qint64& line, qint
   }
 }
 
+// The characters of valid UTF-8, a byte-order mark among them where it
+// stands (QString::fromUtf8 drops one at the start of every block).
+static QString FromUtf8(QByteArrayView utf8) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(utf8);
+}
+
 // The valid UTF-8 `utf8`, its line breaks made the box's, into bytes.
 bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
   QString text;
   if (utf8.indexOf('\r') < 0) {
-    text = QString::fromUtf8(utf8);
+    text = FromUtf8(utf8);
   } else {
     QByteArray lines;
     lines.reserve(utf8.size());
@@ -95,7 +103,7 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
         if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
       }
     }
-    text = QString::fromUtf8(lines);
+    text = FromUtf8(lines);
   }
   qsizetype faultAt = -1;
   if (refuseZero_) {

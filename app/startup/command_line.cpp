@@ -165,7 +165,7 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
   if (parser.parser.isSet(parser.version)) return {0, QStringLiteral("nibblecrypt %1\n").arg(NIBBLECRYPT_VERSION), {}};
   if (parser.parser.isSet(parser.crypt) || parser.parser.isSet(parser.decrypt)) return FilterAnswer(parser);
   for (const QCommandLineOption* option :
-       {&parser.output, &parser.binary, &parser.keyFd, &parser.askKey, &parser.codePage, &parser.quiet}) {
+       {&parser.binary, &parser.keyFd, &parser.askKey, &parser.codePage, &parser.quiet, &parser.output}) {
     if (parser.parser.isSet(*option)) {
       return FilterUsageError(Text::tr("The option --%1 works only with --crypt or --decrypt.")
                                   .arg(option->names().constLast()));
