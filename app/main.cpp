@@ -4,10 +4,10 @@
 // window is closed. The command line decides which application object to
 // make before one is made.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "application_identity.h"
 #include "box_context_menu.h"
-#include "cipher_settings.h"
 #include "command_notices.h"
 #include "command_line.h"
 #include "filter.h"
@@ -15,23 +15,27 @@
 #include "help_opener.h"
 #include "key_dialog_opener.h"
 #include "keyboard_commands.h"
+#include "large_blocks.h"
 #include "process_hardening.h"
 #include "user_language.h"
 
 int main(int argc, char* argv[]) {
   // First of all, before the key can be anywhere in memory.
   ForbidCoreDumps();
+  // For the whole run, before any box holds text.
+  MapLargeBlocksApart();
   // Before the application object, which needs a display.
   const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
   if (answer.exitStatus) return *answer.exitStatus;
+  // Titles the program's messages, the window's and the filter's alike.
+  QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
+  QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
   if (answer.filter) return RunFilter(argc, argv, *answer.filter);
   QApplication application(argc, argv);
   UseUserLanguage();
-  UseNibblecryptSettings();
   UseApplicationIdentity();
 
   TForm1 form;
-  Form1 = &form;
   // Owned by the window; the boxes' context menus show their entries in
   // this order.
   new KeyDialogOpener(form);
@@ -40,7 +44,5 @@ int main(int argc, char* argv[]) {
   new KeyboardCommands(form);
   new CommandNotices(form);
   ShowAtDesignedBounds(form);
-  const int exitCode = QApplication::exec();
-  Form1 = nullptr;
-  return exitCode;
+  return QApplication::exec();
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "cipher/cipher.h"
-#include "cipher_settings.h"
 #include "cipher_text_blocks.h"
 #include "decrypt_notice.h"
 #include "filter_key.h"
@@ -259,7 +258,6 @@ int FilterRun::Decrypt() {
 int RunFilter(int& argc, char** argv, const FilterRequest& request) {
   const QCoreApplication application(argc, argv);
   UseUserLanguage();
-  UseNibblecryptSettings();
   FilterRun run(request);
   return run.Run();
 }

@@ -15,11 +15,6 @@ struct Text {
 };
 }  // namespace
 
-void UseNibblecryptSettings() {
-  QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
-  QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
-}
-
 // The code page of this run in place of the files', or empty.
 static QString codePageOverride;
 

@@ -15,10 +15,6 @@
 // but the files themselves are, in full.
 enum class KeyFromFiles { kRead, kNotRead };
 
-// Sets the application name that messages are titled with. Called once at
-// start-up.
-void UseNibblecryptSettings();
-
 // For the rest of this run, the code page is `codePage` whatever CodePage
 // the files hold (the filter's --code-page); an empty name gives the files'
 // setting back. The files are still read and checked in full.
