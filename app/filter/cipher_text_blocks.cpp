@@ -13,9 +13,9 @@ CipherTextBlocks::Step CipherTextBlocks::ReadLetters(QByteArrayView data, bool e
   const qsizetype size = data.size();
   // Cipher text as Crypt writes it: letters alone, which one branch-free
   // pass tells.
-  bool beyondLetters = false;
-  for (qsizetype i = 0; i < size; ++i) beyondLetters |= !IsLetter(begin[i]);
-  if (!beyondLetters) {
+  unsigned char beyondLetters = 0;
+  for (qsizetype i = 0; i < size; ++i) beyondLetters |= static_cast<unsigned char>(begin[i] - 'a') & 0xF0;
+  if (beyondLetters == 0) {
     characters.append(data);
     if (size > 0) {
       scan_.letters += size;

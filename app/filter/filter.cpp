@@ -23,7 +23,7 @@ struct Text {
 
 // The input is read in blocks of this many bytes; everything held at once is
 // a small multiple of it.
-static constexpr qsizetype kBlockBytes = 128 << 10;
+static constexpr qsizetype kBlockBytes = 512 << 10;
 // Cipher text from a pipe is kept up to this many bytes, so that a text
 // that turns out not to be letters and white space alone can be read again
 // from its start.

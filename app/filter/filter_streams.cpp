@@ -16,9 +16,16 @@ struct Text {
 }  // namespace
 
 // Output is written in pieces of this many bytes.
-static constexpr qsizetype kOutputBuffer = 256 << 10;
+static constexpr qsizetype kOutputBuffer = 1 << 20;
 
 static QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A pipe's room, where the system allows it: a larger pipe passes a stream
+// in fewer, larger steps, with fewer switches between the processes.
+static void WidenPipe(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+}
 
 FilterInput::~FilterInput() {
   if (owned_) close(fd_);
@@ -27,6 +34,7 @@ FilterInput::~FilterInput() {
 QString FilterInput::Open(const QString& path) {
   if (path.isEmpty()) {
     fd_ = STDIN_FILENO;
+    WidenPipe(fd_);
     shownName_ = Text::tr("standard input");
   } else {
     shownName_ = path;
@@ -66,6 +74,7 @@ QString FilterOutput::Open(const QString& path, const struct stat& input) {
   buffer_.reserve(kOutputBuffer);
   if (path.isEmpty()) {
     fd_ = STDOUT_FILENO;
+    WidenPipe(fd_);
     return {};
   }
   path_ = QFile::encodeName(path);

@@ -67,17 +67,27 @@ static bool IsBreak(QChar c) {
 }
 
 // Moves `line` and `column` over `text` up to the index `to`, as text
-// positions count: each line break and each character one.
+// positions count: each line break and each character one (a surrogate
+// pair, which valid UTF-8 gives whole, one). Branch-free counts first: the
+// text is long.
 void PlainTextBlocks::Advance(QStringView text, qsizetype to, qint64& line, qint64& column) const {
-  for (qsizetype i = 0; i < to; ++i) {
-    const QChar c = text[i];
-    if (IsBreak(c)) {
-      ++line;
-      column = 1;
-    } else if (!c.isLowSurrogate() || i == 0 || !text[i - 1].isHighSurrogate()) {
-      ++column;
-    }
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + to;
+  auto lowSurrogates = [](const char16_t* from, const char16_t* until) {
+    qsizetype count = 0;
+    for (; from != until; ++from) count += (*from & 0xFC00) == 0xDC00;
+    return count;
+  };
+  qsizetype breaks = 0;
+  for (const char16_t* c = begin; c != end; ++c) breaks += (*c == u'\n') | ((*c | 1) == 0x2029);
+  if (breaks == 0) {
+    column += (end - begin) - lowSurrogates(begin, end);
+    return;
   }
+  line += breaks;
+  const char16_t* lineStart = end;
+  while (lineStart != begin && !IsBreak(QChar(lineStart[-1]))) --lineStart;
+  column = 1 + (end - lineStart) - lowSurrogates(lineStart, end);
 }
 
 // The characters of valid UTF-8, a byte-order mark among them where it
