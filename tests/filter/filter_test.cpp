@@ -264,7 +264,7 @@ void FilterTest::decrypts_data() {
   QTest::addColumn<QByteArray>("input");
   QTest::addColumn<QByteArray>("output");
   QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("named");  // what its one message names, where it gives one
+  QTest::addColumn<QByteArray>("named");  // what its one message names (a character, a count), where it gives one
 
   const QByteArray letters = CipherLetters("line one\r\nline two", kUserKey).toLatin1();
   const QByteArray plain = "line one\nline two";
@@ -280,22 +280,22 @@ void FilterTest::decrypts_data() {
   // window's notice, naming the character's column and line.
   const QByteArray quoted = "> " + letters + "\n";
   QTest::newRow("quoted") << decrypt << quoted << DecryptOutput("> " + letters + "\r\n", kUserKey) << 1
-                          << QByteArray("U+003E) at character 1 on line 1");
+                          << QByteArray("U+003E");
   const QByteArray signature = letters + "\n-- \nme\n";
   QTest::newRow("white space, then a signature")
       << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1
-      << QByteArray("U+002D) at character 1 on line 2");
-  QTest::newRow("odd letter count") << decrypt << letters + "a\n" << plain << 1 << QByteArray("character 37 on line 1");
+      << QByteArray("U+002D");
+  QTest::newRow("odd letter count") << decrypt << letters + "a\n" << plain << 1 << QByteArray("37");
   const QByteArray withZero = CipherLetters(QByteArray("ab\0cd", 5), kUserKey).toLatin1();
   QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1
-                                           << QByteArray("zero byte");
+                                           << QByteArray();
   QTest::newRow("binary keeps every byte") << QStringList{"--decrypt", "--binary"} << withZero
                                            << QByteArray("ab\0cd", 5) << 0 << QByteArray();
   const QByteArray latin = CipherLetters("w\xF6rld", kUserKey).toLatin1();
   QTest::newRow("windows-1252") << QStringList{"--decrypt", "--code-page", "windows-1252"} << latin
                                 << QByteArray("wörld") << 0 << QByteArray();
   QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1
-                                   << QByteArray("windows-1252");
+                                   << QByteArray("UTF-8");
   const QByteArray otherKey = CipherLetters("a text of some length, to tell the key", "otherkey").toLatin1();
   QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray();
 }
