@@ -1,6 +1,7 @@
 #include "key_source.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include "cipher_settings.h"
 #include "key_rules.h"
@@ -213,4 +214,13 @@ void CommandKeyReading::Finish(CommandKey key) {
   // The remembered key's copy goes with the answer that holds it.
   if (reading_ != nullptr) reading_->result().key = SecretBytes();
   emit finished();
+}
+
+CommandKey AwaitCommandKey() {
+  CommandKeyReading reading;
+  QEventLoop loop;
+  QObject::connect(&reading, &CommandKeyReading::finished, &loop, &QEventLoop::quit);
+  reading.start();
+  loop.exec();
+  return std::move(reading.key());
 }

@@ -66,6 +66,12 @@ class CommandKeyReading : public QObject {
   bool finished_ = false;
 };
 
+// For a program without a window alone (the filter on a QCoreApplication):
+// reads the key as CommandKeyReading does and waits for it in an event loop
+// of its own, which ends at the answer or at the keyring's bound. A window
+// never calls it: its event loop must not wait on the keyring.
+CommandKey AwaitCommandKey();
+
 // The key and code page with the keyring's answer already at hand (the key
 // dialog reads it for its own use): no keyring is asked.
 CommandKey ReadCommandKey(const RememberedKey& remembered, AdviceFor advice = AdviceFor::kWindow);
