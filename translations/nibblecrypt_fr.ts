@@ -4,28 +4,30 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>nibblecrypt %1
+        <source>About nibblecrypt</source>
+        <translation>À propos de nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Version %1
 
 Enciphers text into the letters a to p and back.
 
 Free software under the MIT licence.
-Running on Qt %2.
+Maintained by %2.
+Running on Qt %3.
 
-Your settings file: %3
-System-wide settings: %4</source>
-        <translation>nibblecrypt %1
+Your settings file: %4
+System-wide settings: %5</source>
+        <translation>Version %1
 
 Chiffre un texte en lettres de a à p, et inversement.
 
 Logiciel libre sous licence MIT.
-Fonctionne avec Qt %2.
+Maintenu par %2.
+Fonctionne avec Qt %3.
 
-Votre fichier de paramètres&#xa0;: %3
-Paramètres pour tout le système&#xa0;: %4</translation>
-    </message>
-    <message>
-        <source>About nibblecrypt</source>
-        <translation>À propos de nibblecrypt</translation>
+Votre fichier de paramètres&#xa0;: %4
+Paramètres pour tout le système&#xa0;: %5</translation>
     </message>
 </context>
 <context>
@@ -194,11 +196,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Votre fichier de paramètres est %1&#xa0;; les paramètres pour tout le système sont lus dans %2. Les deux sont relus à chaque commande, si bien qu’une modification prend effet à la suivante. Un paramètre inutilisable est refusé par un message qui indique le fichier et la ligne, et aucune des deux zones n’est modifiée.</translation>
     </message>
     <message>
-        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Touches&#xa0;: Tab passe d’un bouton ou d’une zone à l’autre. Entrée ou Espace appuie sur le bouton qui a le focus, et Entrée dans une zone commence une nouvelle ligne. Ctrl+Entrée lance Crypt dans la zone du haut et Decrypt dans la zone du bas, et appuie sur le bouton qui a le focus. Ctrl+K ouvre la boîte de dialogue de la clé, F1 cette aide, Échap la ferme.</translation>
-    </message>
-    <message>
         <source>nibblecrypt Help</source>
         <translation>Aide de nibblecrypt</translation>
     </message>
@@ -211,6 +208,27 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
         <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>La boîte de dialogue de la clé (Ctrl+K, ou «&#xa0;Clé et page de code…&#xa0;» dans le menu contextuel d’une zone) définit la clé, d’un à dix octets, et la page de code qui transforme le texte en octets. Une nouvelle clé se saisit deux fois, masquée. La boîte de dialogue peut mémoriser la clé dans le trousseau de clés du bureau pour le prochain démarrage. Chaque commande utilise la première de ces clés&#xa0;: la clé définie dans la boîte de dialogue pour cette session, la clé mémorisée dans le trousseau, CipherKey dans votre fichier de paramètres, CipherKey dans les paramètres pour tout le système. La clé livrée est la même dans chaque installation, et le premier Crypt avec elle le signale&#xa0;: un texte ne reste privé que sous une clé qui vous est propre.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>The key</source>
+        <translation>La clé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. Closing the window while the upper box holds text you typed and did not encipher asks first.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Tab passe d’un bouton ou d’une zone à l’autre. Entrée ou Espace appuie sur le bouton qui a le focus, et Entrée dans une zone commence une nouvelle ligne. Ctrl+Entrée lance Crypt dans la zone du haut et Decrypt dans la zone du bas, et appuie sur le bouton qui a le focus. Ctrl+K ouvre la boîte de dialogue de la clé, F1 cette aide, Échap la ferme. Fermer la fenêtre alors que la zone du haut contient un texte saisi et non chiffré demande d’abord confirmation.</translation>
     </message>
 </context>
 <context>

@@ -111,7 +111,7 @@ void UserLanguageTest::fixedWindowTextsStayInEveryLanguage() {
   QCOMPARE(form.Memo2->toPlainText(), QStringLiteral("Memo2\n"));
   QCOMPARE(form.Memo1->accessibleName(), plainTextName);
   // The help and the messages name the buttons by their captions.
-  const QString help = HelpWindow::HelpText();
+  const QString help = HelpWindow::Sections().constFirst().text;
   QVERIFY2(help.startsWith(helpStart), qPrintable(help));
   QVERIFY(help.contains(QStringLiteral(" Crypt")) && help.contains(QStringLiteral(" Decrypt")));
   QVERIFY2(AboutText().contains(aboutLicence), qPrintable(AboutText()));
