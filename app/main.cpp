@@ -5,6 +5,7 @@
 
 #include "application_identity.h"
 #include "box_context_menu.h"
+#include "close_guard.h"
 #include "cipher_settings.h"
 #include "command_notices.h"
 #include "command_line.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   new BoxContextMenu(form);
   new KeyboardCommands(form);
   new CommandNotices(form);
+  new CloseGuard(form);
   ShowAtDesignedBounds(form);
   const int exitCode = QApplication::exec();
   Form1 = nullptr;

@@ -42,6 +42,21 @@ Systemweite Einstellungen: %5</translation>
     </message>
 </context>
 <context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>nibblecrypt schließen?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>Der Text, den Sie im oberen Feld eingegeben haben, wurde nicht verschlüsselt und geht verloren.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>

@@ -42,6 +42,21 @@ Configuración de todo el sistema: %5</translation>
     </message>
 </context>
 <context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>¿Cerrar nibblecrypt?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>El texto que escribió en el cuadro superior no se ha cifrado y se perderá.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>

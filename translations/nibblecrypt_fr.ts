@@ -42,6 +42,21 @@ Paramètres pour tout le système&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>Fermer nibblecrypt&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>Le texte que vous avez saisi dans la zone du haut n’a pas été chiffré et sera perdu.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
