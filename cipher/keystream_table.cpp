@@ -18,10 +18,10 @@
 #include <cstddef>
 #include <cstring>
 
-#include "cipher/cipher.h"
-#include "cipher/letter_format.h"
+#include "letter_format.h"
+#include "paths.h"
 
-namespace cipher {
+namespace cipher::paths {
 
 static constexpr std::uint32_t kA = 0x4E35;
 static constexpr std::uint32_t kB = 0x015A;
@@ -46,32 +46,15 @@ static constexpr std::uint64_t Lanes(std::uint32_t low, std::uint32_t high) { re
 static constexpr std::uint64_t kPowers01 = Lanes(1, kA);
 static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 
-// The key states' values, one array per field, so that a load takes the
-// state itself as its index (scaled by 8 or 2) with no address arithmetic on
-// the chain that runs from byte to byte. The padding sets the 64-bit arrays
-// 8 bytes off a whole number of cache lines from each other, so that the
-// three loads for one state, issued together, fall at different places
-// within their lines: three loads in one cycle at the same place within
-// their lines cost about 6 cycles more here than three at different places.
-struct KeyStateTables {
-  std::uint64_t offsets01[256];  // h(0) and h(1) in two lanes
-  std::uint64_t padding1;
-  std::uint64_t offsets23[256];  // h(2) and h(3)
-  std::uint64_t padding2;
-  // h(4), and in the upper lane's low byte the XOR of A*w(k) + 1 over k
-  // (the step outputs' word parts) folded to a byte, XOR the state itself:
-  // both join the keystream byte through the folds for free. The lane's
-  // high byte is 0, room for the byte that NextMixedKeystreamByte adds.
-  std::uint64_t offset4_new_words_state[256];
-  std::uint64_t padding3;
-  std::uint16_t next_start[256];  // A*h(4) + B*w4
-};
+// The key states' values, one array per field of KeyStateTables (cipher.h),
+// so that a load takes the state itself as its index (scaled by 8 or 2) with
+// no address arithmetic on the chain that runs from byte to byte. Three loads
+// in one cycle at the same place within their lines cost about 6 cycles more
+// here than three at different places, hence the padding between the arrays.
+// About 6.5 KB, in every context that takes this path.
 
-// About 6.5 KB, rebuilt by every operation that takes this path.
-alignas(64) static KeyStateTables tables;
-
-static void BuildTable(const char* key) {
-  ResetCipher(key);  // the original key, cut and padded as every path does
+void BuildTables(KeystreamContext& keystream) {
+  KeyStateTables& tables = keystream.tables;
   for (unsigned s = 0; s < 256; ++s) {
     std::uint32_t sum_offset[kWordCount];  // h(k)
     std::uint32_t word = 0;                // w(k)
@@ -79,7 +62,7 @@ static void BuildTable(const char* key) {
     std::uint32_t new_word = 0;            // A*w(k-1) + 1
     std::uint32_t new_words = 0;
     for (int k = 0; k < kWordCount; ++k) {
-      const std::uint32_t key_word = (State.Key[2 * k] ^ s) << 8 | (State.Key[2 * k + 1] ^ s);
+      const std::uint32_t key_word = (keystream.key[2 * k] ^ s) << 8 | (keystream.key[2 * k + 1] ^ s);
       word = k == 0 ? key_word : (new_word ^ key_word);
       sum_offset[k] = (k == 0 ? kB * word : kA * sum_offset[k - 1] + kB * word + k * kA + kB * previous) & 0xFFFF;
       new_word = (kA * word + 1) & 0xFFFF;
@@ -116,7 +99,8 @@ static const auto kLetterPairs = [] {
 // there is an XOR; ready as soon as the first two words' XOR, the third word
 // costs no step. (Left to order an XOR of `with` with the sums, the compiler
 // puts it after all the others, one step more.)
-static inline std::uint64_t NextMixedKeystreamByte(std::uint64_t state, std::uint64_t with, std::uint32_t& start) {
+static inline std::uint64_t NextMixedKeystreamByte(const KeyStateTables& tables, std::uint64_t state,
+                                                   std::uint64_t with, std::uint32_t& start) {
   const std::uint64_t u = start & 0xFFFF;
   const std::uint64_t sums = (u * kPowers01 + tables.offsets01[state]) ^ (u * kPowers23 + tables.offsets23[state]) ^
                              (u * kA4 + tables.offset4_new_words_state[state] + (with << 40));
@@ -125,47 +109,41 @@ static inline std::uint64_t NextMixedKeystreamByte(std::uint64_t state, std::uin
   return (lanes ^ (lanes >> 8)) & 0xFF;
 }
 
-void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
-  BuildTable(key);
-  const std::size_t count = letters::PlainBytesOf(length);
-  ResultText.assign(2 * count, '\0');
-  char* out = ResultText.data();
-  std::uint32_t start = 0;  // Sum and Carry are 0 at the start
-  std::uint64_t state = 0;
+void EncipherByTable(KeystreamContext& keystream, const char* data, std::size_t count, char* letters) {
+  const KeyStateTables& tables = keystream.tables;
+  std::uint32_t start = keystream.start;
+  std::uint64_t state = keystream.key_state;
   for (std::size_t j = 0; j < count; ++j) {
     // The state and the next state cancel to the plain byte, which leaves
     // the cipher byte.
     const std::uint64_t next = state ^ static_cast<std::uint8_t>(data[j]);
-    std::memcpy(out + 2 * j, kLetterPairs.pair[NextMixedKeystreamByte(state, next, start)], 2);
+    std::memcpy(letters + 2 * j, kLetterPairs.pair[NextMixedKeystreamByte(tables, state, next, start)], 2);
     state = next;
   }
+  keystream.start = static_cast<std::uint16_t>(start);
+  keystream.key_state = static_cast<std::uint8_t>(state);
 }
 
-void DecryptTextByTable(const char* key, const char* data, std::int32_t length) {
-  BuildTable(key);
-  const std::size_t pairs = letters::PairsOf(length);
-  ResultText.assign(pairs, '\0');
-  char* out = ResultText.data();
-  std::uint32_t start = 0;
-  std::uint64_t state = 0;
-  std::uint8_t hi = 0;
-  std::uint8_t lo = 0;
-  for (std::size_t o = 0; o < pairs; ++o) {
+void DecipherByTable(KeystreamContext& keystream, const char* pairs, std::size_t count, std::uint8_t& high,
+                     std::uint8_t& low, char* bytes) {
+  const KeyStateTables& tables = keystream.tables;
+  std::uint32_t start = keystream.start;
+  std::uint64_t state = keystream.key_state;
+  std::uint8_t hi = high;
+  std::uint8_t lo = low;
+  for (std::size_t o = 0; o < count; ++o) {
     // The cipher byte XOR the keystream byte is the plain byte, so with the
     // state it gives the next state at once; the plain byte is then the
     // XOR of both states.
-    const std::uint8_t x = letters::ReadPair(data + 2 * o, hi, lo);
-    const std::uint64_t next = NextMixedKeystreamByte(state, x, start);
-    out[o] = static_cast<char>(next ^ state);
+    const std::uint8_t x = letters::ReadPair(pairs + 2 * o, hi, lo);
+    const std::uint64_t next = NextMixedKeystreamByte(tables, state, x, start);
+    bytes[o] = static_cast<char>(next ^ state);
     state = next;
   }
+  high = hi;
+  low = lo;
+  keystream.start = static_cast<std::uint16_t>(start);
+  keystream.key_state = static_cast<std::uint8_t>(state);
 }
 
-void WipeKeyMaterial() {
-  // Plain stores: both objects outlive this call and are read again by later
-  // operations, so the compiler keeps the writes.
-  std::memset(&tables, 0, sizeof tables);
-  std::memset(&State, 0, sizeof State);
-}
-
-}  // namespace cipher
+}  // namespace cipher::paths

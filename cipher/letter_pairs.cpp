@@ -1,9 +1,9 @@
-// EncryptText and DecryptText: the byte-by-byte path through NextMixWord, and
-// the choice between it and the table-driven path.
-#include <cstddef>
+// EncryptText, DecryptText and their two paths: one context per call, over
+// the program-wide ResultText (and State, for the byte-by-byte path).
+#include <cstring>
 
-#include "cipher/cipher.h"
-#include "cipher/letter_format.h"
+#include "letter_format.h"
+#include "paths.h"
 
 namespace cipher {
 
@@ -17,58 +17,65 @@ std::string ResultText = [] {
   return text;
 }();
 
-// From this many bytes on, building the table of key states (256 schedules,
-// about 1.5 microseconds here) costs less than it saves: the crossover was
-// measured at about 180 plain bytes for encryption and 110 for decryption.
-static constexpr std::int32_t kEncryptByTableFromBytes = 192;
-static constexpr std::int32_t kDecryptByTableFromBytes = 128;
+using EncryptPath = void (*)(EncryptContext&, const char*, std::size_t, char*);
+using DecryptPath = std::size_t (*)(DecryptContext&, const char*, std::size_t, char*);
 
-static void FoldIntoKey(std::uint8_t plain) {
-  for (auto& byte : State.Key) byte ^= plain;
+static void EncryptWith(EncryptPath encrypt, const char* key, const char* data, std::int32_t length) {
+  const std::size_t count = letters::PlainBytesOf(length);
+  ResultText.assign(2 * count, '\0');  // keeps the reserved room
+  EncryptContext context;
+  StartEncrypt(context, key);
+  encrypt(context, data, count, ResultText.data());
+  WipeContext(context);
 }
 
+static void DecryptWith(DecryptPath decrypt, const char* key, const char* data, std::int32_t length) {
+  const std::size_t pairs = letters::PairsOf(length);
+  ResultText.assign(pairs, '\0');
+  DecryptContext context;
+  StartDecrypt(context, key);
+  decrypt(context, data, 2 * pairs, ResultText.data());
+  WipeContext(context);
+}
+
+void EncryptText(const char* key, const char* data, std::int32_t length) {
+  EncryptWith(EncryptBlock, key, data, length);
+}
+
+void DecryptText(const char* key, const char* data, std::int32_t length) {
+  DecryptWith(DecryptBlock, key, data, length);
+}
+
+void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
+  EncryptWith(EncryptBlockByTable, key, data, length);
+}
+
+void DecryptTextByTable(const char* key, const char* data, std::int32_t length) {
+  DecryptWith(DecryptBlockByTable, key, data, length);
+}
+
+// The byte-by-byte path runs on State itself, which it leaves as the last
+// byte left it.
 void EncryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
   ResetCipher(key);
   const std::size_t count = letters::PlainBytesOf(length);
-  ResultText.assign(2 * count, '\0');  // keeps the reserved room
-  for (std::size_t j = 0; j < count; ++j) {
-    const auto plain = static_cast<std::uint8_t>(data[j]);
-    NextMixWord();
-    const std::uint8_t k = KeystreamByte();
-    FoldIntoKey(plain);
-    letters::Write(static_cast<std::uint8_t>(plain ^ k), &ResultText[2 * j]);
-  }
+  ResultText.assign(2 * count, '\0');
+  paths::EncipherByteByByte(State, data, count, ResultText.data());
 }
 
 void DecryptTextByteByByte(const char* key, const char* data, std::int32_t length) {
   ResetCipher(key);
   const std::size_t pairs = letters::PairsOf(length);
   ResultText.assign(pairs, '\0');
-  std::uint8_t hi = 0;
-  std::uint8_t lo = 0;
-  for (std::size_t o = 0; o < pairs; ++o) {
-    const std::uint8_t x = letters::ReadPair(&data[2 * o], hi, lo);
-    NextMixWord();
-    const auto plain = static_cast<std::uint8_t>(x ^ KeystreamByte());
-    FoldIntoKey(plain);
-    ResultText[o] = static_cast<char>(plain);
-  }
+  std::uint8_t high = 0;
+  std::uint8_t low = 0;
+  paths::DecipherByteByByte(State, data, pairs, high, low, ResultText.data());
 }
 
-void EncryptText(const char* key, const char* data, std::int32_t length) {
-  if (length >= kEncryptByTableFromBytes) {
-    EncryptTextByTable(key, data, length);
-  } else {
-    EncryptTextByteByByte(key, data, length);
-  }
-}
-
-void DecryptText(const char* key, const char* data, std::int32_t length) {
-  if (length / 2 >= kDecryptByTableFromBytes) {
-    DecryptTextByTable(key, data, length);
-  } else {
-    DecryptTextByteByByte(key, data, length);
-  }
+void WipeKeyMaterial() {
+  // A plain store: State outlives this call and is read again by later
+  // operations, so the compiler keeps the writes.
+  std::memset(&State, 0, sizeof State);
 }
 
 }  // namespace cipher

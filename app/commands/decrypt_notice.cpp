@@ -29,7 +29,7 @@ static QString Number(qsizetype n) { return QLocale().toString(n); }
 // valid text is the one the text was enciphered under: a later fault comes
 // from the code page or from damage. Other keys are tried only when the
 // first fault lies within that many bytes, and on the cipher text's first
-// twice as many letters; a key that passes there is then tried on the whole.
+// twice as many letters.
 static constexpr qsizetype kKeyTryBytes = 4096;
 
 static bool IsInvalidCharacter(char16_t code) {
@@ -37,31 +37,110 @@ static bool IsInvalidCharacter(char16_t code) {
   return control || code == QChar::ReplacementCharacter;
 }
 
-// The index of the first character of `text` that is not valid text: U+FFFD
-// (what a decoder puts for bytes the code page does not hold) or a control
-// character other than tab and the line breaks '\n' and '\r'. -1 when none.
-static qsizetype FirstInvalidCharacter(QStringView text) {
-  // A branch-free pass first (it vectorises): valid text is the normal case.
-  bool invalid = false;
-  for (const char16_t* c = text.utf16(); c != text.utf16() + text.size(); ++c) invalid |= IsInvalidCharacter(*c);
-  if (!invalid) return -1;
-  return std::find_if(text.begin(), text.end(), [](QChar c) { return IsInvalidCharacter(c.unicode()); }) - text.begin();
+static bool IsLineBreak(char16_t code) {
+  return code == u'\n' || code == QChar::ParagraphSeparator || code == QChar::LineSeparator;
 }
 
-// Whether `bytes` are valid text in `codePage`: no zero byte, and decoded
-// without U+FFFD or a control character but tab and line breaks. With
-// `prefix`, the bytes are the start of a longer text, so a character whose
-// bytes go on past the end is no fault.
+namespace {
+// What makes a decrypted text look wrong: one sentence for each.
+enum class Finding { kNone, kNotText, kControlCharacter, kZeroByte };
+
+// A result read in one code page as the upper box would show it (up to the
+// first zero byte, 13 10 as one line break), block by block, up to its
+// first fault: valid text holds no U+FFFD (what a decoder puts for bytes the
+// code page does not hold) and no control character but tab and the line
+// breaks '\n' and '\r'.
+class Reading {
+ public:
+  explicit Reading(const QString& codePage)
+      : decoder_(codePage.toUtf8().constData(), QStringDecoder::Flag::ConvertInitialBom) {
+    if (!decoder_.isValid()) found_ = Finding::kNotText;
+  }
+
+  void Feed(QByteArrayView bytes) {
+    if (ended()) return;
+    const qsizetype zero = bytes.indexOf('\0');
+    Read(QString(decoder_.decode(zero < 0 ? bytes : bytes.first(zero))));
+    if (zero >= 0) {
+      Finish();
+      if (found_ == Finding::kNone) {
+        found_ = Finding::kZeroByte;
+        faultByte_ = bytes_ + zero;
+      }
+    }
+    bytes_ += bytes.size();
+  }
+
+  // The end of the text: a character whose bytes go on past it is a fault,
+  // as a decoder that keeps no state between calls puts U+FFFD for it.
+  void Finish() {
+    if (ended()) return;
+    finished_ = true;
+    // Every usable code page writes 10 as one byte of its own (see
+    // CodePageProblem): what comes before it is the cut character, if any.
+    QString rest = decoder_.decode(QByteArrayView("\n", 1));
+    rest.chop(1);
+    Read(rest);
+    if (carriageReturn_ && valid()) ++at_.column;
+    carriageReturn_ = false;
+  }
+
+  bool ended() const { return finished_ || found_ != Finding::kNone; }
+  bool valid() const { return found_ == Finding::kNone; }
+  Finding found() const { return found_; }
+  char32_t faultCharacter() const { return faultCharacter_; }
+  // A lower bound of the first fault's byte index (no code page gives more
+  // UTF-16 code units than bytes), -1 when none.
+  qsizetype faultByte() const { return faultByte_; }
+  // Of the first fault, or of the end of the text shown before a zero byte.
+  DecryptPosition at() const { return at_; }
+
+ private:
+  void Read(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const char16_t code = text[i].unicode();
+      if (carriageReturn_) {  // 13 10 is one line break; a lone 13 a character of its line
+        carriageReturn_ = false;
+        if (code != u'\n') ++at_.column;
+      }
+      if (IsInvalidCharacter(code)) {
+        found_ = code == QChar::ReplacementCharacter ? Finding::kNotText : Finding::kControlCharacter;
+        faultCharacter_ = code;
+        faultByte_ = units_ + i;
+        return;
+      }
+      if (code == u'\r') {
+        carriageReturn_ = true;
+      } else if (IsLineBreak(code)) {
+        ++at_.line;
+        at_.column = 1;
+      } else if (!QChar::isLowSurrogate(code)) {
+        ++at_.column;
+      }
+    }
+    units_ += text.size();
+  }
+
+  QStringDecoder decoder_;
+  Finding found_ = Finding::kNone;
+  bool finished_ = false;
+  char32_t faultCharacter_ = 0;
+  qsizetype faultByte_ = -1;
+  qsizetype bytes_ = 0;  // fed so far
+  qsizetype units_ = 0;  // UTF-16 code units read so far
+  DecryptPosition at_;
+  bool carriageReturn_ = false;  // the last character read was '\r'
+};
+}  // namespace
+
+// Whether `bytes` are valid text in `codePage`. With `prefix`, the bytes are
+// the start of a longer text, so a character whose bytes go on past the end
+// is no fault.
 static bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix = false) {
-  if (bytes.contains('\0')) return false;
-  // A decoder that keeps state holds back the bytes of a character cut at the end.
-  const QStringDecoder::Flags flags = prefix
-                                          ? QStringDecoder::Flag::ConvertInitialBom
-                                          : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
-  QStringDecoder decoder(codePage.toUtf8().constData(), flags);
-  if (!decoder.isValid()) return false;
-  const QString text = decoder.decode(bytes);
-  return FirstInvalidCharacter(text) < 0;
+  Reading reading(codePage);
+  reading.Feed(bytes);
+  if (!prefix) reading.Finish();
+  return reading.valid();
 }
 
 // The code page that cipher text most often comes from when it is not
@@ -72,17 +151,12 @@ static QString OtherCodePage(const QString& codePage) {
   return windows1252 ? QString::fromLatin1(kDefaultCodePage) : QStringLiteral("windows-1252");
 }
 
-// Whether the cipher text decrypts under `key` to valid text in `codePage`:
-// first on its start alone, then, if that passes, on the whole.
-static bool DecryptsToValidText(const SecretBytes& key, QByteArrayView cipherInput, const QString& codePage) {
-  const qsizetype whole = std::min<qsizetype>(cipherInput.size(), std::numeric_limits<std::int32_t>::max());
-  const qsizetype start = std::min(whole, 2 * kKeyTryBytes);
-  for (const qsizetype length : {start, whole}) {
-    cipher::DecryptText(key.c_str(), cipherInput.data(), static_cast<std::int32_t>(length));
-    if (!IsValidText(cipher::ResultText, codePage, length < whole)) return false;
-    if (length == whole) break;
-  }
-  return true;
+// Whether the cipher text whose first letters are `letters` (all of it, or
+// `prefix` the start of a longer one) decrypts under `key` to valid text in
+// `codePage`.
+static bool DecryptsToValidText(const SecretBytes& key, QByteArrayView letters, bool prefix, const QString& codePage) {
+  cipher::DecryptText(key.c_str(), letters.data(), static_cast<std::int32_t>(letters.size()));
+  return IsValidText(cipher::ResultText, codePage, prefix);
 }
 
 // The key `key` (bytes in `from`) as the same characters in `to`, as the key
@@ -96,28 +170,24 @@ static SecretBytes KeyInCodePage(const SecretBytes& key, const QString& from, co
   return check.problem == KeyProblem::kNone ? std::move(check.bytes) : SecretBytes();
 }
 
-namespace {
-// What makes a decrypted text look wrong: one sentence for each.
-enum class Finding { kNotText, kControlCharacter, kZeroByte };
-}  // namespace
-
-// The notice's first sentence: what was found at `fault` of `text`, and where.
-static QString FindingSentence(Finding found, QStringView text, qsizetype fault, const TextPosition& at,
+// The notice's first sentence: what was found, and where.
+static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at,
                                const QString& codePage) {
   switch (found) {
     case Finding::kNotText:
       return Text::tr("The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as "
                       "U+FFFD) at character %2 on line %3.")
-          .arg(codePage, Number(at.character), Number(at.line));
+          .arg(codePage, Number(at.column), Number(at.line));
     case Finding::kControlCharacter:
       return Text::tr("The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.")
-          .arg(DescribeCharacter(CodePointAt(text, fault)), Number(at.character), Number(at.line));
+          .arg(DescribeCharacter(character), Number(at.column), Number(at.line));
     case Finding::kZeroByte:
+    case Finding::kNone:
       break;
   }
   return Text::tr("The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 "
                   "on line %2.")
-      .arg(Number(at.character), Number(at.line));
+      .arg(Number(at.column), Number(at.line));
 }
 
 // The notice's second sentence: what may be wrong, with the key in use
@@ -174,71 +244,108 @@ static QString OtherKeySentence(const KeyAtHand& other) {
   return {};
 }
 
-QString DecryptNotice(const DecryptOutcome& outcome) {
-  const CipherTextScan& scan = outcome.scan;
-  if (!scan.lettersOnly()) {
-    const TextPosition at = PositionIn(outcome.boxText, scan.firstOther);
-    //: "Crypt" is the caption of a button, which stays in English in every language.
-    return Text::tr("The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white "
-              "space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a "
-              "signature, added text), so the text above is likely not the text that was enciphered.")
-        .arg(DescribeCharacter(CodePointAt(outcome.boxText, scan.firstOther)), Number(at.character), Number(at.line));
-  }
-  if (scan.letters % 2 != 0) {
-    const TextPosition at = PositionIn(outcome.boxText, scan.lastLetter);
-    return Text::tr("The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter "
-              "was lost or added on the way, and the last one, character %2 on line %3, was left out. From the "
-              "place of the fault on, the text above is likely wrong.")
-        .arg(Number(scan.letters), Number(at.character), Number(at.line));
-  }
+QString NotCipherTextNotice(char32_t found, const DecryptPosition& at) {
+  //: "Crypt" is the caption of a button, which stays in English in every language.
+  return Text::tr("The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white "
+                  "space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a "
+                  "signature, added text), so the text above is likely not the text that was enciphered.")
+      .arg(DescribeCharacter(found), Number(at.column), Number(at.line));
+}
 
-  // The normal path ends here: one pass over the text.
-  const QStringView text = outcome.resultText;
-  const QString& codePage = outcome.key.codePage;
-  qsizetype fault = FirstInvalidCharacter(text);
-  qsizetype faultByte = fault;  // a lower bound: no code page gives more characters than bytes
-  Finding found = Finding::kNotText;
-  if (fault >= 0) {
-    found = text[fault] == QChar::ReplacementCharacter ? Finding::kNotText : Finding::kControlCharacter;
-  } else if (const qsizetype zero = outcome.resultBytes.indexOf('\0'); zero >= 0) {
-    fault = text.size();
-    faultByte = zero;
-    found = Finding::kZeroByte;
-  } else {
-    return {};
-  }
+QString OddLetterCountNotice(qsizetype letters, const DecryptPosition& at) {
+  return Text::tr("The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter "
+                  "was lost or added on the way, and the last one, character %2 on line %3, was left out. From the "
+                  "place of the fault on, the text above is likely wrong.")
+      .arg(Number(letters), Number(at.column), Number(at.line));
+}
 
-  // The tries, each in memory. resultBytes is read before the cipher runs again.
+struct DecryptCheck::State {
+  explicit State(const CommandKey& key)
+      : key(key), otherCodePage(OtherCodePage(key.codePage)), reading(key.codePage), otherReading(otherCodePage) {}
+
+  const CommandKey& key;
+  const QString otherCodePage;
+  Reading reading;       // in the key's code page
+  Reading otherReading;  // the same bytes in the other code page
+  QByteArray firstLetters;  // the cipher text's first 2 * kKeyTryBytes letters, for the key search
+  qsizetype letters = 0;    // fed so far
+};
+
+DecryptCheck::DecryptCheck(const CommandKey& key) : state_(std::make_unique<State>(key)) {}
+
+DecryptCheck::~DecryptCheck() = default;
+
+void DecryptCheck::Feed(QByteArrayView letters, QByteArrayView resultBytes) {
+  State& s = *state_;
+  if (const qsizetype room = 2 * kKeyTryBytes - s.firstLetters.size(); room > 0) {
+    s.firstLetters.append(letters.first(std::min(room, letters.size())));
+  }
+  s.letters += letters.size();
+  s.reading.Feed(resultBytes);
+  s.otherReading.Feed(resultBytes);
+}
+
+QString DecryptCheck::Notice() {
+  State& s = *state_;
+  s.reading.Finish();
+  s.otherReading.Finish();
+  if (s.reading.valid()) return {};
+  const QString& codePage = s.key.codePage;
+  const qsizetype faultByte = s.reading.faultByte();
+
+  // The tries, each in memory, on the cipher text's first letters.
   int validTries = 0;
   const KeyAtHand* validUnder = nullptr;  // null: the other code page
   const bool keyMayBeWrong = faultByte < kKeyTryBytes;
-  const QString otherCodePage = OtherCodePage(codePage);
-  if (const SecretBytes otherKey = KeyInCodePage(outcome.key.key, codePage, otherCodePage); !otherKey.isEmpty()) {
-    const bool valid = otherKey == outcome.key.key
-                           ? IsValidText(outcome.resultBytes, otherCodePage)
-                           : keyMayBeWrong && DecryptsToValidText(otherKey, outcome.cipherInput, otherCodePage);
+  const bool prefix = s.firstLetters.size() < s.letters;
+  if (const SecretBytes otherKey = KeyInCodePage(s.key.key, codePage, s.otherCodePage); !otherKey.isEmpty()) {
+    const bool valid = otherKey == s.key.key
+                           ? s.otherReading.valid()
+                           : keyMayBeWrong && DecryptsToValidText(otherKey, s.firstLetters, prefix, s.otherCodePage);
     if (valid) ++validTries;
   }
   std::optional<KeysAtHand> keys;
   if (keyMayBeWrong) {
-    keys.emplace(outcome.key);
+    keys.emplace(s.key);
     for (const KeyAtHand& other : keys->keys()) {
-      if (DecryptsToValidText(other.key, outcome.cipherInput, codePage)) {
+      if (DecryptsToValidText(other.key, s.firstLetters, prefix, codePage)) {
         ++validTries;
         validUnder = &other;
       }
     }
   }
 
-  const TextPosition at = PositionIn(text, fault);
   // Whole sentences, each translated on its own.
-  QStringList notice{FindingSentence(found, text, fault, at, codePage), DoubtSentence(outcome.key)};
+  QStringList notice{FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage),
+                     DoubtSentence(s.key)};
   if (validTries == 1 && validUnder == nullptr) {
     //: "Ctrl+K" opens the key dialog, where the code page is set.
-    notice << Text::tr("Under the code page %1 this is valid text: set it with Ctrl+K.").arg(otherCodePage);
+    notice << Text::tr("Under the code page %1 this is valid text: set it with Ctrl+K.").arg(s.otherCodePage);
   } else if (validTries == 1) {
     notice << OtherKeySentence(*validUnder);
   }
   notice.removeAll(QString());
   return notice.join(QLatin1Char(' '));
+}
+
+// The position of the UTF-16 code unit at `index` of `text` as a user
+// counts it.
+static DecryptPosition LineAndColumn(QStringView text, qsizetype index) {
+  const QStringView before = text.first(index);
+  const auto lastBreak = std::find_if(before.rbegin(), before.rend(), [](QChar c) { return IsLineBreak(c.unicode()); });
+  const QStringView line = before.last(lastBreak - before.rbegin());
+  const auto pairs = std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLowSurrogate(); });
+  return {PositionIn(text, index).line, line.size() - pairs + 1};
+}
+
+QString DecryptNotice(const DecryptOutcome& outcome) {
+  const CipherTextScan& scan = outcome.scan;
+  if (!scan.lettersOnly()) {
+    return NotCipherTextNotice(CodePointAt(outcome.boxText, scan.firstOther),
+                               LineAndColumn(outcome.boxText, scan.firstOther));
+  }
+  if (scan.letters % 2 != 0) return OddLetterCountNotice(scan.letters, LineAndColumn(outcome.boxText, scan.lastLetter));
+  DecryptCheck check(outcome.key);
+  check.Feed(outcome.cipherInput, outcome.resultBytes);
+  return check.Notice();
 }

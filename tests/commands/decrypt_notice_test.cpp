@@ -7,6 +7,7 @@
 
 #include "cipher/cipher.h"
 #include "commands.h"
+#include "decrypt_notice.h"
 #include "key_source.h"
 #include "settings_sandbox.h"
 #include "cipher_letters.h"
@@ -57,6 +58,8 @@ class DecryptNoticeTest : public QObject {
   void validTextHasNoNotice();
   void wrongResultSaysWhatServes_data();
   void wrongResultSaysWhatServes();
+  void blockByBlockGivesTheWholeTextsNotice_data();
+  void blockByBlockGivesTheWholeTextsNotice();
 
  private:
   SettingsSandbox sandbox_;
@@ -106,13 +109,13 @@ void DecryptNoticeTest::otherCharactersKeepTheResult_data() {
   QTest::newRow("quote marks") << u"> "_qs + Wrapped(letters, 10, u"\u2029> "_qs)
                                << u"“>” (U+003E) at character 1 on line 1"_qs;
   QTest::newRow("quote marks from line 2 on")
-      << letters.left(8) + u"\u2029> "_qs + letters.mid(8) << u"“>” (U+003E) at character 10 on line 2"_qs;
+      << letters.left(8) + u"\u2029> "_qs + letters.mid(8) << u"“>” (U+003E) at character 1 on line 2"_qs;
   QTest::newRow("zero-width space") << letters.left(4) + u"\u200b"_qs + letters.mid(4)
                                     << u"U+200B at character 5 on line 1"_qs;
   QTest::newRow("capitals") << letters.toUpper() << u"at character 1 on line 1"_qs;
   QTest::newRow("a letter beyond p") << letters + u"q"_qs
                                      << u"“q” (U+0071) at character %1 on line 1"_qs.arg(letters.size() + 1);
-  QTest::newRow("a character beyond the BMP") << u"ab\u2029cd😀ef"_qs << u"“😀” (U+1F600) at character 6 on line 2"_qs;
+  QTest::newRow("a character beyond the BMP") << u"ab\u2029cd😀ef"_qs << u"“😀” (U+1F600) at character 3 on line 2"_qs;
 }
 
 // Any character but letters and white space: the cipher gets the whole
@@ -135,7 +138,7 @@ void DecryptNoticeTest::oddLetterCount_data() {
   const QString letters = CipherLetters(plain);
   QTest::newRow("one letter added") << letters + u"a"_qs << QStringList{u"27 letters"_qs, u"character 27 on line 1"_qs};
   QTest::newRow("on the last line of a wrapped text")
-      << Wrapped(letters + u"p"_qs, 10, u"\u2029"_qs) << QStringList{u"27 letters"_qs, u"character 29 on line 3"_qs};
+      << Wrapped(letters + u"p"_qs, 10, u"\u2029"_qs) << QStringList{u"27 letters"_qs, u"character 7 on line 3"_qs};
   QTest::newRow("one letter") << u"a"_qs << QStringList{u"1 letters"_qs, u"character 1 on line 1"_qs};
 }
 
@@ -216,7 +219,7 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
       << QString();
   QTest::newRow("a control character on line 2")
       << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
-      << QByteArray("line one\r\nline two\x07") << QStringList{u"U+0007 at character 18 on line 2"_qs} << QString();
+      << QByteArray("line one\r\nline two\x07") << QStringList{u"U+0007 at character 9 on line 2"_qs} << QString();
 }
 
 // The upper box gets the cipher's result under the key in use, as before;
@@ -248,6 +251,52 @@ void DecryptNoticeTest::wrongResultSaysWhatServes() {
   }
   for (const char* key : {"mysecret", "sesame", "nobody", kDeliveredKey}) {
     QVERIFY2(!result.notice.contains(QLatin1String(key)), qPrintable(result.notice));
+  }
+}
+
+void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice_data() {
+  QTest::addColumn<QByteArray>("settings");
+  QTest::addColumn<QByteArray>("letterKey");
+  QTest::addColumn<QByteArray>("plain");
+  const QByteArray utf8 = QString(u"Grüße aus Köln, 10 €\r\n😀 Ελληνικά"_qs).toUtf8();
+  QTest::newRow("valid text") << QByteArray() << QByteArray(kDeliveredKey) << utf8;
+  QTest::newRow("windows-1252 text under UTF-8") << QByteArray() << QByteArray(kDeliveredKey)
+                                                 << QByteArray("line\r\ntwo caf\xe9 cr\xe8me");
+  QTest::newRow("UTF-8 text under windows-1252")
+      << QByteArray("CodePage=windows-1252\n") << QByteArray(kDeliveredKey) << utf8 + "\x81";
+  QTest::newRow("a character cut at the end") << QByteArray() << QByteArray(kDeliveredKey) << utf8.chopped(1);
+  QTest::newRow("a lone carriage return before a fault")
+      << QByteArray() << QByteArray(kDeliveredKey) << QByteArray("ab\r\r\ncd\rx\x02");
+  QTest::newRow("a zero byte after a line break")
+      << QByteArray() << QByteArray(kDeliveredKey) << QByteArray("one\r\ntwo\r\0three", 14);
+  QTest::newRow("a key at hand") << QByteArray("CipherKey=mysecret\n") << QByteArray(kDeliveredKey)
+                                 << QByteArray("Hello, world.\r\n");
+  QTest::newRow("a fault far into the text") << QByteArray() << QByteArray(kDeliveredKey)
+                                             << QByteArray(9000, 'x') + "\r\n\x01y";
+}
+
+// Fed in blocks of any size, cut wherever they fall (inside a character, between 13 and 10), the
+// check gives the notice that the whole text gets in the window.
+void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice() {
+  QFETCH(QByteArray, settings);
+  QFETCH(QByteArray, letterKey);
+  QFETCH(QByteArray, plain);
+  if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
+  const QByteArray letters = CipherLetters(plain, letterKey.constData()).toLatin1();
+  const CommandResult whole = DecryptLetters(QString::fromLatin1(letters));
+  QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+
+  const CommandKey key = ReadCommandKey();
+  cipher::DecryptText(key.key.c_str(), letters.constData(), static_cast<std::int32_t>(letters.size()));
+  const QByteArray result(cipher::ResultText.data(), qsizetype(cipher::ResultText.size()));
+  for (const qsizetype block : {1, 2, 3, 7, 4096, 100'000}) {
+    DecryptCheck check(key);
+    for (qsizetype at = 0; at < result.size(); at += block) {
+      const qsizetype length = std::min(block, result.size() - at);
+      check.Feed(QByteArrayView(letters).sliced(2 * at, 2 * length), QByteArrayView(result).sliced(at, length));
+    }
+    QCOMPARE(check.Notice(), whole.notice);
+    cipher::WipeKeyMaterial();
   }
 }
 
