@@ -1,5 +1,6 @@
 #include "screen_fit.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,7 +53,12 @@ void KeepInsideScreen(QWidget& window) {
 }
 
 namespace {
-// Watches one window from its showing until it stands framed and placed.
+// How long after its showing a window is kept inside the screen: the window
+// manager frames and places it in that time, by steps whose order varies;
+// after it, a move is the user's.
+constexpr qint64 kPlacingMilliseconds = 1000;
+
+// Watches one window while the window manager places it.
 class ScreenKeeper : public QObject {
  public:
   explicit ScreenKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
@@ -62,14 +68,13 @@ class ScreenKeeper : public QObject {
     if (watched != &window_) return false;
     switch (event->type()) {
       case QEvent::Show:
-        placed_ = false;
+        shown_.start();
         KeepInsideScreen(window_);
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        if (!placed_ && window_.isVisible()) {
+        if (window_.isVisible() && shown_.isValid() && shown_.elapsed() < kPlacingMilliseconds) {
           KeepInsideScreen(window_);
-          placed_ = !OwnFrameOf(window_).isNull();
         }
         break;
       default:
@@ -80,7 +85,7 @@ class ScreenKeeper : public QObject {
 
  private:
   QWidget& window_;
-  bool placed_ = false;
+  QElapsedTimer shown_;
 };
 }  // namespace
 

@@ -26,7 +26,7 @@ QSize LargestClientSize(const QWidget& window);
 // left corner first where the window is larger than the area.
 void KeepInsideScreen(QWidget& window);
 
-// Keeps `window` inside its available area each time it is shown, until the
-// window manager has framed and placed it (the frame is known only then);
-// after that the user may move it where they like. Owned by `window`.
+// Keeps `window` inside its available area each time it is shown, while the
+// window manager frames and places it (the frame is known only then); after
+// that the user may move it where they like. Owned by `window`.
 void KeepInsideScreenWhenShown(QWidget& window);

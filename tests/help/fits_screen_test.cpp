@@ -137,8 +137,8 @@ void FitsScreenTest::windowFitsAndEveryParagraphIsReached() {
   }
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(100);  // the window manager places the frame
-  QVERIFY2(area.contains(window->frameGeometry()),
+  // The window manager frames and places it.
+  QTRY_VERIFY2(area.contains(window->frameGeometry()),
            qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
                           .arg(window->frameGeometry().x())
                           .arg(window->frameGeometry().y())
