@@ -196,12 +196,14 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>Über nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>Ü&amp;ber nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -438,8 +440,9 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Schlüssel und Codepage…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>&amp;Schlüssel und Codepage…</translation>
     </message>
 </context>
 <context>

@@ -196,12 +196,14 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>Acerca de nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>&amp;Acerca de nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -438,8 +440,9 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Clave y página de códigos…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>Cla&amp;ve y página de códigos…</translation>
     </message>
 </context>
 <context>

@@ -196,12 +196,14 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>À propos de nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>À &amp;propos de nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -438,8 +440,9 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Clé et page de code…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>&amp;Clé et page de code…</translation>
     </message>
 </context>
 <context>
