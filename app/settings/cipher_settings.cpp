@@ -15,11 +15,6 @@ struct Text {
 };
 }  // namespace
 
-void UseNibblecryptSettings() {
-  QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
-  QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
-}
-
 namespace {
 
 // The files of the chain as read; each parsed file clears itself when it goes.

@@ -15,10 +15,6 @@
 // but the files themselves are, in full.
 enum class KeyFromFiles { kRead, kNotRead };
 
-// Sets the application name that messages are titled with. Called once at
-// start-up.
-void UseNibblecryptSettings();
-
 // Reads and checks the settings: the code page, and with kRead the key, its
 // file, and kUserFile or kDefaults as its source (kNone with kNotRead). A
 // message never shows the key itself; it names the file and, where one line

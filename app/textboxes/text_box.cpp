@@ -5,13 +5,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "large_blocks.h"
 #include "paragraph_layout.h"
 #include "undo_budget.h"
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
-  // Before the box holds any text.
-  MapLargeBlocksApart();
   // Set up as the toolkit sets up its own document for the box.
   auto* document = new QTextDocument(this);
   auto* layout = new ParagraphLayout(document);

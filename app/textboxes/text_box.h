@@ -2,8 +2,9 @@
 // and wrapping as usual, that stays quick with paragraphs of millions of
 // characters (see paragraph_layout.h), that copies its selection as the
 // plain characters it holds, whose undo history stays within a budget (see
-// undo_budget.h), and whose large blocks of text, layout and history give
-// their memory back once freed (see large_blocks.h).
+// undo_budget.h). Its large blocks of text, layout and history give their
+// memory back once freed where start-up maps such blocks apart (see
+// large_blocks.h).
 #pragma once
 
 #include <QPlainTextEdit>

@@ -16,8 +16,6 @@
 #include "ui_form1.h"
 #include "undo_budget.h"
 
-TForm1* Form1 = nullptr;
-
 static constexpr QRect kDesignedOuterBounds(206, 109, 435, 300);
 
 // Every character of a cipher text, the lower box's result.

@@ -32,9 +32,6 @@ class TForm1 : public QWidget {
   void Button2Click();
 };
 
-// The window of this run, set by start-up; owned by main.
-extern TForm1* Form1;
-
 // Shows `form` with its outer bounds (frame included) at the designed place
 // and size, 206, 109, 435 x 300.
 void ShowAtDesignedBounds(TForm1& form);

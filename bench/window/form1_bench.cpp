@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "cipher/cipher.h"
-#include "cipher_settings.h"
 #include "form1.h"
+#include "large_blocks.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -514,8 +514,9 @@ std::vector<Ratio> Ratios() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program's start-up does, before any box holds text.
+  MapLargeBlocksApart();
   QApplication application(argc, argv);
-  UseNibblecryptSettings();
 
   // The delivered defaults of the source tree, an empty user folder and a
   // state folder of its own, and a session bus that reaches no keyring: the

@@ -16,7 +16,6 @@ class SettingsSandbox {
  public:
   // The system-wide folder starts out as the source tree's delivered defaults.
   SettingsSandbox() {
-    UseNibblecryptSettings();
     QVERIFY(user_.isValid() && emptySystem_.isValid() && ownSystem_.isValid());
     qputenv("XDG_CONFIG_HOME", user_.path().toUtf8());
     UseDeliveredDefaults(true);

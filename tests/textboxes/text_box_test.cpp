@@ -1,16 +1,10 @@
-// The text box: copying hands over the plain characters as they stand, and
-// its large blocks are mapped apart from the heap.
+// The text box: copying hands over the plain characters as they stand.
 #include "text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
-#include <cstdlib>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 class TextBoxTest : public QObject {
   Q_OBJECT
@@ -18,7 +12,6 @@ class TextBoxTest : public QObject {
  private slots:
   void copiesThePlainCharacters_data();
   void copiesThePlainCharacters();
-  void mapsLargeBlocksApart();
 };
 
 void TextBoxTest::copiesThePlainCharacters_data() {
@@ -51,23 +44,6 @@ void TextBoxTest::copiesThePlainCharacters() {
   QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
   QCOMPARE(data->text(), copied);
   QCOMPARE(box.toPlainText().size(), text.size());  // the box is left as it was
-}
-
-// Once a box exists, a block of a megabyte is mapped on its own, and so
-// gives its memory back when freed, even after a larger mapped block was
-// freed: by itself, the C library would have raised its threshold above it.
-void TextBoxTest::mapsLargeBlocksApart() {
-#if defined(__SANITIZE_ADDRESS__)
-  QSKIP("AddressSanitizer has an allocator of its own");
-#elif !defined(__GLIBC__)
-  QSKIP("the placing of blocks is the GNU C library's");
-#else
-  TextBox box;
-  { const QByteArray larger(8 << 20, 'x'); }
-  const size_t mappedBefore = mallinfo2().hblkhd;
-  const QByteArray block(1 << 20, 'x');
-  QVERIFY2(mallinfo2().hblkhd >= mappedBefore + block.size(), "the block came from the heap");
-#endif
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "form1.h"
+#include "large_blocks.h"
 #include "settings_sandbox.h"
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
@@ -27,6 +28,8 @@ class MemoryEstimateTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The heap as the program's start-up sets it, for the real command's figure.
+  void initTestCase() { MapLargeBlocksApart(); }
   void memAvailable_data();
   void memAvailable();
   void thisMachineReportsFreeMemory();

@@ -1,0 +1,37 @@
+// The heap's placing of large blocks, as start-up sets it for the whole run.
+#include "large_blocks.h"
+
+#include <QTest>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+class LargeBlocksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mapsLargeBlocksApart();
+};
+
+// Once set, a block of a megabyte is mapped on its own, and so gives its
+// memory back when freed, even after a larger mapped block was freed: by
+// itself, the C library would have raised its threshold above it.
+void LargeBlocksTest::mapsLargeBlocksApart() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer has an allocator of its own");
+#elif !defined(__GLIBC__)
+  QSKIP("the placing of blocks is the GNU C library's");
+#else
+  MapLargeBlocksApart();
+  MapLargeBlocksApart();  // idempotent
+  { const QByteArray larger(8 << 20, 'x'); }
+  const size_t mappedBefore = mallinfo2().hblkhd;
+  const QByteArray block(1 << 20, 'x');
+  QVERIFY2(mallinfo2().hblkhd >= mappedBefore + block.size(), "the block came from the heap");
+#endif
+}
+
+QTEST_GUILESS_MAIN(LargeBlocksTest)
+#include "large_blocks_test.moc"
