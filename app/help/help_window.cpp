@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
   scroll_->setFocus();
   FitToScreen();
-  KeepInsideScreenWhenShown(*this);
+  KeepInsideScreenWhilePlaced(*this);
 }
 
 void HelpWindow::FitToScreen() {
@@ -106,4 +106,5 @@ void HelpWindow::FitToScreen() {
 void HelpWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setMaximumHeight(LargestClientSize(*this).height());
+  KeepInsideScreen(*this);
 }

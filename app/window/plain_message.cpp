@@ -22,7 +22,7 @@ PlainMessageBox::PlainMessageBox(Icon icon, const QString& title, const QString&
     setInformativeText(informativeText);
     if (auto* label = findChild<QLabel*>(kInformativeLabel)) label->setTextFormat(Qt::PlainText);
   }
-  KeepInsideScreenWhenShown(*this);
+  KeepInsideScreenWhilePlaced(*this);
 }
 
 void PlainMessageBox::showEvent(QShowEvent* event) {
@@ -80,8 +80,14 @@ void PlainMessageBox::FitIntoScreen() {
       const int height = qMin(besidesHeight + texts->heightForWidth(textsWidth), largest.height());
       fittedSize_ = QSize(width, height);
       setFixedSize(fittedSize_);
+      // Centred again over the parent, as the dialog was at its first size.
+      if (const QWidget* parent = parentWidget()) {
+        const QRect over = parent->window()->frameGeometry();
+        move(over.center() - QPoint(width / 2, height / 2));
+      }
     }
   }
+  KeepInsideScreen(*this);
 }
 
 void ShowPlainWarning(QWidget* parent, const QString& title, const QString& text, const QString& informativeText) {

@@ -68,12 +68,17 @@ class ScreenKeeper : public QObject {
     if (watched != &window_) return false;
     switch (event->type()) {
       case QEvent::Show:
+        // Placed by its own showEvent, which follows: a dialog's centres it
+        // over its parent, unless it has been moved before.
         shown_.start();
-        KeepInsideScreen(window_);
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        if (window_.isVisible() && shown_.isValid() && shown_.elapsed() < kPlacingMilliseconds) {
+        // Only once framed: while the window manager frames a window, Qt
+        // reports passing positions (the client's place inside the new
+        // frame) that are not the window's.
+        if (window_.isVisible() && shown_.isValid() && shown_.elapsed() < kPlacingMilliseconds &&
+            !OwnFrameOf(window_).isNull()) {
           KeepInsideScreen(window_);
         }
         break;
@@ -89,4 +94,4 @@ class ScreenKeeper : public QObject {
 };
 }  // namespace
 
-void KeepInsideScreenWhenShown(QWidget& window) { new ScreenKeeper(window); }
+void KeepInsideScreenWhilePlaced(QWidget& window) { new ScreenKeeper(window); }

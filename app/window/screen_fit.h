@@ -28,5 +28,7 @@ void KeepInsideScreen(QWidget& window);
 
 // Keeps `window` inside its available area each time it is shown, while the
 // window manager frames and places it (the frame is known only then); after
-// that the user may move it where they like. Owned by `window`.
-void KeepInsideScreenWhenShown(QWidget& window);
+// that the user may move it where they like. The window itself calls
+// KeepInsideScreen in its showEvent, once it has placed itself. Owned by
+// `window`.
+void KeepInsideScreenWhilePlaced(QWidget& window);
