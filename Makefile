@@ -1,10 +1,14 @@
 # Aliases over CMake's presets (CMakePresets.json) and Debian's package tools;
-# each target installs what it needs first (scripts/install-deps, from the
-# Build-Depends of debian/control).
+# each target installs what it needs first (scripts/install-deps: the
+# Build-Depends of debian/control, the Depends of debian/tests/control and
+# scripts/test-packages).
 #   make run     builds the program alone and opens the window, with the
 #                delivered settings of this tree
 #   make test    the test suite, then again under ASan and UBSan, then each
-#                fuzz target briefly, then the Debian package through lintian
+#                fuzz target briefly, then the Debian package (which runs the
+#                tests that need no desktop as it builds) through lintian,
+#                then the desktop session's tests against it installed
+#                (autopkgtest)
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (default 60)
 #   make bench   the benchmarks (Release build)
 #   make package the Debian package, in build-package/
@@ -19,7 +23,7 @@ export CTEST_PARALLEL_LEVEL := $(JOBS)
 # debian/rules read it from the environment.
 export NIBBLECRYPT_WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: deps build run test test-plain test-sanitized test-fuzz test-package fuzz bench package clean
+.PHONY: deps build run test test-plain test-sanitized test-fuzz test-package test-installed fuzz bench package clean
 
 deps:
 	@scripts/install-deps
@@ -35,7 +39,7 @@ run:
 	cmake --workflow --preset run
 	XDG_CONFIG_DIRS="$(CURDIR)/data/xdg:$${XDG_CONFIG_DIRS:-/etc/xdg}" build-run/app/nibblecrypt
 
-test: test-plain test-sanitized test-fuzz test-package
+test: test-plain test-sanitized test-fuzz test-package test-installed
 
 test-plain: deps
 	cmake --workflow --preset plain
@@ -64,17 +68,30 @@ bench: deps
 	  QT_QPA_PLATFORM=offscreen build-bench/bench/$$bench || status=1; \
 	done; exit $$status
 
-# Built by Debian's tools from a copy of the tree (build trees and git's
-# folder left out), so that the tree stays clean; the .deb lands beside it.
-package: deps
+# A copy of the tree without its build trees and git's folder, into $(1).
+copy_tree = mkdir -p $(1) && tar -c --exclude='./build*' --exclude=./.git --exclude='./obj-*' . | tar -x -C $(1)
+
+# Built by Debian's tools from a copy of the tree, so that the tree stays
+# clean; the .deb lands beside it. Only Build-Depends are needed.
+package:
+	@scripts/install-deps package
 	rm -rf $(PACKAGE_DIR)
-	mkdir -p $(PACKAGE_DIR)/nibblecrypt
-	tar -c --exclude='./build*' --exclude=./.git --exclude='./obj-*' . | tar -x -C $(PACKAGE_DIR)/nibblecrypt
+	$(call copy_tree,$(PACKAGE_DIR)/nibblecrypt)
 	cd $(PACKAGE_DIR)/nibblecrypt && dpkg-buildpackage -us -uc -b -j$(JOBS)
 	@ls $(PACKAGE_DIR)/nibblecrypt_*.deb
 
 test-package: package
 	tests/package_test.sh $(PACKAGE_DIR)/nibblecrypt_*.deb
+
+# debian/tests/control's tests on the built package, on this machine
+# (autopkgtest's null testbed): it installs the package and the tests'
+# Depends here, as root, and builds the tests from a fresh copy of the tree.
+# Its log and summary land in $(PACKAGE_DIR)/autopkgtest/.
+test-installed: deps test-package
+	rm -rf $(PACKAGE_DIR)/source $(PACKAGE_DIR)/autopkgtest
+	$(call copy_tree,$(PACKAGE_DIR)/source)
+	$(if $(filter 0,$(shell id -u)),,sudo) autopkgtest --env=DEB_BUILD_OPTIONS=parallel=$(JOBS) \
+	  --output-dir $(PACKAGE_DIR)/autopkgtest $(PACKAGE_DIR)/nibblecrypt_*.deb $(PACKAGE_DIR)/source -- null
 
 clean:
 	rm -rf build build-run build-sanitize build-bench build-fuzz $(PACKAGE_DIR)
