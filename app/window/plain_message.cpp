@@ -1,5 +1,6 @@
 #include "plain_message.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -30,14 +31,26 @@ void PlainMessageBox::showEvent(QShowEvent* event) {
   FitIntoScreen();
 }
 
+// QMessageBox sizes itself again at every layout request (the moving of its
+// labels into the scroll area makes some), by labels it expects in its own
+// layout: once the texts scroll, the box keeps the size found for them.
+bool PlainMessageBox::event(QEvent* event) {
+  if (scroll_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+  return QMessageBox::event(event);
+}
+
+// And at a change of font or style.
 void PlainMessageBox::changeEvent(QEvent* event) {
   QMessageBox::changeEvent(event);
-  // QMessageBox sizes itself again at a change of font or style, by labels
-  // it expects in its own layout; the texts stay wrapped in the size found.
-  if (scroll_ && fittedSize_.isValid() && size() != fittedSize_) {
-    for (auto* label : scroll_->widget()->findChildren<QLabel*>()) label->setWordWrap(true);
-    setFixedSize(fittedSize_);
+  KeepFittedSize();
+}
+
+void PlainMessageBox::KeepFittedSize() {
+  if (!scroll_ || !fittedSize_.isValid()) return;
+  for (auto* label : scroll_->widget()->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) label->setWordWrap(true);
   }
+  if (size() != fittedSize_) setFixedSize(fittedSize_);
 }
 
 void PlainMessageBox::FitIntoScreen() {

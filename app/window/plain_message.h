@@ -27,11 +27,14 @@ class PlainMessageBox : public QMessageBox {
   QScrollArea* TextScroll() const { return scroll_; }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void FitIntoScreen();
+  // Gives the box its fitted size again, after QMessageBox sized it anew.
+  void KeepFittedSize();
 
   QScrollArea* scroll_ = nullptr;
   QSize fittedSize_;
