@@ -21,7 +21,9 @@ static void Start(KeystreamContext& keystream, const char* key) {
   keystream.key_state = 0;
   keystream.start = 0;  // Sum and Carry are 0 at the start
   keystream.bytes_done = 0;
+  keystream.group_bytes = paths::LaneGroupBytes();
   keystream.tables_built = false;
+  keystream.records_built = false;
 }
 
 // The byte-by-byte path's schedule at the keystream's position. Sum 0 with
@@ -102,10 +104,21 @@ void EncryptBlockByTable(EncryptContext& context, const char* data, std::size_t 
   keystream.bytes_done += length;
 }
 
+void EncryptBlockByLanes(EncryptContext& context, const char* data, std::size_t length, char* letters) {
+  KeystreamContext& keystream = context.keystream;
+  EnsureTables(keystream);
+  if (!keystream.records_built) {
+    paths::BuildRecords(keystream);
+    keystream.records_built = true;
+  }
+  paths::EncipherByLanes(keystream, data, length, letters);
+  keystream.bytes_done += length;
+}
+
 void EncryptBlock(EncryptContext& context, const char* data, std::size_t length, char* letters) {
   const KeystreamContext& keystream = context.keystream;
   if (keystream.tables_built || keystream.bytes_done + length >= kEncryptByTableFromBytes) {
-    EncryptBlockByTable(context, data, length, letters);
+    EncryptBlockByLanes(context, data, length, letters);
   } else {
     EncryptBlockByteByByte(context, data, length, letters);
   }

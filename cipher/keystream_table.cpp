@@ -51,28 +51,54 @@ static constexpr std::uint64_t kPowers23 = Lanes(kA2, kA3);
 // no address arithmetic on the chain that runs from byte to byte. Three loads
 // in one cycle at the same place within their lines cost about 6 cycles more
 // here than three at different places, hence the padding between the arrays.
-// About 6.5 KB, in every context that takes this path.
+// About 10.5 KB with the lanes path's records, in every context.
 
 void BuildTables(KeystreamContext& keystream) {
   KeyStateTables& tables = keystream.tables;
+  // Step k of all 256 states at once, in loops over the states that the
+  // compiler runs in vector lanes: half the time of one state after another,
+  // which matters to short texts.
+  alignas(32) std::uint16_t word[256];                    // w(k)
+  alignas(32) std::uint16_t new_words[256];               // XOR of A*w(k) + 1 so far
+  alignas(32) std::uint16_t sum_offset[kWordCount][256];  // h(k)
   for (unsigned s = 0; s < 256; ++s) {
-    std::uint32_t sum_offset[kWordCount];  // h(k)
-    std::uint32_t word = 0;                // w(k)
-    std::uint32_t previous = 0;            // w(k-1)
-    std::uint32_t new_word = 0;            // A*w(k-1) + 1
-    std::uint32_t new_words = 0;
-    for (int k = 0; k < kWordCount; ++k) {
-      const std::uint32_t key_word = (keystream.key[2 * k] ^ s) << 8 | (keystream.key[2 * k + 1] ^ s);
-      word = k == 0 ? key_word : (new_word ^ key_word);
-      sum_offset[k] = (k == 0 ? kB * word : kA * sum_offset[k - 1] + kB * word + k * kA + kB * previous) & 0xFFFF;
-      new_word = (kA * word + 1) & 0xFFFF;
-      new_words ^= new_word;
-      previous = word;
+    const std::uint32_t key_word = (std::uint32_t{keystream.key[0]} << 8 | keystream.key[1]) ^ (s * 0x0101);
+    word[s] = static_cast<std::uint16_t>(key_word);
+    sum_offset[0][s] = static_cast<std::uint16_t>(kB * key_word);
+    new_words[s] = static_cast<std::uint16_t>(kA * key_word + 1);
+  }
+  for (int k = 1; k < kWordCount; ++k) {
+    const std::uint32_t key_word = std::uint32_t{keystream.key[2 * k]} << 8 | keystream.key[2 * k + 1];
+    for (unsigned s = 0; s < 256; ++s) {
+      const std::uint32_t previous = word[s];
+      const std::uint32_t next = static_cast<std::uint16_t>((kA * previous + 1) ^ key_word ^ (s * 0x0101));
+      word[s] = static_cast<std::uint16_t>(next);
+      sum_offset[k][s] = static_cast<std::uint16_t>(kA * sum_offset[k - 1][s] + kB * next + k * kA + kB * previous);
+      new_words[s] ^= static_cast<std::uint16_t>(kA * next + 1);
     }
-    tables.offsets01[s] = Lanes(sum_offset[0], sum_offset[1]);
-    tables.offsets23[s] = Lanes(sum_offset[2], sum_offset[3]);
-    tables.offset4_new_words_state[s] = Lanes(sum_offset[4], ((new_words >> 8) ^ new_words ^ s) & 0xFF);
-    tables.next_start[s] = static_cast<std::uint16_t>(kA * sum_offset[4] + kB * word);
+  }
+  for (unsigned s = 0; s < 256; ++s) {
+    tables.offsets01[s] = Lanes(sum_offset[0][s], sum_offset[1][s]);
+    tables.offsets23[s] = Lanes(sum_offset[2][s], sum_offset[3][s]);
+    tables.offset4_new_words_state[s] = Lanes(sum_offset[4][s], ((new_words[s] >> 8) ^ new_words[s] ^ s) & 0xFF);
+    tables.next_start[s] = static_cast<std::uint16_t>(kA * sum_offset[4][s] + kB * word[s]);
+  }
+}
+
+void BuildRecords(KeystreamContext& keystream) {
+  KeyStateTables& tables = keystream.tables;
+  for (unsigned s = 0; s < 256; ++s) {
+    std::uint16_t* record = tables.records[s];
+    record[0] = static_cast<std::uint16_t>(tables.offsets01[s]);
+    record[1] = static_cast<std::uint16_t>(tables.offsets01[s] >> 32);
+    record[2] = static_cast<std::uint16_t>(tables.offsets23[s]);
+    record[3] = static_cast<std::uint16_t>(tables.offsets23[s] >> 32);
+    record[4] = static_cast<std::uint16_t>(tables.offset4_new_words_state[s]);
+    // The step outputs' word parts, folded, join the fold of the sums
+    // unchanged (a fold is linear in XOR); the state comes out again here.
+    record[5] = static_cast<std::uint16_t>((tables.offset4_new_words_state[s] >> 32) ^ s);
+    record[6] = tables.next_start[s];
+    record[7] = 0;
   }
 }
 

@@ -20,21 +20,38 @@ std::string ResultText = [] {
 using EncryptPath = void (*)(EncryptContext&, const char*, std::size_t, char*);
 using DecryptPath = std::size_t (*)(DecryptContext&, const char*, std::size_t, char*);
 
+// Results are built from blocks that pass through a buffer small enough to
+// stay in the first-level cache, so that each result byte is written once to
+// memory: assigning a long result first (as zeros) and then overwriting it
+// would write it twice.
+static constexpr std::size_t kBufferBytes = 8192;
+
 static void EncryptWith(EncryptPath encrypt, const char* key, const char* data, std::int32_t length) {
   const std::size_t count = letters::PlainBytesOf(length);
-  ResultText.assign(2 * count, '\0');  // keeps the reserved room
+  ResultText.clear();
+  ResultText.reserve(2 * count);  // keeps the reserved room, or makes the room at once
   EncryptContext context;
   StartEncrypt(context, key);
-  encrypt(context, data, count, ResultText.data());
+  alignas(64) char buffer[kBufferBytes];
+  for (std::size_t at = 0; at < count; at += kBufferBytes / 2) {
+    const std::size_t block = count - at < kBufferBytes / 2 ? count - at : kBufferBytes / 2;
+    encrypt(context, data + at, block, buffer);
+    ResultText.append(buffer, 2 * block);
+  }
   WipeContext(context);
 }
 
 static void DecryptWith(DecryptPath decrypt, const char* key, const char* data, std::int32_t length) {
   const std::size_t pairs = letters::PairsOf(length);
-  ResultText.assign(pairs, '\0');
+  ResultText.clear();
+  ResultText.reserve(pairs);
   DecryptContext context;
   StartDecrypt(context, key);
-  decrypt(context, data, 2 * pairs, ResultText.data());
+  alignas(64) char buffer[kBufferBytes];
+  for (std::size_t at = 0; at < pairs; at += kBufferBytes) {
+    const std::size_t block = pairs - at < kBufferBytes ? pairs - at : kBufferBytes;
+    ResultText.append(buffer, decrypt(context, data + 2 * at, 2 * block, buffer));
+  }
   WipeContext(context);
 }
 
@@ -48,6 +65,10 @@ void DecryptText(const char* key, const char* data, std::int32_t length) {
 
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length) {
   EncryptWith(EncryptBlockByTable, key, data, length);
+}
+
+void EncryptTextByLanes(const char* key, const char* data, std::int32_t length) {
+  EncryptWith(EncryptBlockByLanes, key, data, length);
 }
 
 void DecryptTextByTable(const char* key, const char* data, std::int32_t length) {

@@ -28,7 +28,13 @@ void DecipherByteByByte(CipherState& schedule, const char* pairs, std::size_t co
 // The table path from keystream.key_state and keystream.start, which it
 // moves on; keystream.tables must hold the tables of keystream.key.
 void BuildTables(KeystreamContext& keystream);
+// keystream.tables.records, from the other tables (built before).
+void BuildRecords(KeystreamContext& keystream);
 void EncipherByTable(KeystreamContext& keystream, const char* data, std::size_t count, char* letters);
+// Encryption on the lanes path (keystream_lanes.cpp), from the same tables,
+// in groups of keystream.group_bytes (16, 8, or 0 for none) as far as they go.
+std::uint8_t LaneGroupBytes();  // the largest this processor runs
+void EncipherByLanes(KeystreamContext& keystream, const char* data, std::size_t count, char* letters);
 void DecipherByTable(KeystreamContext& keystream, const char* pairs, std::size_t count, std::uint8_t& high,
                      std::uint8_t& low, char* bytes);
 

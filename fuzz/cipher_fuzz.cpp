@@ -1,10 +1,13 @@
 // libFuzzer target for the cipher. The input is a key length (first byte,
 // taken modulo 13), that many key bytes, and the data. Checked for any input:
-// both paths give the same bytes; encryption gives two letters a..p per byte
-// and decrypts back; decryption of any bytes gives length / 2 bytes; a change
-// at one place of a plain text never changes the pairs before it.
+// every path gives the same bytes, in one call or through contexts in blocks;
+// encryption gives two letters a..p per byte and decrypts back; decryption of
+// any bytes gives length / 2 bytes; a change at one place of a plain text
+// never changes the pairs before it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "cipher/cipher.h"
@@ -36,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   for (const char c : letters) Check(c >= 'a' && c <= 'p');
   Check(Apply(cipher::EncryptTextByteByByte, key, data) == letters);
   Check(Apply(cipher::EncryptTextByTable, key, data) == letters);
+  Check(Apply(cipher::EncryptTextByLanes, key, data) == letters);
   Check(Apply(cipher::DecryptText, key, letters) == data);
   Check(Apply(cipher::DecryptTextByTable, key, letters) == data);
 
@@ -44,6 +48,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   Check(plain.size() == data.size() / 2);
   Check(Apply(cipher::DecryptTextByteByByte, key, data) == plain);
   Check(Apply(cipher::DecryptTextByTable, key, data) == plain);
+
+  // The same through contexts, in blocks whose sizes the data picks (0 to
+  // 31 bytes, each block's size from the byte before it), on every path.
+  {
+    auto encrypt = std::make_unique<cipher::EncryptContext>();
+    auto decrypt = std::make_unique<cipher::DecryptContext>();
+    cipher::StartEncrypt(*encrypt, key.c_str());
+    cipher::StartDecrypt(*decrypt, key.c_str());
+    std::string blocks(2 * data.size(), '\0');
+    std::string decrypted(data.size() / 2 + 1, '\0');
+    std::size_t written = 0;
+    for (std::size_t at = 0, turn = 0; at < data.size(); ++turn) {
+      const std::size_t size = std::min<std::size_t>(static_cast<std::uint8_t>(data[at]) % 32, data.size() - at);
+      switch (turn % 3) {
+        case 0:
+          cipher::EncryptBlock(*encrypt, data.data() + at, size, blocks.data() + 2 * at);
+          written += cipher::DecryptBlock(*decrypt, data.data() + at, size, decrypted.data() + written);
+          break;
+        case 1:
+          cipher::EncryptBlockByteByByte(*encrypt, data.data() + at, size, blocks.data() + 2 * at);
+          written += cipher::DecryptBlockByteByByte(*decrypt, data.data() + at, size, decrypted.data() + written);
+          break;
+        default:
+          cipher::EncryptBlockByLanes(*encrypt, data.data() + at, size, blocks.data() + 2 * at);
+          written += cipher::DecryptBlockByTable(*decrypt, data.data() + at, size, decrypted.data() + written);
+      }
+      at += size;
+      if (size == 0) {  // a block of nothing, then one byte so that the split moves on
+        cipher::EncryptBlock(*encrypt, data.data() + at, 1, blocks.data() + 2 * at);
+        written += cipher::DecryptBlock(*decrypt, data.data() + at, 1, decrypted.data() + written);
+        ++at;
+      }
+    }
+    cipher::WipeContext(*encrypt);
+    cipher::WipeContext(*decrypt);
+    Check(blocks == letters);
+    Check(written == plain.size() && decrypted.compare(0, written, plain) == 0);
+  }
 
   // One changed byte, at a place the input picks.
   if (!data.empty()) {

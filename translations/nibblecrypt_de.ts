@@ -113,65 +113,101 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
-        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
-        <translation>Das untere Feld enthält %1 bei Zeichen %2 in Zeile %3, also weder einen Buchstaben von a bis p noch Leerraum: Das ist kein Geheimtext, wie Crypt ihn schreibt, oder er wurde unterwegs verändert (Anführungszeichen, eine Signatur, hinzugefügter Text), daher ist der Text oben wahrscheinlich nicht der verschlüsselte Text.</translation>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
-        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
-        <translation>Das untere Feld enthält %1 Buchstaben, eine ungerade Zahl, während Geheimtext zwei für jedes Byte hat: Unterwegs ging ein Buchstabe verloren oder kam hinzu, und der letzte, Zeichen %2 in Zeile %3, wurde weggelassen. Ab der Stelle des Fehlers ist der Text oben wahrscheinlich falsch.</translation>
+        <source>The decrypted text looks wrong at %1: it holds the control character %2.</source>
+        <translation>Der entschlüsselte Text sieht bei %1 falsch aus: Er enthält das Steuerzeichen %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält bei Zeichen %2 in Zeile %3 Bytes, die in der Codepage %1 kein Text sind (als U+FFFD angezeigt).</translation>
+        <source>The decrypted text looks wrong at %1: a zero byte ends it there.</source>
+        <translation>Der entschlüsselte Text sieht bei %1 falsch aus: Dort beendet ihn ein Null-Byte.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält das Steuerzeichen %1 bei Zeichen %2 in Zeile %3.</translation>
+        <source>The key set for this session may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Vielleicht ist der für diese Sitzung festgelegte Schlüssel der falsche, oder %1 die falsche Codepage.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
-        <translation>Der entschlüsselte Text sieht falsch aus: Er enthält ein Null-Byte (dort endet der angezeigte Text) bei Zeichen %1 in Zeile %2.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Vielleicht ist der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel der falsche, oder %1 die falsche Codepage.</translation>
     </message>
     <message>
-        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Vielleicht ist der für diese Sitzung festgelegte Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.</source>
+        <translation>Vielleicht ist CipherKey in Ihrer Einstellungsdatei %1 der falsche Schlüssel, oder %2 die falsche Codepage.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Vielleicht ist der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code page.</source>
+        <translation>Vielleicht ist der gemeinsame Schlüssel der mitgelieferten Standarddatei %1 der falsche, oder %2 die falsche Codepage.</translation>
     </message>
     <message>
-        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Vielleicht ist CipherKey in Ihrer Einstellungsdatei %1 nicht der Schlüssel, mit dem der Text verschlüsselt wurde, die Codepage %2 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>The key may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Vielleicht ist der Schlüssel der falsche, oder %1 die falsche Codepage.</translation>
     </message>
     <message>
-        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Vielleicht ist der gemeinsame Schlüssel der mitgelieferten Standarddatei %1 nicht der, mit dem der Text verschlüsselt wurde, die Codepage %2 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>Under the key remembered in the desktop&apos;s keyring it is valid text.</source>
+        <translation>Mit dem im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel ist es gültiger Text.</translation>
     </message>
     <message>
-        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Vielleicht ist der Schlüssel nicht der, mit dem der Text verschlüsselt wurde, die Codepage %1 nicht die, in der er geschrieben wurde, oder der Geheimtext wurde unterwegs beschädigt.</translation>
+        <source>Under CipherKey in your settings file %1 it is valid text.</source>
+        <translation>Mit CipherKey in Ihrer Einstellungsdatei %1 ist es gültiger Text.</translation>
     </message>
     <message>
-        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Unter dem im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+        <source>Under the shared key of the delivered defaults file %1 it is valid text.</source>
+        <translation>Mit dem gemeinsamen Schlüssel der mitgelieferten Standarddatei %1 ist es gültiger Text.</translation>
     </message>
     <message>
-        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Unter CipherKey in Ihrer Einstellungsdatei %1 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
+        <source>The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The text above is likely not the text that was enciphered.</source>
+        <translation>Das untere Feld enthält den Großbuchstaben %1 bei %2: Geheimtext wird in Kleinbuchstaben a bis p geschrieben. Der Text oben ist wahrscheinlich nicht der Text, der verschlüsselt wurde.</translation>
     </message>
     <message>
-        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Unter dem gemeinsamen Schlüssel der mitgelieferten Standarddatei %1 ist dies gültiger Text: „Schlüssel und Codepage“ (Strg+K) zeigt, welchen Schlüssel die Befehle verwenden, und legt einen anderen fest.</translation>
-    </message>
-    <message>
-        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Set the code page UTF-8 with Ctrl+K.</source>
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
-        <translation>Unter der Codepage %1 ist dies gültiger Text: Legen Sie sie mit Strg+K fest.</translation>
+        <translation>Der entschlüsselte Text sieht aus wie UTF-8, in der Codepage %1 angezeigt: Seine Bytes sind gültiges UTF-8 mit Zeichen aus mehreren Bytes. Stellen Sie mit Strg+K die Codepage UTF-8 ein.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 it is valid text.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>In der Codepage %1 ist es gültiger Text.</translation>
+    </message>
+    <message>
+        <source>Set that code page with Ctrl+K.</source>
+        <translation>Stellen Sie diese Codepage mit Strg+K ein.</translation>
+    </message>
+    <message>
+        <source>The text before it is valid, and a wrong key would spoil it from the first byte: the cipher text was likely damaged on the way.</source>
+        <translation>Der Text davor ist gültig, und ein falscher Schlüssel würde ihn ab dem ersten Byte verderben: Der Geheimtext wurde wahrscheinlich unterwegs beschädigt.</translation>
+    </message>
+    <message>
+        <source>Ask for the cipher text again.</source>
+        <translation>Bitten Sie erneut um den Geheimtext.</translation>
+    </message>
+    <message>
+        <source>The text is too short to tell which key or code page it needs.</source>
+        <translation>Der Text ist zu kurz, um zu sagen, welchen Schlüssel oder welche Codepage er braucht.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as Crypt writes it, or it was changed on the way.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>Das untere Feld enthält bei %2 %1, weder ein Buchstabe a bis p noch Leerraum. Das ist kein Geheimtext, wie Crypt ihn schreibt, oder er wurde unterwegs verändert.</translation>
+    </message>
+    <message>
+        <source>The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>Das untere Feld enthält eine ungerade Zahl von Buchstaben, %1, während Geheimtext zwei für jedes Byte hat. Unterwegs ging ein Buchstabe verloren oder kam hinzu; der letzte, bei %2, wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Choose it in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Wählen Sie ihn in Schlüssel und Codepage (Strg+K).</translation>
+    </message>
+    <message>
+        <source>Check both in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Prüfen Sie beides in Schlüssel und Codepage (Strg+K).</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
+        <translation>Der entschlüsselte Text sieht bei %1 falsch aus: Die Bytes dort sind in der Codepage %2 kein Text.</translation>
     </message>
 </context>
 <context>

@@ -113,65 +113,101 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
-        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
-        <translation>El cuadro inferior contiene %1 en el carácter %2 de la línea %3, que no es ni una letra de la a a la p ni un espacio en blanco: no es texto cifrado tal como lo escribe Crypt, o se ha modificado por el camino (comillas, una firma, texto añadido), así que el texto de arriba probablemente no es el que se cifró.</translation>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
     </message>
     <message>
-        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
-        <translation>El cuadro inferior contiene %1 letras, un número impar, mientras que el texto cifrado tiene dos por cada byte: se ha perdido o añadido una letra por el camino, y la última, en el carácter %2 de la línea %3, se ha omitido. A partir del lugar del fallo, el texto de arriba probablemente es incorrecto.</translation>
+        <source>The decrypted text looks wrong at %1: it holds the control character %2.</source>
+        <translation>El texto descifrado parece incorrecto en la %1: contiene el carácter de control %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
-        <translation>El texto descifrado parece incorrecto: contiene bytes que no son texto en la página de códigos %1 (mostrados como U+FFFD) en el carácter %2 de la línea %3.</translation>
+        <source>The decrypted text looks wrong at %1: a zero byte ends it there.</source>
+        <translation>El texto descifrado parece incorrecto en la %1: un byte nulo lo termina ahí.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
-        <translation>El texto descifrado parece incorrecto: contiene el carácter de control %1 en el carácter %2 de la línea %3.</translation>
+        <source>The key set for this session may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Puede que la clave establecida para esta sesión no sea la correcta, o que %1 no sea la página de códigos correcta.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
-        <translation>El texto descifrado parece incorrecto: contiene un byte nulo (donde termina el texto mostrado) en el carácter %1 de la línea %2.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Puede que la clave recordada en el depósito de claves del escritorio no sea la correcta, o que %1 no sea la página de códigos correcta.</translation>
     </message>
     <message>
-        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Puede que la clave establecida para esta sesión no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.</source>
+        <translation>Puede que CipherKey en su archivo de configuración %1 no sea la clave correcta, o que %2 no sea la página de códigos correcta.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Puede que la clave recordada en el depósito de claves del escritorio no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code page.</source>
+        <translation>Puede que la clave compartida del archivo de valores predeterminados incluido %1 no sea la correcta, o que %2 no sea la página de códigos correcta.</translation>
     </message>
     <message>
-        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Puede que CipherKey en su archivo de configuración %1 no sea la clave que se usó para cifrar el texto, que la página de códigos %2 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>The key may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Puede que la clave no sea la correcta, o que %1 no sea la página de códigos correcta.</translation>
     </message>
     <message>
-        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Puede que la clave compartida del archivo de valores predeterminados incluido %1 no sea la que se usó para cifrar el texto, que la página de códigos %2 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>Under the key remembered in the desktop&apos;s keyring it is valid text.</source>
+        <translation>Con la clave recordada en el depósito de claves del escritorio es un texto válido.</translation>
     </message>
     <message>
-        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>Puede que la clave no sea la que se usó para cifrar el texto, que la página de códigos %1 no sea aquella en la que se escribió, o que el texto cifrado se haya dañado por el camino.</translation>
+        <source>Under CipherKey in your settings file %1 it is valid text.</source>
+        <translation>Con CipherKey en su archivo de configuración %1 es un texto válido.</translation>
     </message>
     <message>
-        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Con la clave recordada en el depósito de claves del escritorio es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+        <source>Under the shared key of the delivered defaults file %1 it is valid text.</source>
+        <translation>Con la clave compartida del archivo de valores predeterminados incluido %1 es un texto válido.</translation>
     </message>
     <message>
-        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Con CipherKey en su archivo de configuración %1 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
+        <source>The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The text above is likely not the text that was enciphered.</source>
+        <translation>El cuadro inferior contiene la letra mayúscula %1 en la %2: el texto cifrado se escribe en letras minúsculas de la a a la p. El texto de arriba probablemente no es el que se cifró.</translation>
     </message>
     <message>
-        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Con la clave compartida del archivo de valores predeterminados incluido %1 es un texto válido: «Clave y página de códigos» (Ctrl+K) muestra qué clave usan los comandos y establece otra.</translation>
-    </message>
-    <message>
-        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Set the code page UTF-8 with Ctrl+K.</source>
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
-        <translation>Con la página de códigos %1 es un texto válido: establézcala con Ctrl+K.</translation>
+        <translation>El texto descifrado parece UTF-8 mostrado en la página de códigos %1: sus bytes son UTF-8 válido con caracteres de varios bytes. Establezca la página de códigos UTF-8 con Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 it is valid text.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>En la página de códigos %1 es un texto válido.</translation>
+    </message>
+    <message>
+        <source>Set that code page with Ctrl+K.</source>
+        <translation>Establezca esa página de códigos con Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>The text before it is valid, and a wrong key would spoil it from the first byte: the cipher text was likely damaged on the way.</source>
+        <translation>El texto anterior es válido, y una clave incorrecta lo estropearía desde el primer byte: el texto cifrado probablemente se dañó por el camino.</translation>
+    </message>
+    <message>
+        <source>Ask for the cipher text again.</source>
+        <translation>Pida de nuevo el texto cifrado.</translation>
+    </message>
+    <message>
+        <source>The text is too short to tell which key or code page it needs.</source>
+        <translation>El texto es demasiado corto para saber qué clave o qué página de códigos necesita.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as Crypt writes it, or it was changed on the way.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>El cuadro inferior contiene %1 en la %2, que no es ni una letra de la a a la p ni un espacio en blanco. No es texto cifrado tal como lo escribe Crypt, o se modificó por el camino.</translation>
+    </message>
+    <message>
+        <source>The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>El cuadro inferior contiene un número impar de letras, %1, mientras que el texto cifrado tiene dos por cada byte. Se perdió o añadió una letra por el camino; la última, en la %2, se omitió.</translation>
+    </message>
+    <message>
+        <source>Choose it in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Elíjala en Clave y página de códigos (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>Check both in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Compruebe ambas en Clave y página de códigos (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
+        <translation>El texto descifrado parece incorrecto en la %1: los bytes de ahí no son texto en la página de códigos %2.</translation>
     </message>
 </context>
 <context>

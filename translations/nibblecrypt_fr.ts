@@ -113,65 +113,101 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>DecryptNotice</name>
     <message>
-        <source>The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a signature, added text), so the text above is likely not the text that was enciphered.</source>
-        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
-        <translation>La zone du bas contient %1 au caractère %2 de la ligne %3, qui n’est ni une lettre de a à p ni un espace&#xa0;: ce n’est pas un texte chiffré tel que Crypt l’écrit, ou il a été modifié en route (guillemets, signature, texte ajouté), si bien que le texte du haut n’est probablement pas celui qui a été chiffré.</translation>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
-        <source>The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter was lost or added on the way, and the last one, character %2 on line %3, was left out. From the place of the fault on, the text above is likely wrong.</source>
-        <translation>La zone du bas contient %1 lettres, un nombre impair, alors qu’un texte chiffré en a deux pour chaque octet&#xa0;: une lettre a été perdue ou ajoutée en route, et la dernière, au caractère %2 de la ligne %3, a été ignorée. À partir de l’endroit de l’erreur, le texte du haut est probablement faux.</translation>
+        <source>The decrypted text looks wrong at %1: it holds the control character %2.</source>
+        <translation>Le texte déchiffré semble faux à la %1&#xa0;: il contient le caractère de contrôle %2.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as U+FFFD) at character %2 on line %3.</source>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient des octets qui ne sont pas du texte dans la page de code %1 (affichés comme U+FFFD) au caractère %2 de la ligne %3.</translation>
+        <source>The decrypted text looks wrong at %1: a zero byte ends it there.</source>
+        <translation>Le texte déchiffré semble faux à la %1&#xa0;: un octet nul l’arrête là.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.</source>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient le caractère de contrôle %1 au caractère %2 de la ligne %3.</translation>
+        <source>The key set for this session may be the wrong one, or %1 the wrong code page.</source>
+        <translation>La clé définie pour cette session n’est peut-être pas la bonne, ou %1 pas la bonne page de code.</translation>
     </message>
     <message>
-        <source>The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 on line %2.</source>
-        <translation>Le texte déchiffré semble faux&#xa0;: il contient un octet nul (là où s’arrête le texte affiché) au caractère %1 de la ligne %2.</translation>
+        <source>The key remembered in the desktop&apos;s keyring may be the wrong one, or %1 the wrong code page.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau n’est peut-être pas la bonne, ou %1 pas la bonne page de code.</translation>
     </message>
     <message>
-        <source>The key set for this session may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>La clé définie pour cette session n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.</source>
+        <translation>CipherKey dans votre fichier de paramètres %1 n’est peut-être pas la bonne clé, ou %2 pas la bonne page de code.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code page.</source>
+        <translation>La clé partagée du fichier de valeurs par défaut livré %1 n’est peut-être pas la bonne, ou %2 pas la bonne page de code.</translation>
     </message>
     <message>
-        <source>CipherKey in your settings file %1 may not be the key the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>CipherKey dans votre fichier de paramètres %1 n’est peut-être pas la clé avec laquelle le texte a été chiffré, la page de code %2 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>The key may be the wrong one, or %1 the wrong code page.</source>
+        <translation>La clé n’est peut-être pas la bonne, ou %1 pas la bonne page de code.</translation>
     </message>
     <message>
-        <source>The shared key of the delivered defaults file %1 may not be the one the text was enciphered under, the code page %2 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>La clé partagée du fichier de valeurs par défaut livré %1 n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %2 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>Under the key remembered in the desktop&apos;s keyring it is valid text.</source>
+        <translation>Avec la clé mémorisée dans le trousseau de clés du bureau, c’est un texte valide.</translation>
     </message>
     <message>
-        <source>The key may not be the one the text was enciphered under, the code page %1 not the one it was written in, or the cipher text was damaged on the way.</source>
-        <translation>La clé n’est peut-être pas celle avec laquelle le texte a été chiffré, la page de code %1 pas celle dans laquelle il a été écrit, ou le texte chiffré a été abîmé en route.</translation>
+        <source>Under CipherKey in your settings file %1 it is valid text.</source>
+        <translation>Avec CipherKey dans votre fichier de paramètres %1, c’est un texte valide.</translation>
     </message>
     <message>
-        <source>Under the key remembered in the desktop&apos;s keyring this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Avec la clé mémorisée dans le trousseau de clés du bureau, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+        <source>Under the shared key of the delivered defaults file %1 it is valid text.</source>
+        <translation>Avec la clé partagée du fichier de valeurs par défaut livré %1, c’est un texte valide.</translation>
     </message>
     <message>
-        <source>Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Avec CipherKey dans votre fichier de paramètres %1, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
+        <source>The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The text above is likely not the text that was enciphered.</source>
+        <translation>La zone du bas contient la lettre majuscule %1 à la %2&#xa0;: un texte chiffré s’écrit en lettres minuscules a à p. Le texte du haut n’est probablement pas celui qui a été chiffré.</translation>
     </message>
     <message>
-        <source>Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page (Ctrl+K) shows which key the commands use and sets another.</source>
-        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
-        <translation>Avec la clé partagée du fichier de valeurs par défaut livré %1, c’est un texte valide&#xa0;: «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) montre quelle clé les commandes utilisent et en définit une autre.</translation>
-    </message>
-    <message>
-        <source>Under the code page %1 this is valid text: set it with Ctrl+K.</source>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Set the code page UTF-8 with Ctrl+K.</source>
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
-        <translation>Avec la page de code %1, c’est un texte valide&#xa0;: choisissez-la avec Ctrl+K.</translation>
+        <translation>Le texte déchiffré ressemble à de l’UTF-8 affiché dans la page de code %1&#xa0;: ses octets sont de l’UTF-8 valide avec des caractères de plusieurs octets. Choisissez la page de code UTF-8 avec Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>Under the code page %1 it is valid text.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
+        <translation>Dans la page de code %1, c’est un texte valide.</translation>
+    </message>
+    <message>
+        <source>Set that code page with Ctrl+K.</source>
+        <translation>Choisissez cette page de code avec Ctrl+K.</translation>
+    </message>
+    <message>
+        <source>The text before it is valid, and a wrong key would spoil it from the first byte: the cipher text was likely damaged on the way.</source>
+        <translation>Le texte qui précède est valide, et une mauvaise clé le gâcherait dès le premier octet&#xa0;: le texte chiffré a probablement été abîmé en route.</translation>
+    </message>
+    <message>
+        <source>Ask for the cipher text again.</source>
+        <translation>Redemandez le texte chiffré.</translation>
+    </message>
+    <message>
+        <source>The text is too short to tell which key or code page it needs.</source>
+        <translation>Le texte est trop court pour savoir quelle clé ou page de code il lui faut.</translation>
+    </message>
+    <message>
+        <source>The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as Crypt writes it, or it was changed on the way.</source>
+        <extracomment>&quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
+        <translation>La zone du bas contient %1 à la %2, qui n’est ni une lettre de a à p ni un blanc. Ce n’est pas un texte chiffré tel que l’écrit Crypt, ou il a été modifié en route.</translation>
+    </message>
+    <message>
+        <source>The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>La zone du bas contient un nombre impair de lettres, %1, alors qu’un texte chiffré en a deux pour chaque octet. Une lettre a été perdue ou ajoutée en route&#xa0;; la dernière, à la %2, a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Choose it in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Choisissez-la dans Clé et page de code (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>Check both in Key and Code Page (Ctrl+K).</source>
+        <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog.</extracomment>
+        <translation>Vérifiez les deux dans Clé et page de code (Ctrl+K).</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
+        <translation>Le texte déchiffré semble faux à la %1 : ses octets n’y forment pas de texte dans la page de code %2.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,64 @@ QByteArray LinkTargetAt(int folder, const char* name) {
   return QByteArray(target, length);
 }
 
+// Looks at the level `part` of the open folder `at`, made first where it is
+// missing and `missing` says so, into `status`. Where nothing stands there to
+// enter, sets `opening`'s outcome and returns false; `above` is the path of
+// the level above, at fault where `at` cannot be searched.
+static bool FindLevel(int at, const QByteArray& part, MissingFolders missing, const QByteArray& above,
+                      FolderOpening& opening, struct stat& status) {
+  int found = fstatat(at, part.constData(), &status, 0);
+  int error = found == 0 ? 0 : errno;
+  struct stat link {};
+  const bool linkToNothing = error == ENOENT && fstatat(at, part.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0;
+  if (error == ENOENT && !linkToNothing && missing == MissingFolders::kMake) {
+    if (mkdirat(at, part.constData(), 0700) != 0 && errno != EEXIST) {
+      opening.outcome = FolderOpening::Outcome::kCannotMake;
+      opening.error = errno;
+      return false;
+    }
+    found = fstatat(at, part.constData(), &status, 0);
+    error = found == 0 ? 0 : errno;
+  }
+  if (found == 0) return true;
+  if (linkToNothing) {
+    opening.outcome = FolderOpening::Outcome::kLinkToNothing;
+    opening.linkTarget = LinkTargetAt(at, part.constData());
+  } else if (error == ENOENT) {
+    opening.outcome = FolderOpening::Outcome::kMissing;
+  } else if (error == ENOTDIR) {
+    opening.outcome = FolderOpening::Outcome::kFileOnTheWay;
+  } else {
+    opening.outcome = FolderOpening::Outcome::kCannotEnter;
+    opening.error = error;
+    if (error == EACCES) opening.level = above;
+  }
+  return false;
+}
+
+// Opens the level `part` of the open folder `at`, which `status` shows, and
+// which must also be readable by the real user where `listed`. Where it
+// cannot, sets `opening`'s outcome and returns no descriptor.
+static Descriptor EnterLevel(int at, const QByteArray& part, const struct stat& status, bool listed,
+                             FolderOpening& opening) {
+  if (!S_ISDIR(status.st_mode)) {
+    opening.outcome = FolderOpening::Outcome::kNotAFolder;
+    opening.mode = status.st_mode;
+    return {};
+  }
+  if (listed && faccessat(at, part.constData(), R_OK | X_OK, 0) != 0) {
+    opening.outcome = FolderOpening::Outcome::kCannotList;
+    opening.error = errno;
+    return {};
+  }
+  Descriptor next(openat(at, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!next.isOpen()) {
+    opening.outcome = FolderOpening::Outcome::kCannotEnter;
+    opening.error = errno;
+  }
+  return next;
+}
+
 FolderOpening OpenFolderByLevels(QByteArrayView path, MissingFolders missing, int listedLevels) {
   FolderOpening opening;
   const bool absolute = path.startsWith('/');
@@ -166,56 +224,9 @@ FolderOpening OpenFolderByLevels(QByteArrayView path, MissingFolders missing, in
     const QByteArray above = opening.level;
     opening.level = absolute || i > 0 ? JoinPath(opening.level, part) : part;
     struct stat status {};
-    int found = fstatat(current.get(), part.constData(), &status, 0);
-    int error = found == 0 ? 0 : errno;
-    struct stat link {};
-    const bool linkToNothing =
-        error == ENOENT && fstatat(current.get(), part.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0;
-    if (error == ENOENT && !linkToNothing && missing == MissingFolders::kMake) {
-      if (mkdirat(current.get(), part.constData(), 0700) != 0 && errno != EEXIST) {
-        opening.outcome = FolderOpening::Outcome::kCannotMake;
-        opening.error = errno;
-        return opening;
-      }
-      found = fstatat(current.get(), part.constData(), &status, 0);
-      error = found == 0 ? 0 : errno;
-    }
-    if (found != 0) {
-      if (linkToNothing) {
-        opening.outcome = FolderOpening::Outcome::kLinkToNothing;
-        opening.linkTarget = LinkTargetAt(current.get(), part.constData());
-        return opening;
-      }
-      if (error == ENOENT) {
-        opening.outcome = FolderOpening::Outcome::kMissing;
-        return opening;
-      }
-      if (error == ENOTDIR) {
-        opening.outcome = FolderOpening::Outcome::kFileOnTheWay;
-        return opening;
-      }
-      // The level above is the one that cannot be searched.
-      opening.outcome = FolderOpening::Outcome::kCannotEnter;
-      opening.error = error;
-      if (error == EACCES) opening.level = above;
-      return opening;
-    }
-    if (!S_ISDIR(status.st_mode)) {
-      opening.outcome = FolderOpening::Outcome::kNotAFolder;
-      opening.mode = status.st_mode;
-      return opening;
-    }
-    if (i >= parts.size() - listedLevels && faccessat(current.get(), part.constData(), R_OK | X_OK, 0) != 0) {
-      opening.outcome = FolderOpening::Outcome::kCannotList;
-      opening.error = errno;
-      return opening;
-    }
-    Descriptor next(openat(current.get(), part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!next.isOpen()) {
-      opening.outcome = FolderOpening::Outcome::kCannotEnter;
-      opening.error = errno;
-      return opening;
-    }
+    if (!FindLevel(current.get(), part, missing, above, opening, status)) return opening;
+    Descriptor next = EnterLevel(current.get(), part, status, i >= parts.size() - listedLevels, opening);
+    if (!next.isOpen()) return opening;
     current = std::move(next);
   }
   opening.outcome = FolderOpening::Outcome::kOpened;

@@ -5,8 +5,12 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "cipher/cipher.h"
 #include "key_rules.h"
@@ -24,12 +28,9 @@ struct Text {
 
 static QString Number(qsizetype n) { return QLocale().toString(n); }
 
-// A text decrypted under a wrong key holds a character that is not valid
-// text about once in eight bytes, so a key whose first this many bytes are
-// valid text is the one the text was enciphered under: a later fault comes
-// from the code page or from damage. Other keys are tried only when the
-// first fault lies within that many bytes, and on the cipher text's first
-// twice as many letters.
+// The bytes each key at hand is tried on: the result of the cipher text's
+// first twice as many letters, which the check keeps (a wrong key shows
+// within a few bytes; more would only cost time).
 static constexpr qsizetype kKeyTryBytes = 4096;
 
 static bool IsInvalidCharacter(char16_t code) {
@@ -78,8 +79,9 @@ class Reading {
     finished_ = true;
     // Every usable code page writes 10 as one byte of its own (see
     // CodePageProblem): what comes before it is the cut character, if any.
+    // (Qt's UTF-8 decoder may take the 10 into the U+FFFD it puts for them.)
     QString rest = decoder_.decode(QByteArrayView("\n", 1));
-    rest.chop(1);
+    if (rest.endsWith(QLatin1Char('\n'))) rest.chop(1);
     Read(rest);
     if (carriageReturn_ && valid()) ++at_.column;
     carriageReturn_ = false;
@@ -136,107 +138,262 @@ class Reading {
 // Whether `bytes` are valid text in `codePage`. With `prefix`, the bytes are
 // the start of a longer text, so a character whose bytes go on past the end
 // is no fault.
-static bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix = false) {
+// Whether `bytes` are valid text in `codePage`. With `prefix`, the bytes are
+// the start of a longer text, so a character whose bytes go on past the end
+// is no fault.
+static bool IsValidText(QByteArrayView bytes, const QString& codePage, bool prefix) {
   Reading reading(codePage);
   reading.Feed(bytes);
   if (!prefix) reading.Finish();
   return reading.valid();
 }
 
+// ---- The evidence a hint needs ----
+//
+// Under a wrong key the cipher gives bytes that are as good as random (each
+// plain byte feeds the key, so the fault spreads from the first byte on). A
+// hint's test is passed by a share of random byte strings that can be worked
+// out from the test itself: the chance that `length` random bytes are valid
+// text in a code page and hold at most as many bytes outside plain ASCII
+// text as the tried result holds. A hint names a key or code page only when
+// that chance, summed over every candidate tried, stays below this.
+static constexpr double kFalseHintChance = 1e-4;
+// The bytes a chance is worked out on: the start of the result, which is
+// where a wrong key shows first. Passing on more bytes is rarer still, so
+// the chance of the start bounds the chance of the whole.
+static constexpr qsizetype kEvidenceBytes = 256;
+
+// Plain ASCII text: the printable characters, tab and the line breaks.
+static bool IsAsciiText(unsigned char byte) {
+  return (byte >= 0x20 && byte < 0x7F) || byte == 9 || byte == 10 || byte == 13;
+}
+
+static qsizetype BytesBeyondAsciiText(QByteArrayView bytes) {
+  return std::count_if(bytes.begin(), bytes.end(), [](char c) { return !IsAsciiText(static_cast<unsigned char>(c)); });
+}
+
+namespace {
+// How random bytes fare in one code page's test of valid text.
+struct CodePageModel {
+  enum class Kind { kUtf8, kSingleByte, kOther };
+  Kind kind = Kind::kOther;
+  // kSingleByte: which byte values are valid text on their own.
+  std::array<bool, 256> valid{};
+};
+}  // namespace
+
+static CodePageModel ModelOf(const QString& codePage) {
+  CodePageModel model;
+  if (QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8) {
+    model.kind = CodePageModel::Kind::kUtf8;
+    return model;
+  }
+  // A single-byte code page decodes every byte to one character of its own;
+  // one that joins bytes into characters gives fewer for all 256 in a row.
+  QByteArray all(256, '\0');
+  for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
+  QStringDecoder decoder(codePage.toUtf8().constData(), QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(all);
+  if (!decoder.isValid() || text.size() != 256) return model;
+  model.kind = CodePageModel::Kind::kSingleByte;
+  for (int byte = 0; byte < 256; ++byte) {
+    const char16_t code = text[byte].unicode();
+    model.valid[byte] = byte != 0 && !QChar::isSurrogate(code) && !IsInvalidCharacter(code);
+  }
+  return model;
+}
+
+// ln C(n, j)
+static double LogChoose(qsizetype n, qsizetype j) {
+  return std::lgamma(double(n) + 1) - std::lgamma(double(j) + 1) - std::lgamma(double(n - j) + 1);
+}
+
+// The chance that `n` random bytes, each in ASCII text with the chance
+// `ascii` and otherwise passing with the chance `beyond`, pass with at most
+// `most` beyond ASCII text.
+static double BinomialChance(qsizetype n, qsizetype most, double ascii, double beyond) {
+  double sum = 0;
+  for (qsizetype j = 0; j <= std::min(most, n); ++j) {
+    if (beyond == 0 && j > 0) break;
+    sum += std::exp(LogChoose(n, j) + double(n - j) * std::log(ascii) + (j > 0 ? double(j) * std::log(beyond) : 0.0));
+  }
+  return std::min(sum, 1.0);
+}
+
+// The chance that `n` random bytes are the start of valid UTF-8 text, each
+// byte also passing `alsoValid` where given, with at most `most` bytes
+// beyond ASCII. Worked out exactly over the states of a UTF-8 reader.
+static double Utf8Chance(qsizetype n, qsizetype most, const std::array<bool, 256>* alsoValid) {
+  // The states: at a character's start, or the continuation bytes still due
+  // and the range the next one must lie in.
+  enum State { kStart, kAfterC2, kOne, kTwo, kTwoE0, kTwoED, kThree, kThreeF0, kThreeF4, kStates };
+  struct Step {
+    State from;
+    int low, high;  // the byte values, inclusive
+    State to;
+  };
+  static constexpr Step kSteps[] = {
+      {kStart, 0x00, 0x7F, kStart},   {kStart, 0xC2, 0xC2, kAfterC2}, {kStart, 0xC3, 0xDF, kOne},
+      {kStart, 0xE0, 0xE0, kTwoE0},   {kStart, 0xE1, 0xEC, kTwo},     {kStart, 0xED, 0xED, kTwoED},
+      {kStart, 0xEE, 0xEF, kTwo},     {kStart, 0xF0, 0xF0, kThreeF0}, {kStart, 0xF1, 0xF3, kThree},
+      {kStart, 0xF4, 0xF4, kThreeF4}, {kAfterC2, 0xA0, 0xBF, kStart},  // U+0080..U+009F are control characters
+      {kOne, 0x80, 0xBF, kStart},     {kTwo, 0x80, 0xBF, kOne},       {kTwoE0, 0xA0, 0xBF, kOne},
+      {kTwoED, 0x80, 0x9F, kOne},     {kThree, 0x80, 0xBF, kTwo},     {kThreeF0, 0x90, 0xBF, kTwo},
+      {kThreeF4, 0x80, 0x8F, kTwo},
+  };
+  // The share of byte values that each step takes, apart for ASCII text.
+  struct Share {
+    double ascii = 0, beyond = 0;
+  };
+  std::array<Share, std::size(kSteps)> shares{};
+  for (std::size_t s = 0; s < std::size(kSteps); ++s) {
+    for (int byte = kSteps[s].low; byte <= kSteps[s].high; ++byte) {
+      if (alsoValid && !(*alsoValid)[byte]) continue;
+      if (IsAsciiText(static_cast<unsigned char>(byte))) {
+        shares[s].ascii += 1.0 / 256;
+      } else if (byte >= 0x80) {
+        shares[s].beyond += 1.0 / 256;
+      }  // control characters and the zero byte fail
+    }
+  }
+  const qsizetype columns = std::min(most, n) + 1;
+  // chance[state * columns + j]: j bytes beyond ASCII so far.
+  std::vector<double> chance(kStates * columns, 0.0), next(kStates * columns);
+  chance[kStart * columns] = 1.0;
+  for (qsizetype i = 0; i < n; ++i) {
+    std::fill(next.begin(), next.end(), 0.0);
+    for (std::size_t s = 0; s < std::size(kSteps); ++s) {
+      const double* from = &chance[kSteps[s].from * columns];
+      double* to = &next[kSteps[s].to * columns];
+      for (qsizetype j = 0; j < columns; ++j) {
+        to[j] += from[j] * shares[s].ascii;
+        if (j + 1 < columns) to[j + 1] += from[j] * shares[s].beyond;
+      }
+    }
+    chance.swap(next);
+  }
+  return std::min(std::accumulate(chance.begin(), chance.end(), 0.0), 1.0);
+}
+
+// The chance that random bytes pass as `bytes` did: valid text in `model`'s
+// code page (and in `alsoValid`'s, a single-byte one, where given), with at
+// most as many bytes beyond ASCII text as `bytes` hold.
+static double ChanceOfPassing(const CodePageModel& model, QByteArrayView bytes,
+                              const CodePageModel* alsoValid = nullptr) {
+  bytes = bytes.first(std::min(bytes.size(), kEvidenceBytes));
+  const qsizetype most = BytesBeyondAsciiText(bytes);
+  const std::array<bool, 256>* mask =
+      alsoValid && alsoValid->kind == CodePageModel::Kind::kSingleByte ? &alsoValid->valid : nullptr;
+  if (model.kind == CodePageModel::Kind::kUtf8) return Utf8Chance(bytes.size(), most, mask);
+  int ascii = 0, beyond = 0;
+  for (int byte = 0; byte < 256; ++byte) {
+    // Of a code page that joins bytes, nothing is known but that text is
+    // mostly ASCII: every byte beyond ASCII text counts as passing.
+    const bool valid =
+        (model.kind != CodePageModel::Kind::kSingleByte || model.valid[byte]) && (!mask || (*mask)[byte]);
+    if (!valid) continue;
+    ++(IsAsciiText(static_cast<unsigned char>(byte)) ? ascii : beyond);
+  }
+  return BinomialChance(bytes.size(), most, ascii / 256.0, beyond / 256.0);
+}
+
+// ---- The tries ----
+
+// Whether `codePage` names UTF-8.
+static bool IsUtf8(const QString& codePage) {
+  return QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
+}
+
 // The code page that cipher text most often comes from when it is not
-// `codePage`: windows-1252, or UTF-8 when that is `codePage`.
+// `codePage`: UTF-8, a Linux desktop's, or windows-1252 when that is `codePage`.
 static QString OtherCodePage(const QString& codePage) {
-  const bool windows1252 = codePage.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0 ||
-                           codePage.compare(QLatin1String("cp1252"), Qt::CaseInsensitive) == 0;
-  return windows1252 ? QString::fromLatin1(kDefaultCodePage) : QStringLiteral("windows-1252");
+  return IsUtf8(codePage) ? QStringLiteral("windows-1252") : QString::fromLatin1(kDefaultCodePage);
 }
 
-// Whether the cipher text whose first letters are `letters` (all of it, or
-// `prefix` the start of a longer one) decrypts under `key` to valid text in
-// `codePage`.
-static bool DecryptsToValidText(const SecretBytes& key, QByteArrayView letters, bool prefix, const QString& codePage) {
-  cipher::DecryptText(key.c_str(), letters.data(), static_cast<std::int32_t>(letters.size()));
-  return IsValidText(cipher::ResultText, codePage, prefix);
+// The start of what `letters`, the cipher text's first letters, decrypt to
+// under `key`. The context is the caller's alone, so the cipher's shared
+// state and ResultText stay as the command left them.
+static QByteArray DecryptStart(const SecretBytes& key, QByteArrayView letters) {
+  cipher::DecryptContext context;
+  cipher::StartDecrypt(context, key.c_str());
+  QByteArray bytes(letters.size() / 2 + 1, '\0');
+  bytes.resize(qsizetype(cipher::DecryptBlock(context, letters.data(), std::size_t(letters.size()), bytes.data())));
+  cipher::WipeContext(context);
+  return bytes;
 }
 
-// The key `key` (bytes in `from`) as the same characters in `to`, as the key
-// dialog makes it when only the code page changes; empty when it cannot be.
-static SecretBytes KeyInCodePage(const SecretBytes& key, const QString& from, const QString& to) {
-  QStringDecoder decoder(from.toUtf8().constData(), QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(key.view());
+// The key `key` (bytes in `from`) as the key dialog applies it when only the
+// code page changes to `to`: a settings file's CipherKey is read again as the
+// same characters in `to`; the session's and the keyring's key keep their
+// bytes. Empty when the key cannot be had in `to`.
+static SecretBytes KeyAfterCodePage(const CommandKey& key, const QString& to) {
+  if (key.source != KeySource::kUserFile && key.source != KeySource::kDefaults)
+    return SecretBytes::CopyOf(key.key.view());
+  QStringDecoder decoder(key.codePage.toUtf8().constData(), QStringDecoder::Flag::Stateless);
+  QString text = decoder.decode(key.key.view());
   KeyCheck check;
   if (!decoder.hasError()) check = CheckKey(text, to);
   ClearSecretText(text);
   return check.problem == KeyProblem::kNone ? std::move(check.bytes) : SecretBytes();
 }
 
+// ---- The sentences ----
+
+// "line 3, column 4"
+static QString PositionText(const DecryptPosition& at) {
+  return Text::tr("line %1, column %2").arg(Number(at.line), Number(at.column));
+}
+
 // The notice's first sentence: what was found, and where.
-static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at,
-                               const QString& codePage) {
+static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at, const QString& codePage) {
   switch (found) {
     case Finding::kNotText:
-      return Text::tr("The decrypted text looks wrong: it holds bytes that are not text in the code page %1 (shown as "
-                      "U+FFFD) at character %2 on line %3.")
-          .arg(codePage, Number(at.column), Number(at.line));
+      return Text::tr("The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.")
+          .arg(PositionText(at), codePage);
     case Finding::kControlCharacter:
-      return Text::tr("The decrypted text looks wrong: it holds the control character %1 at character %2 on line %3.")
-          .arg(DescribeCharacter(character), Number(at.column), Number(at.line));
+      return Text::tr("The decrypted text looks wrong at %1: it holds the control character %2.")
+          .arg(PositionText(at), DescribeCharacter(character));
     case Finding::kZeroByte:
     case Finding::kNone:
       break;
   }
-  return Text::tr("The decrypted text looks wrong: it holds a zero byte (where the text shown ends) at character %1 "
-                  "on line %2.")
-      .arg(Number(at.column), Number(at.line));
+  return Text::tr("The decrypted text looks wrong at %1: a zero byte ends it there.").arg(PositionText(at));
 }
 
-// The notice's second sentence: what may be wrong, with the key in use
-// named by where it comes from, never shown.
+// The cause when nothing else tells: the key in use, named by where it comes
+// from and never shown, or the code page.
 static QString DoubtSentence(const CommandKey& key) {
   switch (key.source) {
     case KeySource::kSession:
-      return Text::tr("The key set for this session may not be the one the text was enciphered under, the code page "
-                      "%1 not the one it was written in, or the cipher text was damaged on the way.")
+      return Text::tr("The key set for this session may be the wrong one, or %1 the wrong code page.")
           .arg(key.codePage);
     case KeySource::kKeyring:
-      return Text::tr("The key remembered in the desktop's keyring may not be the one the text was enciphered under, "
-                      "the code page %1 not the one it was written in, or the cipher text was damaged on the way.")
+      return Text::tr("The key remembered in the desktop's keyring may be the wrong one, or %1 the wrong code page.")
           .arg(key.codePage);
     case KeySource::kUserFile:
-      return Text::tr("CipherKey in your settings file %1 may not be the key the text was enciphered under, the code "
-                      "page %2 not the one it was written in, or the cipher text was damaged on the way.")
+      return Text::tr("CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.")
           .arg(key.keyFile, key.codePage);
     case KeySource::kDefaults:
-      return Text::tr("The shared key of the delivered defaults file %1 may not be the one the text was enciphered "
-                      "under, the code page %2 not the one it was written in, or the cipher text was damaged on the "
-                      "way.")
+      return Text::tr(
+                 "The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code "
+                 "page.")
           .arg(key.keyFile, key.codePage);
     case KeySource::kNone:
       break;
   }
-  return Text::tr("The key may not be the one the text was enciphered under, the code page %1 not the one it was "
-                  "written in, or the cipher text was damaged on the way.")
-      .arg(key.codePage);
+  return Text::tr("The key may be the wrong one, or %1 the wrong code page.").arg(key.codePage);
 }
 
-// The notice's last sentence when `other`, a key at hand, gives valid text:
-// it names the key by where it comes from, never shows it.
+// The cause when `other`, a key at hand, gives valid text with evidence: it
+// names the key by where it comes from, never shows it.
 static QString OtherKeySentence(const KeyAtHand& other) {
   switch (other.source) {
     case KeySource::kKeyring:
-      //: "Key and Code Page" names the menu entry that opens the key dialog.
-      return Text::tr("Under the key remembered in the desktop's keyring this is valid text: Key and Code Page "
-                      "(Ctrl+K) shows which key the commands use and sets another.");
+      return Text::tr("Under the key remembered in the desktop's keyring it is valid text.");
     case KeySource::kUserFile:
-      //: "Key and Code Page" names the menu entry that opens the key dialog.
-      return Text::tr("Under CipherKey in your settings file %1 this is valid text: Key and Code Page (Ctrl+K) shows "
-                      "which key the commands use and sets another.")
-          .arg(other.file);
+      return Text::tr("Under CipherKey in your settings file %1 it is valid text.").arg(other.file);
     case KeySource::kDefaults:
-      //: "Key and Code Page" names the menu entry that opens the key dialog.
-      return Text::tr("Under the shared key of the delivered defaults file %1 this is valid text: Key and Code Page "
-                      "(Ctrl+K) shows which key the commands use and sets another.")
-          .arg(other.file);
+      return Text::tr("Under the shared key of the delivered defaults file %1 it is valid text.").arg(other.file);
     case KeySource::kSession:  // not a key at hand: the session's key, if any, is the one used
     case KeySource::kNone:
       break;
@@ -245,18 +402,24 @@ static QString OtherKeySentence(const KeyAtHand& other) {
 }
 
 QString NotCipherTextNotice(char32_t found, const DecryptPosition& at) {
+  if (found >= U'A' && found <= U'P') {
+    return Text::tr(
+               "The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters "
+               "a to p. The text above is likely not the text that was enciphered.")
+        .arg(DescribeCharacter(found), PositionText(at));
+  }
   //: "Crypt" is the caption of a button, which stays in English in every language.
-  return Text::tr("The lower box holds %1 at character %2 on line %3, which is neither a letter a to p nor white "
-                  "space: this is not cipher text as Crypt writes it, or it was changed on the way (quote marks, a "
-                  "signature, added text), so the text above is likely not the text that was enciphered.")
-      .arg(DescribeCharacter(found), Number(at.column), Number(at.line));
+  return Text::tr(
+             "The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher "
+             "text as Crypt writes it, or it was changed on the way.")
+      .arg(DescribeCharacter(found), PositionText(at));
 }
 
 QString OddLetterCountNotice(qsizetype letters, const DecryptPosition& at) {
-  return Text::tr("The lower box holds %1 letters, an odd number, while cipher text has two for every byte: a letter "
-                  "was lost or added on the way, and the last one, character %2 on line %3, was left out. From the "
-                  "place of the fault on, the text above is likely wrong.")
-      .arg(Number(letters), Number(at.column), Number(at.line));
+  return Text::tr(
+             "The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A "
+             "letter was lost or added on the way; the last one, at %2, was left out.")
+      .arg(Number(letters), PositionText(at));
 }
 
 struct DecryptCheck::State {
@@ -265,10 +428,12 @@ struct DecryptCheck::State {
 
   const CommandKey& key;
   const QString otherCodePage;
-  Reading reading;       // in the key's code page
-  Reading otherReading;  // the same bytes in the other code page
-  QByteArray firstLetters;  // the cipher text's first 2 * kKeyTryBytes letters, for the key search
-  qsizetype letters = 0;    // fed so far
+  Reading reading;           // in the key's code page
+  Reading otherReading;      // the same bytes in the other code page
+  QByteArray firstLetters;   // the cipher text's first 2 * kKeyTryBytes letters, for the key search
+  QByteArray firstBytes;     // the result's first kEvidenceBytes bytes, for the evidence
+  qsizetype letters = 0;     // fed so far
+  bool beyondAscii = false;  // a result byte beyond ASCII was fed
 };
 
 DecryptCheck::DecryptCheck(const CommandKey& key) : state_(std::make_unique<State>(key)) {}
@@ -280,52 +445,114 @@ void DecryptCheck::Feed(QByteArrayView letters, QByteArrayView resultBytes) {
   if (const qsizetype room = 2 * kKeyTryBytes - s.firstLetters.size(); room > 0) {
     s.firstLetters.append(letters.first(std::min(room, letters.size())));
   }
+  if (const qsizetype room = kEvidenceBytes - s.firstBytes.size(); room > 0) {
+    s.firstBytes.append(resultBytes.first(std::min(room, resultBytes.size())));
+  }
   s.letters += letters.size();
   s.reading.Feed(resultBytes);
   s.otherReading.Feed(resultBytes);
+  if (!s.beyondAscii && !s.otherReading.ended()) {
+    unsigned char high = 0;  // branch-free, so that it vectorises
+    for (const char c : resultBytes) high |= static_cast<unsigned char>(c) & 0x80;
+    s.beyondAscii = high != 0;
+  }
 }
 
 QString DecryptCheck::Notice() {
   State& s = *state_;
   s.reading.Finish();
   s.otherReading.Finish();
-  if (s.reading.valid()) return {};
   const QString& codePage = s.key.codePage;
-  const qsizetype faultByte = s.reading.faultByte();
+  const CodePageModel model = ModelOf(codePage);
 
-  // The tries, each in memory, on the cipher text's first letters.
-  int validTries = 0;
-  const KeyAtHand* validUnder = nullptr;  // null: the other code page
-  const bool keyMayBeWrong = faultByte < kKeyTryBytes;
+  // The current key under the other code page, as the key dialog will apply it.
   const bool prefix = s.firstLetters.size() < s.letters;
-  if (const SecretBytes otherKey = KeyInCodePage(s.key.key, codePage, s.otherCodePage); !otherKey.isEmpty()) {
-    const bool valid = otherKey == s.key.key
-                           ? s.otherReading.valid()
-                           : keyMayBeWrong && DecryptsToValidText(otherKey, s.firstLetters, prefix, s.otherCodePage);
-    if (valid) ++validTries;
+  const SecretBytes otherKey = KeyAfterCodePage(s.key, s.otherCodePage);
+  const bool sameBytes = !otherKey.isEmpty() && otherKey == s.key.key;
+  QByteArray otherCodePageStart = s.firstBytes;
+  bool otherCodePageValid = sameBytes && s.otherReading.valid();
+  if (!otherKey.isEmpty() && !sameBytes) {
+    otherCodePageStart = DecryptStart(otherKey, s.firstLetters);
+    otherCodePageValid = IsValidText(otherCodePageStart, s.otherCodePage, prefix);
   }
+  const CodePageModel otherModel = ModelOf(s.otherCodePage);
+
+  if (s.reading.valid()) {
+    // Valid text, yet maybe UTF-8 shown in a code page of one byte per
+    // character: valid UTF-8 with characters of several bytes is what random
+    // bytes, and text in another code page, seldom are.
+    if (IsUtf8(codePage) || !otherCodePageValid) return {};
+    if (sameBytes ? !s.beyondAscii : BytesBeyondAsciiText(otherCodePageStart) == 0) return {};
+    if (ChanceOfPassing(otherModel, otherCodePageStart, sameBytes ? &model : nullptr) >= kFalseHintChance) return {};
+    //: "Ctrl+K" opens the key dialog, where the code page is set.
+    return Text::tr(
+               "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
+               "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
+        .arg(codePage);
+  }
+
+  const QString finding = FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage);
+  int tries = otherKey.isEmpty() ? 0 : 1;
+
+  // The valid text before the fault, when random bytes would seldom give as
+  // much: the key and code page are right, for a wrong key spoils a text
+  // from its first byte, so the fault is damage on the way.
+  const qsizetype validBytes = std::min(s.reading.faultByte(), s.firstBytes.size());
+  const bool keyShownRight = ChanceOfPassing(model, QByteArrayView(s.firstBytes).first(validBytes)) < kFalseHintChance;
+
+  // The other keys at hand, only while the key may be wrong.
+  struct Valid {
+    const KeyAtHand* key;  // null: the other code page
+    QByteArray start;
+  };
+  std::vector<Valid> valid;
+  if (otherCodePageValid) valid.push_back({nullptr, otherCodePageStart});
   std::optional<KeysAtHand> keys;
-  if (keyMayBeWrong) {
+  if (!keyShownRight) {
     keys.emplace(s.key);
     for (const KeyAtHand& other : keys->keys()) {
-      if (DecryptsToValidText(other.key, s.firstLetters, prefix, codePage)) {
-        ++validTries;
-        validUnder = &other;
-      }
+      ++tries;
+      QByteArray start = DecryptStart(other.key, s.firstLetters);
+      if (IsValidText(start, codePage, prefix)) valid.push_back({&other, std::move(start)});
     }
   }
 
-  // Whole sentences, each translated on its own.
-  QStringList notice{FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage),
-                     DoubtSentence(s.key)};
-  if (validTries == 1 && validUnder == nullptr) {
-    //: "Ctrl+K" opens the key dialog, where the code page is set.
-    notice << Text::tr("Under the code page %1 this is valid text: set it with Ctrl+K.").arg(s.otherCodePage);
-  } else if (validTries == 1) {
-    notice << OtherKeySentence(*validUnder);
+  // Each candidate's test passed by a wrong key with at most this chance,
+  // so that the whole search stays within kFalseHintChance.
+  const double eachChance = kFalseHintChance / std::max(tries, 1);
+  bool tooShort = !valid.empty();
+  if (valid.size() == 1) {
+    const Valid& only = valid.front();
+    if (ChanceOfPassing(only.key ? model : otherModel, only.start) < eachChance) {
+      if (only.key) {
+        //: "Key and Code Page" names the menu entry that opens the key dialog.
+        return QStringList{finding, OtherKeySentence(*only.key), Text::tr("Choose it in Key and Code Page (Ctrl+K).")}
+            .join(QLatin1Char(' '));
+      }
+      //: "Ctrl+K" opens the key dialog, where the code page is set.
+      return QStringList{finding, Text::tr("Under the code page %1 it is valid text.").arg(s.otherCodePage),
+                         Text::tr("Set that code page with Ctrl+K.")}
+          .join(QLatin1Char(' '));
+    }
   }
-  notice.removeAll(QString());
-  return notice.join(QLatin1Char(' '));
+  if (keyShownRight) {
+    return QStringList{finding,
+                       Text::tr("The text before it is valid, and a wrong key would spoil it from the first byte: the "
+                                "cipher text was likely damaged on the way."),
+                       Text::tr("Ask for the cipher text again.")}
+        .join(QLatin1Char(' '));
+  }
+  // Too short also when even a perfect result could not have told.
+  const QByteArray ascii(std::min(s.letters / 2, kEvidenceBytes), 'a');
+  tooShort =
+      tooShort || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
+  //: "Key and Code Page" names the menu entry that opens the key dialog.
+  const QString check = Text::tr("Check both in Key and Code Page (Ctrl+K).");
+  if (tooShort) {
+    return QStringList{finding, Text::tr("The text is too short to tell which key or code page it needs."), check}.join(
+        QLatin1Char(' '));
+  }
+  return QStringList{finding, DoubtSentence(s.key), check}.join(QLatin1Char(' '));
 }
 
 // The position of the UTF-16 code unit at `index` of `text` as a user

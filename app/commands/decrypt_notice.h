@@ -3,8 +3,14 @@
 // lower box's characters, the number of letters, and whether the bytes are
 // valid text in the code page. Where the bytes are not, it tries in memory
 // the current key under the other code page that cipher text most often
-// comes from, and each other key the user has at hand (keys_at_hand.h), and
-// names the one that gives valid text when exactly one does. No key is ever
+// comes from (as the key dialog would apply that code page), and each other
+// key the user has at hand (keys_at_hand.h). It names one only with
+// evidence: when the chance that a wrong key's result passes as that one did
+// stays below 1 in 10,000 over the whole search, worked out from the test
+// and the text's length; a text too short for that is said to be so. It
+// names damage on the way when the text before the fault is too much valid
+// text for a wrong key, and UTF-8 shown in a code page of one byte per
+// character when the bytes say so with the same evidence. No key is ever
 // shown.
 //
 // Two ways in, one logic: DecryptNotice for a whole text held in memory (the
@@ -26,14 +32,15 @@ struct DecryptOutcome {
   const CipherTextScan& scan;  // of `boxText`
   QByteArrayView cipherInput;  // the bytes handed to the cipher
   QByteArrayView resultBytes;  // every byte of the cipher's result, zero bytes included
-  QStringView resultText;      // the upper box's new text
+  QStringView resultText;      // the upper box's new text (the check reads the bytes alone)
   const CommandKey& key;       // the key used, its source and the code page
 };
 
 // The notice for `outcome`, or an empty string when the lower box held only
 // letters and white space, an even number of letters, and the result is
-// valid text. May run the cipher again: cipher::ResultText and the cipher's
-// state then hold other values, and the caller wipes the key material.
+// valid text (and not UTF-8 shown in another code page). The keys it tries
+// run on cipher contexts of its own, wiped before it returns: the cipher's
+// shared state and ResultText stay as the command left them.
 QString DecryptNotice(const DecryptOutcome& outcome);
 
 // The notices on the cipher text itself, for a reader that found the fault
@@ -63,9 +70,8 @@ class DecryptCheck {
 
   void Feed(QByteArrayView letters, QByteArrayView resultBytes);
 
-  // The notice, or an empty string when the result is valid text. Call once,
-  // after the last Feed. May run the cipher again (see DecryptNotice); the
-  // caller wipes the key material.
+  // The notice, or an empty string when the result is valid text (see
+  // DecryptNotice). Call once, after the last Feed.
   QString Notice();
 
  private:

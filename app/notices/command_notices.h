@@ -1,9 +1,10 @@
 // The notices that the commands give beside the window (notice_popup.h),
 // attached from outside it so that the window keeps exactly its own controls
-// and handlers: the first Crypt of a session under the shared key of a
-// delivered defaults file says so, and a Decrypt whose result looks wrong
-// says what was found (decrypt_notice.h). A command that starts takes the
-// notice before it away. Neither box is touched.
+// and handlers: a Crypt of some text under the shared key of a delivered
+// defaults file says so until the user has had that notice (shown for its
+// whole reading time, or closed by the user), once per session; a Decrypt
+// whose result looks wrong says what was found (decrypt_notice.h). A command
+// that starts takes the notice before it away. Neither box is touched.
 #pragma once
 
 #include <QObject>
@@ -32,4 +33,5 @@ class CommandNotices : public QObject, public CommandListener {
   TForm1& form_;
   std::unique_ptr<NoticePopup> popup_;  // a window of its own, so not among the form's children
   bool sharedKeyTold_ = false;          // once per session
+  bool sharedKeyShown_ = false;         // the notice shown now is the shared key's
 };

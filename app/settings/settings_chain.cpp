@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "byte_paths.h"
@@ -117,22 +120,26 @@ static QString FolderProblem(const FolderOpening& opening) {
     case Outcome::kCannotMake:  // never asked for here
       return {};
     case Outcome::kLinkToNothing:
-      return Text::tr("The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. "
-                "Make the link point to your settings folder again, or remove it.")
+      return Text::tr(
+                 "The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. "
+                 "Make the link point to your settings folder again, or remove it.")
           .arg(folder, ShownPath(opening.linkTarget));
     case Outcome::kFileOnTheWay:
-      return Text::tr("A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. "
-                "Move that file away.")
+      return Text::tr(
+                 "A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. "
+                 "Move that file away.")
           .arg(folder);
     case Outcome::kNotAFolder:
       return NotAFolderMessage(folder, opening.mode);
     case Outcome::kCannotEnter:
-      return Text::tr("The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
-                "readable for yourself (chmod u+rx), or move it away.")
+      return Text::tr(
+                 "The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
+                 "readable for yourself (chmod u+rx), or move it away.")
           .arg(folder, ErrnoText(opening.error));
     case Outcome::kCannotList:
-      return Text::tr("The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for "
-                "yourself (chmod u+rx), or move it away.")
+      return Text::tr(
+                 "The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for "
+                 "yourself (chmod u+rx), or move it away.")
           .arg(folder, ErrnoText(opening.error));
   }
   return {};
@@ -150,6 +157,37 @@ static bool Unchanged(const struct stat& before, const struct stat& after) {
          Nanoseconds(before.st_ctim) == Nanoseconds(after.st_ctim);
 }
 
+// Whether an empty file seen as `seen` is settled: not being truncated right
+// now. A truncation shows the new size before it sets the change time, at its
+// very end (ext4 frees the blocks in between), so an empty file with an old
+// change time may be one being truncated right now: it is looked at once more
+// a moment later, when the blocks it still frees are gone too. Only an empty
+// file waits for this, and only once in each state: a later read that finds
+// the file at `path` just as that look left it (the same file, change time
+// and blocks; the change time was long past then, so nothing has touched the
+// file since) needs no second look. Its contents are still read afresh.
+static bool EmptyFileSettled(const QByteArray& path, int descriptor, const struct stat& seen) {
+  static std::mutex mutex;
+  static QHash<QByteArray, struct stat> settled;  // guarded by `mutex`
+  const auto same = [](const struct stat& x, const struct stat& y) {
+    return Unchanged(x, y) && x.st_blocks == y.st_blocks;
+  };
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = settled.constFind(path); known != settled.cend() && same(*known, seen)) return true;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyFileRecheckMs));
+  struct stat later {};
+  const bool unchanged = fstat(descriptor, &later) == 0 && same(seen, later);
+  const std::lock_guard lock(mutex);
+  if (unchanged) {
+    settled.insert(path, later);
+  } else {
+    settled.remove(path);
+  }
+  return unchanged;
+}
+
 namespace {
 // One read of the file, and whether it may be taken as it is. `settleInMs`:
 // how long until a file that changed a moment ago counts as settled.
@@ -160,6 +198,81 @@ struct OneReading {
 };
 }  // namespace
 
+static QString TooLargeMessage(const QString& file) {
+  return Text::tr(
+             "The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
+             "not belong in it.")
+      .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
+}
+
+// What a look at `name` in the open folder `folder` answers before the file
+// is opened: nothing there, a link to nothing, a file that cannot be looked
+// at, anything but a regular file, or a file too large. Nothing where the
+// file is to be opened and read.
+static std::optional<SettingsFileReading> AnswerBeforeOpening(int folder, const QByteArray& name, const QString& file) {
+  struct stat status {};
+  if (fstatat(folder, name.constData(), &status, 0) != 0) {
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+      return Refused(Text::tr("The settings file %1 is a link to %2, which does not exist. Remove the link, or "
+                              "make it point to your settings file.")
+                         .arg(file, ShownPath(LinkTargetAt(folder, name.constData()))));
+    }
+    if (error != ENOENT) return Refused(UnreadableMessage(file, ErrnoText(error)));
+    return SettingsFileReading{};  // nothing there, which is fine
+  }
+  // Checked before opening: opening a pipe would wait for a writer, and a
+  // device may act on being opened.
+  if (!S_ISREG(status.st_mode)) return Refused(NotRegularMessage(file, status.st_mode));
+  if (status.st_size > kMaxSettingsFileBytes) return Refused(TooLargeMessage(file));
+  return std::nullopt;
+}
+
+// Reads the open file `descriptor` into `bytes`, up to their capacity;
+// unbuffered and into room reserved first, so that no buffer or reallocation
+// on the way leaves a copy of the key behind. Returns the reader's error, or
+// an empty string.
+static QString ReadAll(int descriptor, SecretBytes& bytes) {
+  qsizetype size = 0;
+  QFile reader;
+  if (reader.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+    for (qint64 got = 0; size < bytes.capacity(); size += got) {
+      got = reader.read(bytes.data() + size, bytes.capacity() - size);
+      if (got <= 0) break;
+    }
+  }
+  bytes.Resize(size);
+  return reader.error() != QFileDevice::NoError ? reader.errorString() : QString();
+}
+
+// Whether a read of `size` bytes between the looks `before` and `after` at
+// the open file `descriptor` (`after` null where the second look failed) saw
+// the file settled, into `once`: not changed during the read, nor a moment
+// before it (then `once.settleInNs` says how long until it counts as
+// settled).
+static void JudgeSettled(const QByteArray& path, int descriptor, const struct stat& before, const struct stat* after,
+                         qsizetype size, OneReading& once) {
+  // A file that grew past the limit is refused as too large, not waited for.
+  if (after == nullptr || !Unchanged(before, *after) || (size <= kMaxSettingsFileBytes && size != after->st_size)) {
+    once.settled = false;
+    return;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  // A change time ahead of the clock by more than the window (another
+  // machine's clock, on a network file system) cannot be waited out, and
+  // tells nothing; the before and after looks still do.
+  const qint64 age = Nanoseconds(now) - Nanoseconds(after->st_ctim);
+  const qint64 window = qint64{kSettleWindowMs} * 1'000'000;
+  if (age < window && age > -window) {
+    once.settled = false;
+    once.settleInNs = window - age;
+    return;
+  }
+  once.settled = size != 0 || EmptyFileSettled(path, descriptor, *after);
+}
+
 static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   OneReading once;
   const FolderOpening opening = OpenFolderByLevels(FolderOf(path), MissingFolders::kLeave, 2);
@@ -168,34 +281,10 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
     return once;
   }
   if (opening.outcome != FolderOpening::Outcome::kOpened) return once;  // no folder, no file
-
   const int folder = opening.folder.get();
   const QByteArray name = LastPartOf(path);
-  struct stat status {};
-  if (fstatat(folder, name.constData(), &status, 0) != 0) {
-    const int error = errno;
-    struct stat link {};
-    if (error == ENOENT && fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
-      once.reading = Refused(Text::tr("The settings file %1 is a link to %2, which does not exist. Remove the link, or "
-                                "make it point to your settings file.")
-                                 .arg(file, ShownPath(LinkTargetAt(folder, name.constData()))));
-    } else if (error != ENOENT) {
-      once.reading = Refused(UnreadableMessage(file, ErrnoText(error)));
-    }
-    return once;
-  }
-  // Checked before opening: opening a pipe would wait for a writer, and a
-  // device may act on being opened.
-  if (!S_ISREG(status.st_mode)) {
-    once.reading = Refused(NotRegularMessage(file, status.st_mode));
-    return once;
-  }
-  const QString tooLarge =
-      Text::tr("The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
-         "not belong in it.")
-          .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
-  if (status.st_size > kMaxSettingsFileBytes) {
-    once.reading = Refused(tooLarge);
+  if (std::optional<SettingsFileReading> answer = AnswerBeforeOpening(folder, name, file)) {
+    once.reading = std::move(*answer);
     return once;
   }
 
@@ -211,54 +300,18 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
     once.reading = Refused(NotRegularMessage(file, before.st_mode));
     return once;
   }
-  // Up to one byte more than allowed, to tell a file that grew since the
-  // check; unbuffered and into room reserved first, so that no buffer or
-  // reallocation on the way leaves a copy of the key behind.
+  // One byte more than allowed, to tell a file that grew since the check.
   SecretBytes bytes(kMaxSettingsFileBytes + 1);  // may hold the key: its owner clears it
-  qsizetype size = 0;
-  QString readError;
-  QFile reader;
-  if (reader.open(opened.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-    for (qint64 got = 0; size < bytes.capacity(); size += got) {
-      got = reader.read(bytes.data() + size, bytes.capacity() - size);
-      if (got <= 0) break;
-    }
-  }
-  if (reader.error() != QFileDevice::NoError) readError = reader.errorString();
-  bytes.Resize(size);
+  const QString readError = ReadAll(opened.get(), bytes);
   struct stat after {};
   const bool lookedAfter = fstat(opened.get(), &after) == 0;
-
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  // A change time ahead of the clock by more than the window (another
-  // machine's clock, on a network file system) cannot be waited out, and
-  // tells nothing; the before and after looks still do.
-  const qint64 age = Nanoseconds(now) - Nanoseconds(after.st_ctim);
-  const qint64 window = qint64{kSettleWindowMs} * 1'000'000;
-  // A file that grew past the limit is refused as too large, not waited for.
-  if (!lookedAfter || !Unchanged(before, after) || (size <= kMaxSettingsFileBytes && size != after.st_size)) {
-    once.settled = false;
-  } else if (age < window && age > -window) {
-    once.settled = false;
-    once.settleInNs = window - age;
-  }
-  if (once.settled && size == 0) {
-    // A truncation shows the new size before it sets the change time, at its
-    // very end (ext4 frees the blocks in between), so an empty file with an
-    // old change time may be one being truncated right now: look once more
-    // a moment later, when the blocks it still frees are gone too. Only an
-    // empty file waits for this.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyFileRecheckMs));
-    struct stat later {};
-    once.settled = fstat(opened.get(), &later) == 0 && Unchanged(after, later) && later.st_blocks == after.st_blocks;
-  }
+  JudgeSettled(path, opened.get(), before, lookedAfter ? &after : nullptr, bytes.size(), once);
   if (!once.settled) return once;
 
   if (!readError.isEmpty()) {
     once.reading = Refused(UnreadableMessage(file, readError));
   } else if (bytes.size() > kMaxSettingsFileBytes) {
-    once.reading = Refused(tooLarge);
+    once.reading = Refused(TooLargeMessage(file));
   } else {
     once.reading.exists = true;
     once.reading.parsed = ParseSettings(bytes.view(), file);
@@ -276,7 +329,7 @@ SettingsFileReading ReadSettingsFile(const QByteArray& path) {
     const Clock::time_point now = Clock::now();
     if (now >= limit) {
       return Refused(Text::tr("The settings file %1 is being changed: it changed again each time it was read during a "
-                        "second. Try again once the program that writes it has finished.")
+                              "second. Try again once the program that writes it has finished.")
                          .arg(file));
     }
     // Changed during the read: look again soon. Changed a moment ago: look

@@ -9,13 +9,14 @@
 // Paths are bytes, reached as the kernel reaches them (byte_paths.h): a name
 // that is not UTF-8 still finds its file, and "link/.." is not folded as text.
 //
-// A file is read afresh every time, with nothing cached. Every state that
-// could hide a file's settings refuses with a message instead of passing on
-// to the next file (whose key would then be used without a word): a folder
-// on the way, at any level, that cannot be entered, or that is a link to
-// nothing; the file's own folder and the one above it that cannot be read; a
-// file that cannot be read, anything but a regular file (a link to one is
-// fine), a file over 64 KB, a file that is being rewritten (it is read again
+// A file is read afresh every time, with nothing of it cached (an empty file
+// found settled is not waited for again while it stays as it was). Every
+// state that could hide a file's settings refuses with a message instead of
+// passing on to the next file (whose key would then be used without a word):
+// a folder on the way, at any level, that cannot be entered, or that is a
+// link to nothing; the file's own folder and the one above it that cannot be
+// read; a file that cannot be read, anything but a regular file (a link to
+// one is fine), a file over 64 KB, a file that is being rewritten (it is read again
 // once it has settled, and refused when it does not settle within a second),
 // and whatever the format refuses (settings_format.h).
 #pragma once

@@ -1,15 +1,12 @@
 #include "settings_format.h"
 
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
-#include <unicode/uspoof.h>
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <cstdlib>
 
+#include "hidden_characters.h"
 #include "secret_bytes.h"
+#include "setting_names.h"
 #include "text_position.h"
 
 namespace {
@@ -45,248 +42,55 @@ static QStringView TrimBlanks(QStringView text) {
 // of its own (see ByteOrderMarkProblem).
 static bool IsControl(char16_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F); }
 
-// The name as QSettings understands it: %XX and %UXXXX escapes decoded and
-// a backslash taken as the group separator '/'. Used only to find out whether
-// a name stands for one of the settings.
-static QString NameAsOtherReadersSeeIt(QStringView name) {
-  QString decoded;
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    bool ok = false;
-    if (name[i] == QLatin1Char('%') && i + 5 < name.size() && name[i + 1] == QLatin1Char('U')) {
-      const uint code = name.sliced(i + 2, 4).toUInt(&ok, 16);
-      if (ok) {
-        decoded.append(QChar(static_cast<char16_t>(code)));
-        i += 5;
-        continue;
-      }
-    }
-    if (name[i] == QLatin1Char('%') && i + 2 < name.size()) {
-      const uint code = name.sliced(i + 1, 2).toUInt(&ok, 16);
-      if (ok) {
-        decoded.append(QChar(static_cast<char16_t>(code)));
-        i += 2;
-        continue;
-      }
-    }
-    decoded.append(name[i] == QLatin1Char('\\') ? QLatin1Char('/') : name[i]);
-  }
-  return decoded;
-}
-
-// "U+200B", as messages name a character.
-static QString CodePointName(char32_t c) {
-  return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
-}
-
-static bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
-
-// The variation selectors: the standardized ones, the ideographic ones and
-// Mongolian's free ones. Each shows only as a change to the character before
-// it, and as nothing after any other.
-static bool IsVariationSelector(char32_t c) {
-  return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D) || c == 0x180F;
-}
-
-// Whether the variation selector `selector` may change how `base` is shown,
-// by the kinds of character that Unicode's variation sequences start with:
-// U+FE0E and U+FE0F (text and emoji style) after an emoji; U+FE00 to U+FE0D
-// after an ideograph, a mathematical symbol or a letter of the few scripts
-// with standardized variants of their own; the ideographic selectors only
-// after an ideograph, Mongolian's only after Mongolian. `next` is the
-// character after the selector (0 for none): of ASCII, only a digit, # or *
-// takes a selector, and only in a keycap (U+20E3 after it), since alone it
-// looks the same either way.
-static bool TakesVariationSelector(char32_t base, char32_t selector, char32_t next) {
-  if (base == 0 || IsVariationSelector(base)) return false;
-  const auto code = static_cast<UChar32>(base);
-  UErrorCode status = U_ZERO_ERROR;
-  const UScriptCode script = uscript_getScript(code, &status);
-  if (U_FAILURE(status)) return false;
-  if (selector >= 0x180B && selector <= 0x180F) return script == USCRIPT_MONGOLIAN;
-  const bool ideograph = u_hasBinaryProperty(code, UCHAR_IDEOGRAPHIC);
-  if (selector >= 0xE0100) return ideograph;
-  const bool emojiStyle = selector == 0xFE0E || selector == 0xFE0F;
-  const bool emoji = u_hasBinaryProperty(code, UCHAR_EMOJI) || u_hasBinaryProperty(code, UCHAR_EMOJI_PRESENTATION);
-  if (base < 0x80) return emojiStyle && emoji && next == 0x20E3;  // '=', '+', '<' are mathematical symbols too
-  if (emojiStyle) return emoji;
-  return ideograph || u_charType(code) == U_MATH_SYMBOL || script == USCRIPT_MYANMAR || script == USCRIPT_PHAGS_PA ||
-         script == USCRIPT_MANICHAEAN || script == USCRIPT_EGYPTIAN_HIEROGLYPHS;
-}
-
-// The blank braille pattern: a symbol, but it shows as an empty cell, like a
-// space, which is unseen at an end of a value.
-static constexpr char16_t kBrailleBlank = 0x2800;
-
-// A character that hides in a name or a key: a format character (a
-// zero-width space, a soft hyphen, a bidirectional override, a tag), another
-// character that Unicode says to show as nothing (a Hangul filler), or a
-// space that is neither U+0020 nor tab (a no-break space, an ideographic
-// space, a line separator). Variation selectors are not among them: emoji,
-// ideographs and Mongolian need them (they hide only after other characters,
-// see TakesVariationSelector). The zero-width joiners are a case of their own.
-static bool IsHidden(char32_t c) {
-  const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
-  if (type == U_SPACE_SEPARATOR) return c != u' ';
-  if (type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR || type == U_FORMAT_CHAR) return true;
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !IsVariationSelector(c);
-}
-
-// What a person would not see as part of a name, or would read as a break
-// between its words: spaces (the blank braille pattern among them), format
-// characters, variation selectors and punctuation (Cipher_Key, Cipher-Key,
-// Cipher.Key).
-static QString WithoutSeparators(QStringView name) {
-  QString kept;
-  for (qsizetype i = 0, units = 1; i < name.size(); i += units) {
-    const char32_t c = CodePointAt(name, i, units);
-    const bool separator = IsHidden(c) || IsJoiner(c) || IsVariationSelector(c) || c == kBrailleBlank ||
-                           u_isUWhiteSpace(static_cast<UChar32>(c)) ||
-                           (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_P_MASK) != 0;
-    if (!separator) kept.append(name.sliced(i, units));
-  }
-  return kept;
-}
-
-// The confusable skeleton of `text` (Unicode's security mechanisms, UTS #39,
-// through ICU's data): every character mapped to the one it may be taken for,
-// so that Cyrillic і and е become i and e. The text itself where ICU fails.
-static QString Skeleton(const QString& text) {
-  static USpoofChecker* const checker = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    USpoofChecker* opened = uspoof_open(&status);
-    return U_SUCCESS(status) ? opened : nullptr;
-  }();
-  if (checker == nullptr) return text;
-  QString skeleton(text.size() * 2 + 8, Qt::Uninitialized);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        uspoof_getSkeleton(checker, 0, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
-                           reinterpret_cast<UChar*>(skeleton.data()), static_cast<int32_t>(skeleton.size()), &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-      skeleton.resize(length);
-      continue;
-    }
-    if (U_FAILURE(status)) return text;
-    skeleton.truncate(length);
-    return skeleton;
-  }
-  return text;
-}
-
-// Whether two names are the same but for one slip: a character left out, put
-// in or changed, or two neighbours swapped.
-static bool AtMostOneSlipApart(QStringView x, QStringView y) {
-  if (std::abs(x.size() - y.size()) > 1) return false;
-  qsizetype front = 0;
-  while (front < x.size() && front < y.size() && x[front] == y[front]) ++front;
-  qsizetype back = 0;
-  while (back < x.size() - front && back < y.size() - front && x[x.size() - 1 - back] == y[y.size() - 1 - back]) {
-    ++back;
-  }
-  const qsizetype restX = x.size() - front - back;
-  const qsizetype restY = y.size() - front - back;
-  if (restX <= 1 && restY <= 1) return true;
-  return restX == 2 && restY == 2 && x[front] == y[front + 1] && x[front + 1] == y[front];
-}
-
-// Whether `name` is one slip from `setting` once both are folded to their
-// skeletons, without case. Folded both ways round, since the skeleton keeps
-// case (I looks like l, i does not).
-static bool LooksLike(const QString& name, const QString& setting) {
-  return AtMostOneSlipApart(Skeleton(name).toCaseFolded(), Skeleton(setting).toCaseFolded()) ||
-         AtMostOneSlipApart(Skeleton(name.toCaseFolded()), Skeleton(setting.toCaseFolded()));
-}
-
-// The setting a name stands for as a reader would see it or a person meant
-// it, or an empty string: escapes decoded, groups left out, separators and
-// invisible characters dropped (a no-break space copied from a web page, a
-// zero-width space, Cipher__Key), letters of other scripts that look alike
-// taken for the Latin ones, and one typing slip allowed.
-static QString SettingMeantBy(const QString& name) {
-  const QString leaf = WithoutSeparators(NameAsOtherReadersSeeIt(name).section(QLatin1Char('/'), -1));
-  if (leaf.size() > 64) return {};  // far from both, and the skeleton's cost grows with it
-  for (const char* setting : {kCipherKeySetting, kCodePageSetting}) {
-    if (LooksLike(leaf, QLatin1String(setting))) return QLatin1String(setting);
-  }
-  return {};
-}
-
-// Why one of our settings' lines holds a character that hides in it, or an
-// empty string. `equals` is the index of the '=' in `line`; `meant` the
-// setting. A joiner may stand inside a key, between the letters it joins,
-// but not at its ends, where it joins nothing; a variation selector only
-// after a character it changes (so never at the value's start, which
-// follows '=', a blank or a quote); the blank braille pattern not at an end.
-static QString HiddenCharacterProblem(QStringView line, qsizetype equals, const QString& meant, const QString& file,
-                                      int number) {
-  const auto place = [&](qsizetype i) { return QString::number(PositionIn(line, i).character); };
+// Why one of our settings' lines holds a character that hides in it (see
+// hidden_characters.h), or an empty string; `meant` is the setting.
+static QString HiddenCharacterProblem(QStringView line, const QString& meant, const QString& file, int number) {
+  const std::optional<HiddenCharacter> found = FindHiddenCharacter(line, line.indexOf(QLatin1Char('=')));
+  if (!found) return {};
+  const QString character = CodePointName(found->codePoint);
   const QString lineNumber = QString::number(number);
-  char32_t previous = 0;
-  for (qsizetype i = 0, units = 1; i < line.size(); previous = CodePointAt(line, i, units), i += units) {
-    const char32_t c = CodePointAt(line, i, units);
-    const bool inName = i < equals;
-    const bool selector = IsVariationSelector(c);
-    if (selector) {
-      qsizetype nextUnits = 0;
-      const char32_t next = i + units < line.size() ? CodePointAt(line, i + units, nextUnits) : 0;
-      if (TakesVariationSelector(previous, c, next)) continue;
-    } else if (IsJoiner(c) ? !inName : !IsHidden(c)) {
-      continue;
-    }
-    if (selector && !inName) {
+  const QString place = QString::number(PositionIn(line, found->index).character);
+  using Kind = HiddenCharacter::Kind;
+  switch (found->kind) {
+    case Kind::kStrayVariationSelector:
       return Text::tr(
                  "The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value "
                  "of %5, after a character that it does not change: it shows nothing there and would become "
                  "part of the value unseen. Remove it; after an emoji or an ideograph it may stay.")
-          .arg(file, CodePointName(c), lineNumber, place(i), meant);
-    }
-    const bool space = u_isUWhiteSpace(static_cast<UChar32>(c));
-    if (inName && space) {
-      return Text::tr("The settings file %1 holds the character %2 on line %3, at character %4, in the name of the "
-                "setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.")
-          .arg(file, CodePointName(c), lineNumber, place(i), meant);
-    }
-    if (inName) {
-      return Text::tr("The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of "
-                "the setting %5. Remove it: write it as %5.")
-          .arg(file, CodePointName(c), lineNumber, place(i), meant);
-    }
-    if (space) {
-      return Text::tr("The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it "
-                "looks like a space or like nothing, but is not an ordinary space, and would become part of the "
-                "value unseen. Write an ordinary space there, or remove it.")
-          .arg(file, CodePointName(c), lineNumber, place(i), meant);
-    }
-    return Text::tr("The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of "
-              "%5. It would become part of the value unseen, or change how the rest is shown. Remove it.")
-        .arg(file, CodePointName(c), lineNumber, place(i), meant);
-  }
-  // The value's first and last characters: neither a blank nor an escape
-  // can be a joiner or the blank braille pattern, so they stand where the
-  // text after '=' starts and ends, inside the quotes if there are any.
-  qsizetype first = equals + 1;
-  while (first < line.size() && IsBlank(line[first])) ++first;
-  qsizetype last = line.size() - 1;
-  while (last >= first && IsBlank(line[last])) --last;
-  if (first <= last && line[first] == QLatin1Char('"')) {
-    ++first;
-    --last;
-  }
-  for (const qsizetype end : {first, last}) {
-    if (end < first || end > last) continue;
-    if (line[end] == QChar(kBrailleBlank)) {
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kSpaceInName:
+      return Text::tr(
+                 "The settings file %1 holds the character %2 on line %3, at character %4, in the name of the "
+                 "setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.")
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kInvisibleInName:
+      return Text::tr(
+                 "The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of "
+                 "the setting %5. Remove it: write it as %5.")
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kSpaceInValue:
+      return Text::tr(
+                 "The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it "
+                 "looks like a space or like nothing, but is not an ordinary space, and would become part of the "
+                 "value unseen. Write an ordinary space there, or remove it.")
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kInvisibleInValue:
+      return Text::tr(
+                 "The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of "
+                 "%5. It would become part of the value unseen, or change how the rest is shown. Remove it.")
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kBrailleBlankAtValueEnd:
       return Text::tr(
                  "The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end "
                  "of the value of %5, where it looks like a space or like nothing and would become part of the "
                  "value unseen. Remove it; inside the value it may stay.")
-          .arg(file, CodePointName(kBrailleBlank), lineNumber, place(end), meant);
-    }
-    if (!IsJoiner(line[end].unicode())) continue;
-    return Text::tr("The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the "
-              "value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the "
-              "value it may stay.")
-        .arg(file, CodePointName(line[end].unicode()), lineNumber, place(end), meant);
+          .arg(file, character, lineNumber, place, meant);
+    case Kind::kJoinerAtValueEnd:
+      return Text::tr(
+                 "The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the "
+                 "value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the "
+                 "value it may stay.")
+          .arg(file, character, lineNumber, place, meant);
   }
   return {};
 }
@@ -301,75 +105,87 @@ static QString OpenQuoteMessage(const QString& name, const QString& file, int li
       .arg(name, file, QString::number(line));
 }
 
+// The characters that an unquoted value may not hold, each with the message
+// that refuses it (%1 the setting, %2 the file, %3 the line).
+namespace {
+struct UnquotedRefusal {
+  char16_t character;
+  const char* message;
+};
+}  // namespace
+static constexpr UnquotedRefusal kUnquotedRefusals[] = {
+    {u',', QT_TRANSLATE_NOOP("SettingsFormat",
+                             "The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. "
+                             "Put the value in double quotes, for example %1=\"a,b\".")},
+    {u';', QT_TRANSLATE_NOOP("SettingsFormat",
+                             "The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start "
+                             "of a comment. Put the value in double quotes, for example %1=\"a;b\".")},
+    {u'"',
+     QT_TRANSLATE_NOOP("SettingsFormat",
+                       "The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole "
+                       "value in double quotes and write a quote inside them as \\\", for example %1=\"a\\\"b\".")},
+    {u'\\', QT_TRANSLATE_NOOP("SettingsFormat",
+                              "The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the "
+                              "start of an escape. Put the value in double quotes and write the backslash twice, for "
+                              "example %1=\"a\\\\b\".")},
+};
+
+// The value of a quoted `text` (which starts with '"'), unescaped into
+// `value`, or a message.
+static QString ReadQuotedValue(QStringView text, const QString& name, const QString& file, int line, QString& value) {
+  qsizetype i = 1;
+  for (; i < text.size() && text[i] != QLatin1Char('"'); ++i) {
+    if (text[i] != QLatin1Char('\\')) {
+      value.append(text[i]);
+      continue;
+    }
+    if (i + 1 < text.size() && (text[i + 1] == QLatin1Char('"') || text[i + 1] == QLatin1Char('\\'))) {
+      value.append(text[++i]);
+      continue;
+    }
+    return Text::tr(
+               "The setting %1 in %2, line %3, holds a backslash that is followed by neither \" nor \\. Inside "
+               "double quotes write \\\" for a "
+               "quote and \\\\ for a backslash; other readers would take any other escape differently.")
+        .arg(name, file, QString::number(line));
+  }
+  if (i == text.size()) return OpenQuoteMessage(name, file, line);
+  if (i + 1 != text.size()) {
+    return Text::tr(
+               "The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside "
+               "the quotes, for "
+               "example %1=\"a b\".")
+        .arg(name, file, QString::number(line));
+  }
+  return {};
+}
+
+// The value of an unquoted `text` into `value`, or the message of the first
+// character it may not hold (kUnquotedRefusals).
+static QString ReadUnquotedValue(QStringView text, const QString& name, const QString& file, int line, QString& value) {
+  for (const QChar c : text) {
+    for (const UnquotedRefusal& refusal : kUnquotedRefusals) {
+      if (c == refusal.character) return Text::tr(refusal.message).arg(name, file, QString::number(line));
+    }
+    value.append(c);
+  }
+  return {};
+}
+
 // The value of a setting line, unquoted, or a message. `raw` is everything
 // after the first '='.
 static QString ReadValue(QStringView raw, const QString& name, const QString& file, int line, QString& value) {
   const QStringView text = TrimBlanks(raw);
-  const QString lineNumber = QString::number(line);
   value.reserve(text.size());  // room once: growing would leave copies of the key behind
-  if (text.startsWith(QLatin1Char('"'))) {
-    qsizetype i = 1;
-    for (; i < text.size() && text[i] != QLatin1Char('"'); ++i) {
-      if (text[i] != QLatin1Char('\\')) {
-        value.append(text[i]);
-        continue;
-      }
-      if (i + 1 < text.size() && (text[i + 1] == QLatin1Char('"') || text[i + 1] == QLatin1Char('\\'))) {
-        value.append(text[++i]);
-        continue;
-      }
-      return Text::tr(
-                 "The setting %1 in %2, line %3, holds a backslash that is followed by neither \" nor \\. Inside "
-                 "double quotes write \\\" for a "
-                 "quote and \\\\ for a backslash; other readers would take any other escape differently.")
-          .arg(name, file, lineNumber);
-    }
-    if (i == text.size()) return OpenQuoteMessage(name, file, line);
-    if (i + 1 != text.size()) {
-      return Text::tr(
-                 "The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside "
-                 "the quotes, for "
-                 "example %1=\"a b\".")
-          .arg(name, file, lineNumber);
-    }
-  } else {
-    for (const QChar c : text) {
-      switch (c.unicode()) {
-        case u',':
-          return Text::tr(
-                     "The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. Put the "
-                     "value in double quotes, "
-                     "for example %1=\"a,b\".")
-              .arg(name, file, lineNumber);
-        case u';':
-          return Text::tr(
-                     "The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start of a "
-                     "comment. Put the value in "
-                     "double quotes, for example %1=\"a;b\".")
-              .arg(name, file, lineNumber);
-        case u'"':
-          return Text::tr(
-                     "The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole value in "
-                     "double quotes and write a "
-                     "quote inside them as \\\", for example %1=\"a\\\"b\".")
-              .arg(name, file, lineNumber);
-        case u'\\':
-          return Text::tr(
-                     "The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the start of "
-                     "an escape. Put the value "
-                     "in double quotes and write the backslash twice, for example %1=\"a\\\\b\".")
-              .arg(name, file, lineNumber);
-        default:
-          value.append(c);
-      }
-    }
-  }
+  const QString problem = text.startsWith(QLatin1Char('"')) ? ReadQuotedValue(text, name, file, line, value)
+                                                            : ReadUnquotedValue(text, name, file, line, value);
+  if (!problem.isEmpty()) return problem;
   if (value.startsWith(QLatin1Char('@'))) {
     return Text::tr(
                "The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not "
                "plain text. Choose a value "
                "that does not start with @.")
-        .arg(name, file, lineNumber);
+        .arg(name, file, QString::number(line));
   }
   return {};
 }
@@ -427,17 +243,19 @@ static QString ByteOrderMarkProblem(QStringView text, const QString& file, const
 static QString ControlCharacterProblem(QStringView text, const QString& file, const QString& lineNumber) {
   for (const QChar c : text) {
     if (IsControl(c.unicode())) {
-      return Text::tr("The settings file %1 holds the control character U+%2 on line %3, which other readers "
-             "drop or take as a line break. Remove it.")
-              .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(), lineNumber);
+      return Text::tr(
+                 "The settings file %1 holds the control character U+%2 on line %3, which other readers "
+                 "drop or take as a line break. Remove it.")
+          .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(), lineNumber);
     }
   }
   return {};
 }
 
 static QString NeitherMessage(const QString& file, const QString& lineNumber) {
-  return Text::tr("The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a "
-            "[group], a comment (starting with ; or #) nor blank. Correct or remove that line.")
+  return Text::tr(
+             "The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a "
+             "[group], a comment (starting with ; or #) nor blank. Correct or remove that line.")
       .arg(file, lineNumber);
 }
 
@@ -446,9 +264,10 @@ static QString NeitherMessage(const QString& file, const QString& lineNumber) {
 // lines to it there.
 static QString HashCommentProblem(QStringView trimmed, const QString& file, const QString& lineNumber) {
   if (!LeavesLineOpen(trimmed)) return {};
-  return Text::tr("The settings file %1 holds a comment on line %2 with a double quote left open or a "
-           "backslash at its end, which other readers take as joining the next line to it. Start the "
-           "comment with ; instead of #.")
+  return Text::tr(
+             "The settings file %1 holds a comment on line %2 with a double quote left open or a "
+             "backslash at its end, which other readers take as joining the next line to it. Start the "
+             "comment with ; instead of #.")
       .arg(file, lineNumber);
 }
 
@@ -481,7 +300,7 @@ static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLi
   if (QString problem = ReadValue(value, line.name, file, number, line.value); !problem.isEmpty()) return problem;
   // Checked after the form, so that a value that other readers would take
   // for another line is named as such first.
-  return HiddenCharacterProblem(text, text.indexOf(QLatin1Char('=')), meant, file, number);
+  return HiddenCharacterProblem(text, meant, file, number);
 }
 
 // Reads one line; `group` is the current group, updated by a group line.
@@ -519,17 +338,6 @@ static QString MisplacedSettingName(const SettingsLine& line, const QString& mea
   return meant;
 }
 
-// The characters of a name that are not ASCII, as "U+0456, U+0435", or an
-// empty string: what makes a look-alike name differ from ours unseen.
-static QString CharactersOutsideAscii(QStringView name) {
-  QStringList found;
-  for (qsizetype i = 0, units = 1; i < name.size(); i += units) {
-    const char32_t c = CodePointAt(name, i, units);
-    if (c >= 0x80 && !found.contains(CodePointName(c))) found.append(CodePointName(c));
-  }
-  return found.join(QStringLiteral(", "));
-}
-
 // How a file's lines end, as far as a carriage return alone is concerned.
 namespace {
 enum class LineEnds {
@@ -562,9 +370,10 @@ static QString LoneCarriageReturnMessage(const QString& file, int line, qsizetyp
                "the line there as the others end.")
         .arg(file, QString::number(line), QString::number(characters + 1));
   }
-  return Text::tr("The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: "
-            "the file's other lines end with a line feed. Some programs show what follows it as part of that line "
-            "and others as a line of its own. Remove it, or end the line there as the others end.")
+  return Text::tr(
+             "The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: "
+             "the file's other lines end with a line feed. Some programs show what follows it as part of that line "
+             "and others as a line of its own. Remove it, or end the line there as the others end.")
       .arg(file, QString::number(line), QString::number(characters + 1));
 }
 
@@ -596,14 +405,15 @@ static QString PlacementProblem(const LineReading& reading, const QString& group
   if (const QString proper = MisplacedSettingName(setting, reading.meant); !proper.isEmpty()) {
     const QString written = group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name;
     const QString others = CharactersOutsideAscii(setting.name);
-    return others.isEmpty()
-               ? Text::tr("The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at "
-                    "the top of the file or under [General].")
-                     .arg(file, written, QString::number(number), proper)
-               : Text::tr("The settings file %1 holds “%2” on line %3, which looks like %4 but is written with "
-                    "characters from outside the Latin alphabet (%5), so it is not read: write it as %4 "
-                    "in Latin letters, at the top of the file or under [General].")
-                     .arg(file, written, QString::number(number), proper, others);
+    return others.isEmpty() ? Text::tr(
+                                  "The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at "
+                                  "the top of the file or under [General].")
+                                  .arg(file, written, QString::number(number), proper)
+                            : Text::tr(
+                                  "The settings file %1 holds “%2” on line %3, which looks like %4 but is written with "
+                                  "characters from outside the Latin alphabet (%5), so it is not read: write it as %4 "
+                                  "in Latin letters, at the top of the file or under [General].")
+                                  .arg(file, written, QString::number(number), proper, others);
   }
   if (!setting.topLevel) return {};
   if (const int earlier = lineOfName.value(setting.name); earlier != 0) {
@@ -623,9 +433,10 @@ static LineReading DecodeAndReadLine(const RawLine& raw, LineEnds ends, QString&
   QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
   QString decoded = utf8.decode(raw.text);
   if (utf8.hasError() || raw.text.contains('\0')) {
-    reading.error = Text::tr("The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or "
-                      "remove it.")
-                       .arg(file, QString::number(number));
+    reading.error = Text::tr(
+                        "The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or "
+                        "remove it.")
+                        .arg(file, QString::number(number));
   } else if (ends != LineEnds::kNoLineFeed && raw.ending == QByteArrayView("\r")) {
     reading.error = LoneCarriageReturnMessage(file, number, PositionIn(decoded, decoded.size()).character - 1, ends);
   } else {

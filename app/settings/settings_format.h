@@ -21,7 +21,9 @@
 // that it shows nothing, and the blank braille pattern at a value's ends;
 // and, anywhere, a carriage return alone in a file whose lines end with a
 // line feed (a file whose every line ends with CR alone is fine), and U+FEFF
-// but as the one byte-order mark at the very start of the file.
+// but as the one byte-order mark at the very start of the file. The names
+// are told apart in setting_names.h, the hidden characters found in
+// hidden_characters.h.
 // Names other than the settings are checked for form and otherwise ignored;
 // comments and other settings may hold any character but controls and
 // U+FEFF.

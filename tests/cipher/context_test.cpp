@@ -24,6 +24,7 @@ const Paths kPaths[] = {
     {"chosen by length", cipher::EncryptBlock, cipher::DecryptBlock},
     {"byte by byte", cipher::EncryptBlockByteByByte, cipher::DecryptBlockByteByByte},
     {"by table", cipher::EncryptBlockByTable, cipher::DecryptBlockByTable},
+    {"by lanes (decryption by table)", cipher::EncryptBlockByLanes, cipher::DecryptBlockByTable},
 };
 
 std::string OneCall(void (*operation)(const char*, const char*, std::int32_t), const std::string& key,

@@ -1,6 +1,9 @@
-// The table-driven path gives exactly the bytes of the byte-by-byte path.
+// The table-driven and lanes paths give exactly the bytes of the byte-by-byte
+// path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -38,6 +41,7 @@ class KeystreamTable : public ::testing::Test {
   void ExpectSameBytes(const std::string& key, const std::string& plain, const std::string& cipher_text) {
     const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
     ASSERT_EQ(Apply(cipher::EncryptTextByTable, key, plain), letters) << "plain size " << plain.size();
+    ASSERT_EQ(Apply(cipher::EncryptTextByLanes, key, plain), letters) << "plain size " << plain.size();
     ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, letters), plain) << "plain size " << plain.size();
     ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, cipher_text),
               Apply(cipher::DecryptTextByteByByte, key, cipher_text))
@@ -69,6 +73,45 @@ TEST_F(KeystreamTable, EqualsByteByByteOnTextsThatVisitFewStates) {
   ExpectSameBytes("", std::string(5000, '\0'), std::string(10000, 'p'));
 }
 
+// The lanes path with groups of `group_bytes` (16, 8 or 0), or the largest
+// the processor runs when that is less.
+std::string EncryptByLanes(const std::string& key, const std::string& plain, std::uint8_t group_bytes) {
+  auto context = std::make_unique<cipher::EncryptContext>();
+  cipher::StartEncrypt(*context, key.c_str());
+  context->keystream.group_bytes = std::min(context->keystream.group_bytes, group_bytes);
+  std::string letters(2 * plain.size(), '\0');
+  cipher::EncryptBlockByLanes(*context, plain.data(), plain.size(), letters.data());
+  cipher::WipeContext(*context);
+  return letters;
+}
+
+// Every group width, lengths on both sides of every multiple of the groups,
+// random keys, and texts whose bytes keep the key state few or many.
+TEST_F(KeystreamTable, LanesEqualByteByByteAroundEveryGroupBoundary) {
+  for (const std::uint8_t group_bytes : {16, 8, 0}) {
+    for (int trial = 0; trial < 400; ++trial) {
+      const std::size_t boundary = 8 * (random_() % 80);
+      const std::size_t size = boundary == 0 ? random_() % 2 : boundary - 1 + random_() % 3;
+      const std::string key = RandomKey();
+      std::string plain = RandomBytes(size);
+      if (trial % 4 == 0) {
+        for (auto& byte : plain) byte = static_cast<char>(random_() % 3);  // few key states
+      }
+      ASSERT_EQ(EncryptByLanes(key, plain, group_bytes), Apply(cipher::EncryptTextByteByByte, key, plain))
+          << "groups of " << int{group_bytes} << ", plain size " << plain.size() << ", trial " << trial;
+    }
+  }
+}
+
+TEST_F(KeystreamTable, LanesOfEveryWidthEqualByteByByteOnLongTexts) {
+  const std::string key = RandomKey();
+  const std::string plain = RandomBytes((1u << 20) + 13);
+  const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
+  for (const std::uint8_t group_bytes : {16, 8}) {
+    ASSERT_EQ(EncryptByLanes(key, plain, group_bytes), letters) << "groups of " << int{group_bytes};
+  }
+}
+
 TEST_F(KeystreamTable, LengthPicksAPathWithoutChangingTheResult) {
   for (std::size_t size = 100; size <= 300; size += 1) {
     const std::string key = RandomKey();
@@ -87,6 +130,8 @@ TEST_F(KeystreamTable, NonPositiveLengthsGiveAnEmptyResult) {
     EXPECT_TRUE(cipher::ResultText.empty()) << length;
     if (length < 1) {
       cipher::EncryptTextByTable("zebrafinch", "abcd", length);
+      EXPECT_TRUE(cipher::ResultText.empty()) << length;
+      cipher::EncryptTextByLanes("zebrafinch", "abcd", length);
       EXPECT_TRUE(cipher::ResultText.empty()) << length;
     }
   }

@@ -13,7 +13,7 @@
 #include "cipher_letters.h"
 
 
-static const QString kKeyringHint = QStringLiteral("Under the key remembered in the desktop's keyring this is valid");
+static const QString kKeyringHint = QStringLiteral("Under the key remembered in the desktop's keyring it is valid");
 
 class KeysAtHandTest : public QObject {
   Q_OBJECT

@@ -1,6 +1,7 @@
 // The notices beside the window: which command gives one, and how the notice
 // behaves as a window: apart from the form, without focus or input, found by
-// screen readers, and gone at each of its triggers. Offscreen.
+// screen readers, following the window, and gone at each of its triggers.
+// Offscreen; notice_window_x11_test.cpp holds the same under a window manager.
 #include "command_notices.h"
 
 #include <QAccessible>
@@ -11,12 +12,12 @@
 #include <QTest>
 
 #include "cipher/cipher.h"
+#include "cipher_letters.h"
 #include "form1.h"
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
 #include "window_controls.h"
-#include "cipher_letters.h"
 
 // Counts the Escape presses that reach an object.
 class EscapeCounter : public QObject {
@@ -31,7 +32,7 @@ class EscapeCounter : public QObject {
 };
 
 enum class KeySetup { kDelivered, kUserFile, kSession };
-enum class Trigger { kNextCommand, kEscape, kMove, kResize, kMinimise, kOtherWindow, kTimeout };
+enum class Trigger { kNextCommand, kEscape, kMinimise, kOtherWindow, kTimeout };
 Q_DECLARE_METATYPE(KeySetup)
 Q_DECLARE_METATYPE(Trigger)
 
@@ -47,6 +48,9 @@ class CommandNoticesTest : public QObject {
   void noticeTakesNoFocusAndNoInput();
   void noticeGoesAway_data();
   void noticeGoesAway();
+  void noticeFollowsTheWindow();
+  void sharedKeyComesBackUntilHad();
+  void emptyCryptTellsNothing();
   void escapeElsewhereLeavesTheNotice();
 
  private:
@@ -116,7 +120,8 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
     QVERIFY(Popup().text().contains(QLatin1String("Ctrl+K")));
     QVERIFY(!Popup().text().contains(QLatin1String("zebrafinch")));
   }
-  Popup().Dismiss();
+  QTest::keyClick(form_->Memo1, Qt::Key_Escape);  // the user closed it: told
+  QVERIFY(!Popup().isVisible());
   form_->Button1Click();
   QVERIFY(!Popup().isVisible());
 }
@@ -161,11 +166,9 @@ void CommandNoticesTest::noticeGoesAway_data() {
   QTest::addColumn<Trigger>("trigger");
   QTest::newRow("the next command") << Trigger::kNextCommand;
   QTest::newRow("Escape in the window") << Trigger::kEscape;
-  QTest::newRow("window moved") << Trigger::kMove;
-  QTest::newRow("window resized") << Trigger::kResize;
   QTest::newRow("window minimised") << Trigger::kMinimise;
   QTest::newRow("another window activated") << Trigger::kOtherWindow;
-  QTest::newRow("ten seconds") << Trigger::kTimeout;
+  QTest::newRow("its reading time") << Trigger::kTimeout;
 }
 
 void CommandNoticesTest::noticeGoesAway() {
@@ -186,12 +189,6 @@ void CommandNoticesTest::noticeGoesAway() {
       QTest::keyClick(form_->Memo1, Qt::Key_Escape);
       QCOMPARE(escapes.count, 1);  // and the box got it as ever
       break;
-    case Trigger::kMove:
-      form_->move(form_->pos() + QPoint(30, 20));
-      break;
-    case Trigger::kResize:
-      form_->resize(form_->size() + QSize(30, 20));
-      break;
     case Trigger::kMinimise:
       form_->showMinimized();
       break;
@@ -201,11 +198,57 @@ void CommandNoticesTest::noticeGoesAway() {
       QVERIFY(QTest::qWaitForWindowActive(&other));
       break;
     case Trigger::kTimeout:
-      QTest::qWait(NoticePopup::kShownMilliseconds - 1500);
+      QTest::qWait(NoticePopup::ReadingTime(Popup().text()) - 1500);
       QVERIFY(Popup().isVisible());
       break;
   }
   QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 3000);
+}
+
+// Moved or resized, the window takes the notice along, just below the lower box.
+void CommandNoticesTest::noticeFollowsTheWindow() {
+  ShowDecryptNotice();
+  const auto belowTheBox = [this] {
+    return form_->Memo2->mapToGlobal(QPoint(0, form_->Memo2->height())).y() < Popup().geometry().top() &&
+           Popup().geometry().left() == form_->Memo2->mapToGlobal(QPoint(0, 0)).x();
+  };
+  QVERIFY(belowTheBox());
+  const QRect before = Popup().geometry();
+  form_->move(form_->pos() + QPoint(30, 20));
+  QTRY_COMPARE(Popup().geometry().topLeft(), before.topLeft() + QPoint(30, 20));
+  QVERIFY(Popup().isVisible());
+  form_->resize(form_->size() + QSize(60, 40));
+  QTRY_VERIFY(belowTheBox());
+  QVERIFY(Popup().isVisible());
+}
+
+// The shared key's notice closed by a command comes back at the next Crypt;
+// once closed by the user, it has been had.
+void CommandNoticesTest::sharedKeyComesBackUntilHad() {
+  form_->Memo1->setPlainText(QStringLiteral("Hi"));
+  form_->Button1Click();
+  QVERIFY(Popup().isVisible());
+  form_->Button2Click();  // a command takes it away within 2 s
+  form_->Button1Click();
+  QVERIFY(Popup().isVisible());
+  QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
+  form_->Button1Click();  // again, replaced by its own next showing
+  QVERIFY(Popup().isVisible());
+  QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+  form_->Button1Click();
+  QVERIFY(!Popup().isVisible());
+}
+
+// Crypt of an empty upper box: no shared-key notice, and the notice is kept
+// for the first Crypt of some text.
+void CommandNoticesTest::emptyCryptTellsNothing() {
+  form_->Memo1->clear();
+  form_->Button1Click();
+  QVERIFY(!Popup().isVisible());
+  form_->Memo1->setPlainText(QStringLiteral("Hi"));
+  form_->Button1Click();
+  QVERIFY(Popup().isVisible());
+  QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
 }
 
 // Escape while another window is active is that window's, not the notice's.

@@ -25,7 +25,7 @@ export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The program hears of the listeners on the bus as it joins it, and of later
 # ones only some time after they come: the listener comes first, so that the
 # press cannot come before the program would send the alert.
-coproc listener { exec /usr/bin/python3 "$here/notice_accessibility_listener.py" Decrypt "“M” (U+004D) at character 1 on line 1"; }
+coproc listener { exec /usr/bin/python3 "$here/notice_accessibility_listener.py" Decrypt "“M” (U+004D) at line 1, column 1"; }
 ready=
 read -r -t "$kReadySeconds" ready <&"${listener[0]}" || true
 if [ "$ready" != ready ]; then

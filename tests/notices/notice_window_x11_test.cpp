@@ -1,14 +1,22 @@
-// The notice on the X11 platform, where a window manager-less X server
-// decides where a click goes: a click on the notice reaches the window
-// below it, as if the notice were not there. The click comes from xdotool,
-// through the X server, not from inside Qt.
+// The notice on the X11 platform under a window manager (openbox, see
+// window_manager_session.sh), where the X server and the window manager
+// decide where a click goes and where a window stands: a click on the notice
+// reaches the window below it and closes the notice; the notice stays for
+// its reading time, and longer while the pointer rests on it; it follows the
+// window the window manager moves or resizes, and goes when it minimises the
+// window; the shared key's notice counts as had only once read or closed by
+// the user. Pointer, moves and sizes come from xdotool, through the X server
+// and the window manager, not from inside Qt.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
 #include "command_notices.h"
 #include "form1.h"
+#include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
 
@@ -21,42 +29,183 @@ class PressCounter : public QWidget {
   void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// Runs xdotool with `arguments`; true when it succeeded.
+static bool Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+static bool MovePointer(QPoint to) {
+  return Xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+}
+
 class NoticeWindowX11Test : public QObject {
   Q_OBJECT
 
  private slots:
-  void clickOnTheNoticeReachesWhatIsBelow();
+  void init();
+  void cleanup();
+  void clickOnTheNoticeReachesWhatIsBelowAndClosesIt();
+  void noticeStaysItsReadingTimeAndWhileThePointerRests();
+  void noticeFollowsTheWindow();
+  void sharedKeyComesBackUntilHad();
+  void emptyCryptTellsNothing();
 
  private:
+  NoticePopup& Popup() const { return notices_->popup(); }
+  QString WindowId() const { return QString::number(form_->winId()); }
+  // Crypt of "Hi" under the delivered key: the shared key's notice, if not had.
+  void Crypt() {
+    form_->Memo1->setPlainText(QStringLiteral("Hi"));
+    form_->Button1Click();
+  }
+  bool SharedKeyNoticeShown() const {
+    return Popup().isVisible() && Popup().text().contains(QLatin1String("delivered defaults file"));
+  }
+
   SettingsSandbox sandbox_;
+  std::unique_ptr<TForm1> form_;
+  CommandNotices* notices_ = nullptr;
 };
 
-void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelow() {
+void NoticeWindowX11Test::init() {
   QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  sandbox_.UseDeliveredDefaults(true);
   sandbox_.RemoveUserFile();
-  TForm1 form;
-  auto* notices = new CommandNotices(form);
-  ShowAtDesignedBounds(form);
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.Button2Click();  // "Memo2" is no cipher text: a notice
-  NoticePopup& popup = notices->popup();
+  ClearSessionKey();
+  form_ = std::make_unique<TForm1>();
+  notices_ = new CommandNotices(*form_);
+  ShowAtDesignedBounds(*form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(MovePointer({1, 1}));  // away from everything
+}
+
+void NoticeWindowX11Test::cleanup() { form_.reset(); }
+
+void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelowAndClosesIt() {
+  form_->Button2Click();  // "Memo2" is no cipher text: a notice
+  NoticePopup& popup = Popup();
   QVERIFY(popup.isVisible());
 
+  // A window of this program where the notice stands; the window manager
+  // activates it, which takes the notice away, so the notice comes anew
+  // once the form is active again.
   PressCounter below;
+  below.setWindowFlag(Qt::WindowStaysOnTopHint);  // above the form once that is active again
   below.setGeometry(popup.geometry());
   below.show();
   QVERIFY(QTest::qWaitForWindowExposed(&below));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->Button2Click();
+  QVERIFY(popup.isVisible());
   popup.raise();  // the notice on top of it, as over the window it stands beside
   QTest::qWait(200);
+  QVERIFY(popup.isVisible());
+  QVERIFY(below.geometry().contains(popup.geometry().center()));
 
   const QPoint centre = popup.geometry().center();
-  QProcess click;
-  click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
-                                          QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
-  QVERIFY(click.waitForFinished());
-  QCOMPARE(click.exitCode(), 0);
+  QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                   QStringLiteral("click"), QStringLiteral("1")}));
   QTRY_COMPARE(below.presses, 1);
-  QVERIFY(popup.isVisible());
+  QTRY_VERIFY(!popup.isVisible());
+}
+
+// The shared key's notice with the pointer away: there for its reading
+// time, then gone, and had. Then a Decrypt notice with the pointer on it:
+// there past its reading time until the pointer leaves.
+void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
+  QElapsedTimer shown;
+  shown.start();
+  Crypt();
+  QVERIFY(SharedKeyNoticeShown());
+  const int readingTime = NoticePopup::ReadingTime(Popup().text());
+  QVERIFY(readingTime > 10'000 + 300 * 20);  // the notice has more than 20 words
+  QTest::qWait(readingTime - 1000 - int(shown.elapsed()));
+  QVERIFY(Popup().isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 2500);
+  QVERIFY2(shown.elapsed() >= readingTime,
+           qPrintable(QStringLiteral("%1 ms of %2").arg(shown.elapsed()).arg(readingTime)));
+  Crypt();
+  QVERIFY(!Popup().isVisible());  // read: not told again
+
+  form_->Memo2->setPlainText(QStringLiteral("Memo2"));
+  form_->Button2Click();
+  QVERIFY(Popup().isVisible());
+  const int decryptReadingTime = NoticePopup::ReadingTime(Popup().text());
+  QVERIFY(MovePointer(Popup().geometry().center()));
+  QTest::qWait(decryptReadingTime + 1500);
+  QVERIFY(Popup().isVisible());
+  QVERIFY(MovePointer({1, 1}));
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 2000);
+}
+
+// Moved and resized by the window manager, the window takes the notice
+// along just below the lower box; minimised, the notice goes.
+void NoticeWindowX11Test::noticeFollowsTheWindow() {
+  form_->Button2Click();
+  QVERIFY(Popup().isVisible());
+  const auto belowTheBox = [this] {
+    const QPoint boxBottomLeft = form_->Memo2->mapToGlobal(QPoint(0, form_->Memo2->height()));
+    const QRect notice = Popup().geometry();
+    return notice.left() == boxBottomLeft.x() && notice.top() > boxBottomLeft.y() &&
+           notice.top() < boxBottomLeft.y() + 20;
+  };
+  QVERIFY(belowTheBox());
+  const QPoint before = Popup().geometry().topLeft();
+  const QPoint formBefore = form_->geometry().topLeft();
+  QVERIFY(Xdotool({QStringLiteral("windowmove"), WindowId(), QString::number(formBefore.x() + 60),
+                   QString::number(formBefore.y() + 40)}));
+  QTRY_VERIFY(form_->geometry().topLeft() != formBefore);
+  QTRY_COMPARE(Popup().geometry().topLeft(), before + (form_->geometry().topLeft() - formBefore));
+  QVERIFY(Popup().isVisible());
+  QVERIFY(belowTheBox());
+
+  const QSize sizeBefore = form_->size();
+  QVERIFY(Xdotool({QStringLiteral("windowsize"), WindowId(), QString::number(sizeBefore.width() + 80),
+                   QString::number(sizeBefore.height() + 60)}));
+  QTRY_VERIFY(form_->size() != sizeBefore);
+  QTRY_VERIFY(belowTheBox());
+  QVERIFY(Popup().isVisible());
+
+  QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
+  QTRY_VERIFY(!Popup().isVisible());
+}
+
+// The shared key's notice taken away by a command within 2 s, or by the
+// window manager minimising the window, comes back at the next Crypt; closed
+// with Escape, it has been had.
+void NoticeWindowX11Test::sharedKeyComesBackUntilHad() {
+  Crypt();
+  QVERIFY(SharedKeyNoticeShown());
+  form_->Button2Click();
+  Crypt();
+  QVERIFY(SharedKeyNoticeShown());
+
+  QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
+  QTRY_VERIFY(!Popup().isVisible());
+  form_->showNormal();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  Crypt();
+  QVERIFY(SharedKeyNoticeShown());
+
+  QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("--window"), WindowId(), QStringLiteral("Escape")}));
+  QTRY_VERIFY(!Popup().isVisible());
+  Crypt();
+  QVERIFY(!Popup().isVisible());
+}
+
+// Crypt of an empty upper box says nothing of the shared key, and keeps the
+// notice for the first Crypt of some text.
+void NoticeWindowX11Test::emptyCryptTellsNothing() {
+  form_->Memo1->clear();
+  form_->Button1Click();
+  QTest::qWait(200);
+  QVERIFY(!Popup().isVisible());
+  Crypt();
+  QVERIFY(SharedKeyNoticeShown());
 }
 
 QTEST_MAIN(NoticeWindowX11Test)

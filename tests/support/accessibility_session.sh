@@ -37,16 +37,8 @@ if [ "${1:-}" = --inside ]; then
   exit $?
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/home" "$scratch/runtime"
-
 # The bus knows no services: the accessibility bus is started above by hand.
-write_private_bus_config "$scratch/bus.conf" "$scratch/runtime"
-
-export HOME=$scratch/home
-export XDG_RUNTIME_DIR=$scratch/runtime
+start_scratch_session
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_KEYRING_CONTROL AT_SPI_BUS_ADDRESS
 # The X server, and Qt's xcb platform, from x11_session.sh.
 "$(dirname "$0")/x11_session.sh" dbus-run-session --config-file="$scratch/bus.conf" -- "$0" --inside "$@"

@@ -61,20 +61,13 @@ state=${1:?usage: keyring_session.sh running|absent COMMAND [ARGUMENTS...]}
 shift
 case $state in running | absent) ;; *) echo "keyring_session.sh: unknown state $state" >&2; exit 2 ;; esac
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/home" "$scratch/runtime"
 # No service folders: nothing on this bus is started on demand, so the state
-# above is the whole truth (the installed GNOME Keyring would otherwise be
-# started by the first request for the Secret Service).
-write_private_bus_config "$scratch/bus.conf" "$scratch/runtime"
-export HOME=$scratch/home
-export XDG_RUNTIME_DIR=$scratch/runtime
+# above is the whole truth.
+start_scratch_session
 export XDG_CONFIG_HOME=$HOME/.config
 export XDG_DATA_HOME=$HOME/.local/share
 export XDG_CACHE_HOME=$HOME/.cache
 export XDG_STATE_HOME=$HOME/.local/state
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_KEYRING_CONTROL
 # Temporary files too, so that a scan of HOME sees every file a test made.
 export TMPDIR=$HOME/tmp
 mkdir "$TMPDIR"

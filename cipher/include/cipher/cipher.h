@@ -64,6 +64,10 @@ struct KeyStateTables {
   std::uint64_t offset4_new_words_state[256];
   std::uint64_t padding3;
   std::uint16_t next_start[256];  // A*h(4) + B*w4
+  // The same values once more, one record of eight words per state for the
+  // lanes path: h(0)..h(4), the XOR of A*w(k) + 1 over k folded to a byte,
+  // A*h(4) + B*w4, and 0. Built only for encryption.
+  alignas(16) std::uint16_t records[256][8];
 };
 
 // The position of one operation in its keystream, as both paths leave it
@@ -79,17 +83,23 @@ struct KeystreamContext {
   std::uint16_t start;
   // Plain bytes (or cipher pairs) done so far; the path choice reads it.
   std::uint64_t bytes_done;
+  // Bytes per group on the lanes path: 16 where the processor has AVX2, 8
+  // where the build has SSE2, else 0 (the table path alone). Start sets the
+  // largest; a smaller value (8 or 0) after Start runs the narrower code, as
+  // the tests and benchmarks do to compare them.
+  std::uint8_t group_bytes;
   // The byte-by-byte path's schedule, set from the fields above at the start
   // of a block and read back at its end.
   CipherState schedule;
   // Whether `tables` holds the tables of `key`; built on the table path's
   // first block.
   bool tables_built;
+  bool records_built;  // tables.records, too
   alignas(64) KeyStateTables tables;
 };
 
 // The whole state of one encryption; a plain struct the caller owns, about
-// 6.5 KB. Needs no initialisation before StartEncrypt.
+// 10.5 KB. Needs no initialisation before StartEncrypt.
 struct EncryptContext {
   KeystreamContext keystream;
 };
@@ -128,11 +138,12 @@ void StartDecrypt(DecryptContext& context, const char* key);
 // across block boundaries too).
 std::size_t DecryptBlock(DecryptContext& context, const char* characters, std::size_t length, char* bytes);
 
-// The same, each on one path (see ByteByByte and ByTable below). EncryptBlock
+// The same, each on one path (see ByteByByte, ByTable and ByLanes below). EncryptBlock
 // and DecryptBlock choose between them by length; the paths may be mixed from
 // block to block of one operation, and the bytes stay the same.
 void EncryptBlockByteByByte(EncryptContext& context, const char* data, std::size_t length, char* letters);
 void EncryptBlockByTable(EncryptContext& context, const char* data, std::size_t length, char* letters);
+void EncryptBlockByLanes(EncryptContext& context, const char* data, std::size_t length, char* letters);
 std::size_t DecryptBlockByteByByte(DecryptContext& context, const char* characters, std::size_t length, char* bytes);
 std::size_t DecryptBlockByTable(DecryptContext& context, const char* characters, std::size_t length, char* bytes);
 
@@ -196,6 +207,15 @@ void DecryptTextByteByByte(const char* key, const char* data, std::int32_t lengt
 // up to date by this path.
 void EncryptTextByTable(const char* key, const char* data, std::int32_t length);
 void DecryptTextByTable(const char* key, const char* data, std::int32_t length);
+//
+// ByLanes, encryption only: encryption knows every byte's key state before it
+// starts, so only the running sum links one byte to the next, and its steps
+// compose in closed form. From the same tables, groups of eight bytes (sixteen
+// where the processor has AVX2) run side by side in the lanes of a vector
+// register, and the bytes after the last group take the table path; where the
+// build has no SSE2 all of them do. Decryption needs each byte decrypted
+// before the next byte's key state is known, so it has no such path.
+void EncryptTextByLanes(const char* key, const char* data, std::int32_t length);
 
 // Overwrites State with zeros: it holds the key, or values from which it can
 // be worked out. The tables of key states live in contexts, which the
