@@ -67,6 +67,34 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Dieser Text wurde mit dem Schlüssel der mitgelieferten Standarddatei %1 verschlüsselt, den jeder hat, der diese Datei hat. Legen Sie mit Strg+K einen eigenen Schlüssel fest.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den für diese Sitzung festgelegten Schlüssel verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den Schlüssel in Ihrer Einstellungsdatei %1 verwendet; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Dieser Befehl hat den Schlüssel der mitgelieferten Standarddatei %1 verwendet, der in jeder Installation derselbe ist; der Befehl davor hat seinen Schlüssel anderswoher genommen.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde seit dem Befehl davor von einem anderen Fenster oder Programm geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>Der Schlüssel in Ihrer Einstellungsdatei %1 wurde seit dem Befehl davor geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>Der Schlüssel in der mitgelieferten Standarddatei %1 wurde seit dem Befehl davor geändert: Dieser Befehl hat den neuen Schlüssel verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -328,10 +356,6 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
         <translation>Schlüssel anzeigen</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>Schlüssel vergessen?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Wiederholen:</translation>
     </message>
@@ -436,6 +460,46 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Die Einstellungen wurden geändert, während Sie gefragt wurden. Den Schlüssel trotzdem vergessen?</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde entfernt, während dieses Fenster offen war. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Während dieses Fenster offen war, wurde ein Schlüssel im Schlüsselbund der Arbeitsumgebung gemerkt. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel wurde ersetzt, während dieses Fenster offen war. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung antwortet anders als zu dem Zeitpunkt, als dieses Fenster ihn angezeigt hat. Es wurde nichts übernommen; prüfen Sie, was angezeigt wird, und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Gemerkten Schlüssel verwenden</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel vergessen und den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel nicht mehr verwenden? Der Schlüsselbund antwortet gerade nicht, daher bleibt dieser Schlüssel darin.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>Den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel nicht mehr verwenden? Der Schlüsselbund antwortet gerade nicht, daher bleibt der Schlüssel darin.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel und den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Den im Schlüsselbund der Arbeitsumgebung gemerkten Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel vergessen?</translation>
     </message>
 </context>
 <context>
@@ -662,6 +726,10 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>Die Aufzeichnung in %1, dass ein Schlüssel gemerkt ist, konnte nicht entfernt werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 ist ein Verweis auf %2, das es nicht gibt, daher kann die Aufzeichnung, ob ein Schlüssel gemerkt ist, nicht gelesen werden. Lassen Sie den Verweis wieder dorthin zeigen, wo er hingehört, oder entfernen Sie ihn.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,34 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Este texto se ha cifrado con la clave del archivo de valores predeterminados incluido %1, que tiene cualquiera que tenga ese archivo. Establezca una clave propia con Ctrl+K.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave establecida para esta sesión, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave recordada en el depósito de claves del escritorio, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave de su archivo de configuración %1, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Esta orden ha usado la clave del archivo de valores predeterminados incluido %1, que es la misma en todas las instalaciones, mientras que la orden anterior tomó su clave de otro sitio.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio ha cambiado desde la orden anterior, por otra ventana u otro programa: esta orden ha usado la clave nueva.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clave de su archivo de configuración %1 ha cambiado desde la orden anterior: esta orden ha usado la clave nueva.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clave del archivo de valores predeterminados incluido %1 ha cambiado desde la orden anterior: esta orden ha usado la clave nueva.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -328,10 +356,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Mostrar la clave</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>¿Olvidar la clave?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Repetir:</translation>
     </message>
@@ -436,6 +460,46 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>La configuración se ha cambiado mientras se le preguntaba. ¿Olvidar la clave de todos modos?</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio se ha eliminado mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Se ha recordado una clave en el depósito de claves del escritorio mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio se ha sustituido mientras esta ventana estaba abierta. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>El depósito de claves del escritorio responde de otra manera que cuando esta ventana lo mostró. No se ha aplicado nada; compruebe lo que se muestra y vuelva a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Usar la clave recordada</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>¿Olvidar la clave establecida para esta sesión y dejar de usar la clave recordada en el depósito de claves del escritorio? El depósito no responde ahora, así que esa clave se queda en él.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>¿Dejar de usar la clave recordada en el depósito de claves del escritorio? El depósito no responde ahora, así que la clave se queda en él.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>¿Olvidar la clave establecida para esta sesión y la clave recordada en el depósito de claves del escritorio?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>¿Olvidar la clave recordada en el depósito de claves del escritorio?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>¿Olvidar la clave establecida para esta sesión?</translation>
     </message>
 </context>
 <context>
@@ -662,6 +726,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>No se ha podido quitar el registro en %1 de que hay una clave recordada (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 es un enlace a %2, que no existe, así que no se puede leer el registro de si hay una clave recordada. Haga que el enlace vuelva a apuntar a donde corresponde, o elimínelo.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,34 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <extracomment>&quot;Ctrl+K&quot; opens the key dialog; keep the shortcut as it is.</extracomment>
         <translation>Ce texte a été chiffré avec la clé du fichier de valeurs par défaut livré %1, que possède aussi toute personne qui a ce fichier. Définissez une clé qui vous est propre avec Ctrl+K.</translation>
     </message>
+    <message>
+        <source>This command used the key set for this session, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé définie pour cette session, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key remembered in the desktop&apos;s keyring, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé mémorisée dans le trousseau de clés du bureau, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key in your settings file %1, which is not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé de votre fichier de paramètres %1, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>This command used the key of the delivered defaults file %1, which is the same in every installation and not where the command before took its key from.</source>
+        <translation>Cette commande a utilisé la clé du fichier de valeurs par défaut livré %1, qui est la même dans toutes les installations, alors que la commande précédente a pris sa clé ailleurs.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was changed since the command before, by another window or program: this command used the new key.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été changée depuis la commande précédente, par une autre fenêtre ou un autre programme&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The key in your settings file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clé de votre fichier de paramètres %1 a été changée depuis la commande précédente&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The key in the delivered defaults file %1 was changed since the command before: this command used the new key.</source>
+        <translation>La clé du fichier de valeurs par défaut livré %1 a été changée depuis la commande précédente&#xa0;: cette commande a utilisé la nouvelle clé.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -328,10 +356,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Afficher la clé</translation>
     </message>
     <message>
-        <source>Forget the key?</source>
-        <translation>Oublier la clé&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Repeat:</source>
         <translation>&amp;Répéter&#xa0;:</translation>
     </message>
@@ -436,6 +460,46 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The settings were changed while you were asked. Forget the key all the same?</source>
         <translation>Les paramètres ont été modifiés pendant que la question vous était posée. Oublier quand même la clé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was removed while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été supprimée pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>A key was remembered in the desktop&apos;s keyring while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Une clé a été mémorisée dans le trousseau de clés du bureau pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The key remembered in the desktop&apos;s keyring was replaced while this window was open. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau a été remplacée pendant que cette fenêtre était ouverte. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring answers otherwise than when this window showed it. Nothing was applied; check what is shown and press OK again.</source>
+        <translation>Le trousseau de clés du bureau ne répond plus comme lorsque cette fenêtre l’a affiché. Rien n’a été appliqué&#xa0;; vérifiez ce qui est affiché et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>Use the remembered key</source>
+        <translation>Utiliser la clé mémorisée</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session, and stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so that key stays in it.</source>
+        <translation>Oublier la clé définie pour cette session et ne plus utiliser la clé mémorisée dans le trousseau de clés du bureau&#xa0;? Le trousseau ne répond pas pour l’instant&#xa0;: cette clé y reste donc.</translation>
+    </message>
+    <message>
+        <source>Stop using the key remembered in the desktop&apos;s keyring? The keyring does not answer now, so the key stays in it.</source>
+        <translation>Ne plus utiliser la clé mémorisée dans le trousseau de clés du bureau&#xa0;? Le trousseau ne répond pas pour l’instant&#xa0;: la clé y reste donc.</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session and the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Oublier la clé définie pour cette session et la clé mémorisée dans le trousseau de clés du bureau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Forget the key remembered in the desktop&apos;s keyring?</source>
+        <translation>Oublier la clé mémorisée dans le trousseau de clés du bureau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Forget the key set for this session?</source>
+        <translation>Oublier la clé définie pour cette session&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -662,6 +726,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The record in %1 that a key is remembered could not be removed (%2).</source>
         <translation>L’enregistrement dans %1 indiquant qu’une clé est mémorisée n’a pas pu être supprimé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 est un lien vers %2, qui n’existe pas&#xa0;: l’enregistrement indiquant si une clé est mémorisée ne peut donc pas être lu. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
     </message>
 </context>
 <context>

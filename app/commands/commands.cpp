@@ -84,6 +84,7 @@ static CommandResult ResultOf(const DecodedText& output, const CommandKey& key) 
   if (result.error.isEmpty()) {
     result.keySource = key.source;
     result.keyFile = key.keyFile;
+    result.keyChange = NoteCommandKey(key);
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "key_change.h"
 #include "key_source.h"
 
 struct CommandResult {
@@ -20,6 +21,7 @@ struct CommandResult {
   QString notice;
   KeySource keySource = KeySource::kNone;  // when `error` is empty: where the key came from
   QString keyFile;                         // for kUserFile and kDefaults: the key's file
+  KeyChange keyChange = KeyChange::kNone;  // when `error` is empty: the key against the last command's
 };
 
 enum class Command { kCrypt, kDecrypt };

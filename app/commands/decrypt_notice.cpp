@@ -463,6 +463,7 @@ QString DecryptCheck::Notice() {
   s.reading.Finish();
   s.otherReading.Finish();
   const QString& codePage = s.key.codePage;
+  if (s.reading.valid() && IsUtf8(codePage)) return {};  // the normal case, at no further cost
   const CodePageModel model = ModelOf(codePage);
 
   // The current key under the other code page, as the key dialog will apply it.
@@ -481,7 +482,7 @@ QString DecryptCheck::Notice() {
     // Valid text, yet maybe UTF-8 shown in a code page of one byte per
     // character: valid UTF-8 with characters of several bytes is what random
     // bytes, and text in another code page, seldom are.
-    if (IsUtf8(codePage) || !otherCodePageValid) return {};
+    if (!otherCodePageValid) return {};
     if (sameBytes ? !s.beyondAscii : BytesBeyondAsciiText(otherCodePageStart) == 0) return {};
     if (ChanceOfPassing(otherModel, otherCodePageStart, sameBytes ? &model : nullptr) >= kFalseHintChance) return {};
     //: "Ctrl+K" opens the key dialog, where the code page is set.

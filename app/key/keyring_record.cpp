@@ -18,7 +18,8 @@ struct Text {
 }  // namespace
 
 static constexpr char kKeyRemembered[] = "key-remembered";
-static constexpr char kRememberUnticked[] = "remember-unticked";
+static constexpr char kRememberTicked[] = "remember-ticked";
+static constexpr char kRememberUntickedBefore[] = "remember-unticked";
 
 // The record's folder as bytes, under the XDG state folder (HOME and the
 // variable may hold names that are not UTF-8).
@@ -28,62 +29,108 @@ QString KeyRecordFolderForDisplay() { return ShownPath(RecordFolder()); }
 
 namespace {
 enum class Marker { kAbsent, kPresent, kUnknown };
-}
 
-// Whether the marker `name` is there; kUnknown with `error` set when the
-// system cannot say (a folder on the way that cannot be searched, a file in
-// a folder's place, no home folder).
-static Marker ReadMarker(const char* name, int& error) {
-  const QByteArray folder = RecordFolder();
-  struct stat status {};
-  if (stat((folder + '/' + name).constData(), &status) == 0) return Marker::kPresent;
-  error = errno;
-  return error == ENOENT ? Marker::kAbsent : Marker::kUnknown;
-}
+// What a look at a marker found: kUnknown with the reason, for a message.
+struct MarkerLook {
+  Marker marker = Marker::kAbsent;
+  QString problem;        // for kUnknown: why, as the end of a sentence "... (why)."
+  QByteArray link;        // for a link to nothing: the link, as written
+  QByteArray linkTarget;  // and its target
+};
+}  // namespace
 
-// Makes every missing folder of `folder`, readable by the user alone, as
-// the base directory rules ask for the state folder.
-static bool MakeFolders(const QByteArray& folder) {
-  for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
-    const QByteArray level = slash == -1 ? folder : folder.left(slash);
-    if (mkdir(level.constData(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == -1) break;
+// Whether the marker `name` is there, with the path reached one level at a
+// time as the kernel reaches it (byte_paths.h). A folder missing on the way
+// is a record never written (a first run); a link to nothing, at any level
+// or in the marker's place, may stand for a record that is somewhere else,
+// so it is kUnknown, as are a file where a folder belongs and a folder that
+// cannot be searched.
+static MarkerLook LookForMarker(const char* name) {
+  MarkerLook look;
+  const FolderOpening opening = OpenFolderByLevels(RecordFolder(), MissingFolders::kLeave);
+  using Outcome = FolderOpening::Outcome;
+  switch (opening.outcome) {
+    case Outcome::kOpened:
+      break;
+    case Outcome::kMissing:
+      return look;
+    case Outcome::kLinkToNothing:
+      look.marker = Marker::kUnknown;
+      look.link = opening.level;
+      look.linkTarget = opening.linkTarget;
+      return look;
+    case Outcome::kFileOnTheWay:
+    case Outcome::kNotAFolder:
+      look.marker = Marker::kUnknown;
+      look.problem = ErrnoText(ENOTDIR);
+      return look;
+    case Outcome::kCannotEnter:
+    case Outcome::kCannotList:
+    case Outcome::kCannotMake:
+      look.marker = Marker::kUnknown;
+      look.problem = ErrnoText(opening.error);
+      return look;
   }
   struct stat status {};
-  if (stat(folder.constData(), &status) != 0) return false;
-  if (!S_ISDIR(status.st_mode)) {
-    errno = ENOTDIR;
-    return false;
+  if (fstatat(opening.folder.get(), name, &status, 0) == 0) {
+    look.marker = Marker::kPresent;
+    return look;
   }
-  return true;
+  const int error = errno;
+  if (error == ENOENT && fstatat(opening.folder.get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    look.marker = Marker::kUnknown;
+    look.link = JoinPath(RecordFolder(), name);
+    look.linkTarget = LinkTargetAt(opening.folder.get(), name);
+    return look;
+  }
+  if (error == ENOENT) return look;
+  look.marker = Marker::kUnknown;
+  look.problem = ErrnoText(error);
+  return look;
 }
 
 static constexpr char kMarkerText[] =
     "Written by nibblecrypt: a record of the desktop's keyring. This file holds no secret.\n";
 
-// Puts the marker `name` in place or removes it; the system's reason when
-// that fails, else an empty string.
+// Puts the marker `name` in place or removes it, in the record's folder
+// reached as the kernel reaches it; the folders on the way are made where
+// missing (0700, as the base directory rules ask for the state folder).
+// The system's reason when that fails, else an empty string.
 static QString SetMarker(const char* name, bool present) {
-  const QByteArray folder = RecordFolder();
-  const QByteArray path = folder + '/' + name;
+  const FolderOpening opening =
+      OpenFolderByLevels(RecordFolder(), present ? MissingFolders::kMake : MissingFolders::kLeave);
+  using Outcome = FolderOpening::Outcome;
+  switch (opening.outcome) {
+    case Outcome::kOpened:
+      break;
+    case Outcome::kMissing:  // only when removing: nothing to remove
+      return {};
+    case Outcome::kLinkToNothing:
+      return ErrnoText(ENOENT);
+    case Outcome::kFileOnTheWay:
+    case Outcome::kNotAFolder:
+      return ErrnoText(ENOTDIR);
+    case Outcome::kCannotEnter:
+    case Outcome::kCannotList:
+    case Outcome::kCannotMake:
+      return ErrnoText(opening.error);
+  }
+  const int folder = opening.folder.get();
+  // O_PATH descriptors serve openat and unlinkat as folders.
   if (!present) {
-    if (unlink(path.constData()) != 0 && errno != ENOENT) return qt_error_string(errno);
+    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT) return ErrnoText(errno);
     return {};
   }
-  if (!MakeFolders(folder)) return qt_error_string(errno);
-  const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) return qt_error_string(errno);
-  const ssize_t written = write(file, kMarkerText, sizeof kMarkerText - 1);
-  const int writeError = errno;
-  close(file);
-  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1))
-    return qt_error_string(written < 0 ? writeError : ENOSPC);
+  const Descriptor file(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!file.isOpen()) return ErrnoText(errno);
+  const ssize_t written = write(file.get(), kMarkerText, sizeof kMarkerText - 1);
+  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1)) return ErrnoText(written < 0 ? errno : ENOSPC);
   return {};
 }
 
 KeyRecordReading ReadKeyRecord() {
-  int error = 0;
-  switch (ReadMarker(kKeyRemembered, error)) {
+  const MarkerLook look = LookForMarker(kKeyRemembered);
+  switch (look.marker) {
     case Marker::kAbsent:
       return {RecordedKey::kNone, {}};
     case Marker::kPresent:
@@ -91,8 +138,14 @@ KeyRecordReading ReadKeyRecord() {
     case Marker::kUnknown:
       break;
   }
+  if (!look.link.isEmpty()) {
+    return {RecordedKey::kUnreadable,
+            Text::tr("%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot "
+                     "be read. Make the link point where it belongs again, or remove it.")
+                .arg(ShownPath(look.link), ShownPath(look.linkTarget))};
+  }
   return {RecordedKey::kUnreadable, Text::tr("The record in %1 of whether a key is remembered cannot be read (%2).")
-                                        .arg(KeyRecordFolderForDisplay(), qt_error_string(error))};
+                                        .arg(KeyRecordFolderForDisplay(), look.problem)};
 }
 
 QString RecordKeyRemembered(bool remembered) {
@@ -110,13 +163,14 @@ static std::optional<bool> sessionRememberChoice;
 
 bool RememberChoice() {
   if (sessionRememberChoice) return *sessionRememberChoice;
-  int error = 0;
-  return ReadMarker(kRememberUnticked, error) != Marker::kPresent;
+  return LookForMarker(kRememberTicked).marker == Marker::kPresent;
 }
 
 void SetRememberChoice(bool remember) {
   sessionRememberChoice = remember;
   // A failed write costs only the choice at the next start, which then
-  // shows the box ticked, as at the first start.
-  SetMarker(kRememberUnticked, !remember);
+  // shows the box unticked, as at the first start.
+  SetMarker(kRememberTicked, remember);
+  // The marker of earlier versions, which recorded the opposite choice.
+  SetMarker(kRememberUntickedBefore, false);
 }

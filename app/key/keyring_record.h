@@ -6,7 +6,11 @@
 //
 // It lives in the folder $XDG_STATE_HOME/nibblecrypt/ (~/.local/state when
 // that variable is unset or not an absolute path), as marker files whose
-// presence is the whole record: "key-remembered" and "remember-unticked".
+// presence is the whole record: "key-remembered" and "remember-ticked".
+// The folder is reached one level at a time as the kernel reaches it
+// (byte_paths.h): a folder missing on the way means no record yet (a first
+// run), but a link to nothing at any level, $XDG_STATE_HOME included, or in
+// a marker's place makes the record unreadable, never absent.
 // The environment and the paths are taken as bytes, since HOME and
 // XDG_STATE_HOME need not be valid UTF-8.
 #pragma once
@@ -35,8 +39,9 @@ QString RecordKeyRemembered(bool remembered);
 // The record's folder, for messages: as the user would type it.
 QString KeyRecordFolderForDisplay();
 
-// The user's last choice for "Remember the key on this computer": ticked
-// unless the user last unticked it, in this session or at an earlier one.
+// The user's last choice for "Remember the key on this computer", in this
+// session or at an earlier one: unticked until the user first ticked it,
+// since a remembered key stays, readable by any program of the session.
 bool RememberChoice();
 
 // Keeps `remember` as the last choice for this session and, where the

@@ -1,6 +1,7 @@
 #include "key_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,11 +13,14 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
 #include <optional>
 
 #include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_settings.h"
+#include "key_change.h"
 #include "key_dialog_policy.h"
 #include "key_rules.h"
 #include "key_source.h"
@@ -93,6 +97,19 @@ KeyDialog::SettingsState KeyDialog::CurrentSettingsState() {
   return state;
 }
 
+bool KeyDialog::KeyringState::operator==(const KeyringState& other) const {
+  return answer == other.answer && entries == other.entries && place == other.place && digest == other.digest;
+}
+
+KeyDialog::KeyringState KeyDialog::StateOf(const RememberedKey& remembered) {
+  KeyringState state;
+  state.answer = remembered.answer;
+  state.entries = remembered.entries;
+  state.place = remembered.place;
+  if (remembered.answer == KeyringAnswer::kKey) state.digest = SaltedKeyDigest(remembered.key.view());
+  return state;
+}
+
 QStringList KeyDialog::CommonCodePages() {
   // Western, Cyrillic and Central European Windows first, as cipher texts
   // from Windows machines come in them most often.
@@ -130,6 +147,7 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   rememberNote_ = form.RememberNote;
   keySource_ = form.KeySource;
   forget_ = form.Forget;
+  useRemembered_ = form.UseRemembered;
   settingsChanged_ = form.SettingsChanged;
   settingsChanged_->hide();
   buttons_ = form.Buttons;
@@ -141,6 +159,7 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent) {
   connect(remember_, &QCheckBox::toggled, this, &KeyDialog::CheckInput);
   connect(showKey_, &QAction::toggled, this, &KeyDialog::ShowKeyCharacters);
   connect(forget_, &QPushButton::clicked, this, &KeyDialog::Forget);
+  connect(useRemembered_, &QPushButton::clicked, this, &KeyDialog::UseRememberedKey);
   connect(buttons_, &QDialogButtonBox::accepted, this, &KeyDialog::Apply);
   connect(buttons_, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
 
@@ -159,6 +178,7 @@ void KeyDialog::ShowState() {
   codePageAtOpen_ = shownState_.error.isEmpty() ? shownState_.codePage : QString::fromLatin1(kDefaultCodePage);
 
   const RememberedKey remembered = ReadRememberedKey();
+  shownKeyring_ = StateOf(remembered);
   keyring_ = remembered.answer;
   keyringProblem_ = remembered.problem;
   const CommandKey inUse = ReadCommandKey(remembered);
@@ -191,6 +211,7 @@ void KeyDialog::ShowState() {
       break;
   }
   forget_->setEnabled(HasSessionKey() || (keyring_ != KeyringAnswer::kNoKey && keyring_ != KeyringAnswer::kNoKeyring));
+  useRemembered_->setVisible(HasSessionKey() && keyring_ == KeyringAnswer::kKey);
   CheckInput();
 }
 
@@ -326,6 +347,29 @@ void KeyDialog::done(int result) {
   QDialog::done(result);
 }
 
+// What the keyring's line says of a change to its entry since the dialog
+// showed it.
+static QString KeyringChangeText(KeyringAnswer before, KeyringAnswer now) {
+  if (before == KeyringAnswer::kKey && now == KeyringAnswer::kNoKey) {
+    return KeyDialog::tr(
+        "The key remembered in the desktop's keyring was removed while this window was open. "
+        "Nothing was applied; check what is shown and press OK again.");
+  }
+  if (before == KeyringAnswer::kNoKey && now == KeyringAnswer::kKey) {
+    return KeyDialog::tr(
+        "A key was remembered in the desktop's keyring while this window was open. Nothing was "
+        "applied; check what is shown and press OK again.");
+  }
+  if (before == KeyringAnswer::kKey && now == KeyringAnswer::kKey) {
+    return KeyDialog::tr(
+        "The key remembered in the desktop's keyring was replaced while this window was open. "
+        "Nothing was applied; check what is shown and press OK again.");
+  }
+  return KeyDialog::tr(
+      "The desktop's keyring answers otherwise than when this window showed it. Nothing was "
+      "applied; check what is shown and press OK again.");
+}
+
 // When the settings changed since they were shown, shows them as they are
 // now and says so; what the user typed and chose stays.
 bool KeyDialog::ShowedChangedSettings() {
@@ -341,6 +385,19 @@ bool KeyDialog::ShowedChangedSettings() {
                 .arg(codePageAtOpen_)
           : tr("The settings were changed while this window was open. Nothing was applied; check what is shown and "
                "press OK again."));
+  settingsChanged_->show();
+  return true;
+}
+
+// When the keyring's entry (`now`, read at OK) was changed, added or removed
+// since it was shown, shows the state as it is and says so, as for the
+// settings; what the user typed and chose stays.
+bool KeyDialog::ShowedChangedKeyring(const RememberedKey& now) {
+  const KeyringState before = shownKeyring_;
+  const KeyringState after = StateOf(now);
+  if (after == before) return false;
+  ShowState();
+  settingsChanged_->setText(KeyringChangeText(before.answer, after.answer));
   settingsChanged_->show();
   return true;
 }
@@ -371,6 +428,7 @@ void KeyDialog::ApplyCodePageAlone(const QString& codePage) {
     ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
     return;
   }
+  KeyChangedByTheUser();
   accept();
 }
 
@@ -399,16 +457,26 @@ void KeyDialog::Apply() {
   }
   if (steps.key == KeyStep::kNone) return;  // OK is disabled then
 
+  // A key to remember replaces the keyring's entry: only the one the dialog
+  // showed, looked at once more (without an unlock prompt) before any step,
+  // since another window may have remembered or forgotten a key meanwhile.
+  // The settings are checked again after that wait.
+  if (steps.key == KeyStep::kRemember) {
+    if (ShowedChangedKeyring(ReadRememberedKey(UnlockPrompt::kNever)) || ShowedChangedSettings()) return;
+  }
+
   if (steps.writeCodePage) {
     if (const QString problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage); !problem.isEmpty()) {
       ShowPlainWarning(this, windowTitle(), tr("Nothing was changed. %1").arg(problem));
       return;
     }
+    KeyChangedByTheUser();
   }
 
   if (steps.recordRememberChoice) SetRememberChoice(steps.key == KeyStep::kRemember);
   if (steps.key == KeyStep::kSetForSession) {
     SetSessionKey(check.bytes.view());
+    KeyChangedByTheUser();
     accept();
     return;
   }
@@ -446,6 +514,7 @@ void KeyDialog::Apply() {
   // step after the write failed: the keyring holds the key, and the
   // commands take it from there or refuse.
   ClearSessionKey();
+  KeyChangedByTheUser();
 
   // The writer leaves a file that cannot be read alone and says why. The
   // warnings wait until no write is left, so that none lies between a
@@ -507,17 +576,63 @@ static QString AfterForgetting(const CommandKey& after) {
   }
 }
 
-// The confirmation names the key the commands use afterwards. The settings
-// files may change while it is open: read again once it is answered, and
-// when that key is no longer the one named, ask again with the true text.
+// What Forget's confirmation asks: exactly the keys that go, the session's
+// and the one remembered in the keyring, where there is one. A keyring that
+// does not answer keeps its key; only its record goes.
+static QString ForgetQuestion(bool sessionKey, KeyringAnswer keyring) {
+  const bool unreachable = keyring == KeyringAnswer::kUnreachable;
+  const bool remembered = keyring != KeyringAnswer::kNoKey && keyring != KeyringAnswer::kNoKeyring && !unreachable;
+  if (unreachable) {
+    return sessionKey ? KeyDialog::tr(
+                            "Forget the key set for this session, and stop using the key remembered in the "
+                            "desktop's keyring? The keyring does not answer now, so that key stays in it.")
+                      : KeyDialog::tr(
+                            "Stop using the key remembered in the desktop's keyring? The keyring does not "
+                            "answer now, so the key stays in it.");
+  }
+  if (sessionKey && remembered) {
+    return KeyDialog::tr("Forget the key set for this session and the key remembered in the desktop's keyring?");
+  }
+  if (remembered) return KeyDialog::tr("Forget the key remembered in the desktop's keyring?");
+  return KeyDialog::tr("Forget the key set for this session?");
+}
+
+// A message box as wide as its texts need: the title whole beside the
+// window manager's buttons, the question on one line where the screen
+// allows, and the explanation in about three lines rather than a narrow
+// column. QMessageBox sizes itself from its labels' minimum widths (and
+// leaves too little room for a title), so both labels are given the width.
+static void SizeToTexts(QMessageBox& box) {
+  const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+  const QFontMetrics text(box.font());
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  // Beside the labels: the icon's column and the margins.
+  const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().deviceIndependentSize().toSize().width();
+  const int beside = icon + 4 * text.height();
+  const int most = screen->availableGeometry().width() * 9 / 10 - beside;
+  // The title bar's icon and buttons take about eight lines' height.
+  const int forTitle = title.horizontalAdvance(box.windowTitle()) + 8 * title.height() - beside;
+  const int forText = text.horizontalAdvance(box.text()) + text.averageCharWidth();
+  const int forInformative = text.horizontalAdvance(box.informativeText()) / 3 + 12 * text.averageCharWidth();
+  const int width = std::min(most, std::max({forTitle, forText, forInformative}));
+  for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+    if (auto* label = box.findChild<QLabel*>(QString::fromLatin1(name))) label->setMinimumWidth(width);
+  }
+}
+
+// The confirmation names the keys that go and the key the commands use
+// afterwards. The settings files may change while it is open: read again
+// once it is answered, and when that key is no longer the one named, ask
+// again with the true text.
 void KeyDialog::Forget() {
-  QString text = tr("Forget the key?");
+  QString text = ForgetQuestion(HasSessionKey(), keyring_);
   QString after = AfterForgetting(ReadFilesKey());
   for (;;) {
     PlainMessageBox confirmation(QMessageBox::Question, windowTitle(), text, after, this);
     QPushButton* forget = confirmation.addButton(tr("Forget"), QMessageBox::DestructiveRole);
     confirmation.addButton(QMessageBox::Cancel);
     confirmation.setDefaultButton(QMessageBox::Cancel);
+    SizeToTexts(confirmation);
     confirmation.exec();
     if (confirmation.clickedButton() != forget) return;
     const QString afterNow = AfterForgetting(ReadFilesKey());
@@ -527,6 +642,7 @@ void KeyDialog::Forget() {
   }
 
   ClearSessionKey();
+  KeyChangedByTheUser();
   if (keyring_ != KeyringAnswer::kNoKeyring) {
     if (const QString problem = ForgetRememberedKey(); !problem.isEmpty()) {
       ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten. %1").arg(problem));
@@ -534,4 +650,13 @@ void KeyDialog::Forget() {
   }
   ShowState();
   keyField_->setFocus();  // the Forget button it came from is off now
+}
+
+// Ends the session key: the commands use the remembered key again, which
+// stays in the keyring as it is. The key in use line says so.
+void KeyDialog::UseRememberedKey() {
+  ClearSessionKey();
+  KeyChangedByTheUser();
+  ShowState();
+  keyField_->setFocus();  // the button it came from is hidden now
 }

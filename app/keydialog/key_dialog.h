@@ -8,11 +8,16 @@
 // user's settings file held in clear text. With no key typed, OK changes the
 // code page alone. A new key is typed twice while it is masked. Should the
 // settings have changed since the dialog showed them (another window of the
-// program, an editor), OK shows them anew instead of applying; so it is
-// after a question or the keyring's unlock prompt, which wait on the user,
-// before any write that follows them. "Forget" acts at once, after a
-// confirmation that names the key used afterwards, as it is when the answer
-// comes. Cancel and Escape change nothing.
+// program, an editor), or, for a key to remember, the keyring's entry have
+// been changed, added or removed, OK shows them anew instead of applying; so
+// it is after a question or the keyring's unlock prompt, which wait on the
+// user, before any write that follows them. "Forget" acts at once, after a
+// confirmation that names the keys that go and the key used afterwards, as
+// it is when the answer comes. "Use the remembered key" (shown while a
+// session key hides a remembered one) ends the session key at once and
+// leaves the keyring alone. Cancel and Escape change nothing. What the
+// dialog changes it says itself, so the next command's notice of a changed
+// key (key_change.h) compares with none.
 //
 // Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
 // the message boxes, in key_dialog_policy.h. It grows to show whatever its
@@ -68,6 +73,17 @@ class KeyDialog : public QDialog {
   };
   static SettingsState CurrentSettingsState();
 
+  // What the keyring held when the dialog showed it: its answer, which
+  // entries, and a salted digest of the key (key_change.h), never the key.
+  struct KeyringState {
+    KeyringAnswer answer = KeyringAnswer::kNoKeyring;
+    qsizetype entries = 0;
+    QString place;
+    quint64 digest = 0;
+    bool operator==(const KeyringState& other) const;
+  };
+  static KeyringState StateOf(const RememberedKey& remembered);
+
   void KeepHeightForTexts();
   void ShowState();
   void CheckInput();
@@ -77,6 +93,8 @@ class KeyDialog : public QDialog {
   void ApplyCodePageAlone(const QString& codePage);
   bool ShowedChangedSettings();
   void Forget();
+  void UseRememberedKey();
+  bool ShowedChangedKeyring(const RememberedKey& now);
 
   SecretField* keyField_;
   QAction* showKey_;
@@ -90,6 +108,7 @@ class KeyDialog : public QDialog {
   QLabel* rememberNote_;
   QLabel* keySource_;
   QPushButton* forget_;
+  QPushButton* useRemembered_;
   QLabel* settingsChanged_;
   QDialogButtonBox* buttons_;
 
@@ -97,6 +116,7 @@ class KeyDialog : public QDialog {
   QString keyringProblem_;
   QString codePageAtOpen_;  // the code page the settings gave when the state was last shown
   SettingsState shownState_;
+  KeyringState shownKeyring_;
   std::optional<int> userFileKeyLine_;  // the line of CipherKey in the user's file, if it holds one
   QString userFileProblem_;             // why the user's file cannot be read, if it cannot
 };

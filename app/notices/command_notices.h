@@ -3,7 +3,9 @@
 // and handlers: a Crypt of some text under the shared key of a delivered
 // defaults file says so until the user has had that notice (shown for its
 // whole reading time, or closed by the user), once per session; a Decrypt
-// whose result looks wrong says what was found (decrypt_notice.h). A command
+// whose result looks wrong says what was found (decrypt_notice.h); and a
+// command whose key came from another source than the command before's, or
+// whose key changed within its source, says so (key_change.h). A command
 // that starts takes the notice before it away. Neither box is touched.
 #pragma once
 

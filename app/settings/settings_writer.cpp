@@ -1,6 +1,8 @@
 #include "settings_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,21 +23,88 @@ struct Text {
 };
 }  // namespace
 
+// The temporary files of ReplaceFile: "." + the file's name + "." + a
+// random 64-bit number in base 36 (1 to 13 digits and small letters).
+static QByteArray TemporaryName(const QByteArray& name) {
+  return '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+static bool IsTemporaryNameOf(QByteArrayView candidate, const QByteArray& name) {
+  const QByteArray prefix = '.' + name + '.';
+  if (!candidate.startsWith(prefix)) return false;
+  const QByteArrayView number = candidate.sliced(prefix.size());
+  if (number.isEmpty() || number.size() > 13) return false;
+  for (const char c : number) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files of ReplaceFile for `name` in `folder` that a
+// crash or a kill between their write and their rename left behind: they
+// may hold the key in clear text. A writer holds a lock on its temporary
+// file from its creation to its rename, so a file that can be locked has
+// no writer left (another window's write under way is left alone). Only
+// regular files of this user by the exact name pattern go; anything else
+// (a link, a folder, another program's file) stays. Best effort: a folder
+// that cannot be listed is left as it is.
+static void RemoveStaleTemporaryFiles(int folder, const QByteArray& name) {
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* entries = fdopendir(listed);
+  if (entries == nullptr) {
+    close(listed);
+    return;
+  }
+  QList<QByteArray> stale;
+  while (const dirent* entry = readdir(entries)) {
+    if (IsTemporaryNameOf(entry->d_name, name)) stale.append(entry->d_name);
+  }
+  closedir(entries);
+  for (const QByteArray& candidate : stale) {
+    const Descriptor file(openat(folder, candidate.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+      continue;
+    }
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a write under way
+    struct stat named {};
+    if (fstatat(folder, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == status.st_dev &&
+        named.st_ino == status.st_ino) {
+      unlinkat(folder, candidate.constData(), 0);
+    }
+  }
+}
+
 // Puts `contents` in place of the file `name` in `folder` atomically: written
 // in full to a new file beside it first, then renamed over it, so that a
 // crash or a full disk leaves the old file or the new one, never a mix. The
-// new file has `mode` before it holds anything. Returns 0 or an errno value.
+// new file is its owner's alone (0600) as long as it has its temporary name,
+// whatever `mode`, since it may hold the key; it takes `mode` once it is in
+// place. Our own temporary files left by an earlier crash go first. Returns
+// 0 or an errno value.
 static int ReplaceFile(int folder, const QByteArray& name, QByteArrayView contents, mode_t mode) {
+  RemoveStaleTemporaryFiles(folder, name);
   QByteArray temporary;
   Descriptor written;
   for (int attempt = 0; attempt < 100 && !written.isOpen(); ++attempt) {
-    temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-    written = Descriptor(
-        openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0600));
+    temporary = TemporaryName(name);
+    written =
+        Descriptor(openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!written.isOpen() && errno != EEXIST) return errno;
+    if (!written.isOpen()) continue;
+    // Locked until renamed, so that another window's clean-up leaves it
+    // alone; one that took it between its creation and the lock removed it.
+    struct stat opened {};
+    struct stat named {};
+    if (flock(written.get(), LOCK_EX) != 0 || fstat(written.get(), &opened) != 0 ||
+        fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != opened.st_ino ||
+        named.st_dev != opened.st_dev) {
+      written = Descriptor();
+    }
   }
   if (!written.isOpen()) return EEXIST;
-  int error = fchmod(written.get(), mode) == 0 ? 0 : errno;
+  int error = fchmod(written.get(), 0600) == 0 ? 0 : errno;  // whatever the umask left
   for (qsizetype done = 0; error == 0 && done < contents.size();) {
     const ssize_t count =
         write(written.get(), contents.constData() + done, static_cast<size_t>(contents.size() - done));
@@ -44,10 +113,16 @@ static int ReplaceFile(int folder, const QByteArray& name, QByteArrayView conten
     if (count > 0) done += count;
   }
   if (error == 0 && fsync(written.get()) != 0) error = errno;
-  if (error == 0 && close(written.release()) != 0) error = errno;
   if (error == 0 && renameat(folder, temporary.constData(), folder, name.constData()) != 0) error = errno;
-  if (error != 0) unlinkat(folder, temporary.constData(), 0);
-  return error;
+  if (error != 0) {
+    unlinkat(folder, temporary.constData(), 0);
+    return error;
+  }
+  // In place: the mode the file had before, which its owner (this process
+  // made it) can always give it. A crash before this leaves the file
+  // stricter than it was, never looser.
+  if (mode != 0600) fchmod(written.get(), mode);
+  return 0;
 }
 
 // Where a new setting line goes: after the last line of the top part (the

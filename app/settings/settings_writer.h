@@ -14,7 +14,10 @@
 // (byte_paths.h); a link to the file is written through. The file is
 // replaced atomically (a crash leaves the old file or the new one,
 // never a mix); a new file is made readable by its owner alone (0600), and new
-// folders on the way too (0700); an existing file keeps its mode. A file that
+// folders on the way too (0700); an existing file keeps its mode. The file
+// is written under a temporary name beside it (".nibblecrypt.conf." and a
+// random number), readable by its owner alone whatever the file's mode; such
+// files of ours that a crash left there are removed at the next write. A file that
 // the reader refuses is left as it is, since writing it would lose what could
 // not be read, and so is a value that the format cannot hold.
 //

@@ -301,8 +301,9 @@ static QByteArray RandomKey(QRandomGenerator& random) {
 // 8,000 tries of texts that neither a key at hand nor the other code page
 // enciphered: the current key a session key, the delivered defaults at hand,
 // the letters made under a third key. Whatever the result, no notice names a
-// key or a code page (the evidence bound allows about one false hint in
-// 10,000 tries, so none is to be seen here but by a fault).
+// key or a code page, nor takes the fault for damage (the evidence bound
+// allows about one such in 10,000 tries, so none is to be seen here but by
+// a fault).
 void DecryptNoticeTest::wrongKeysGiveNoHint() {
   QRandomGenerator random(20261219);
   const QList<QByteArray> texts{"Hi", "Hello", "Meet me at 9", QString(u"Grüße aus Köln"_qs).toUtf8(),
@@ -314,7 +315,9 @@ void DecryptNoticeTest::wrongKeysGiveNoHint() {
       const QString letters = CipherLetters(plain, RandomKey(random).constData());
       const CommandResult result = DecryptLetters(letters);
       QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-      QVERIFY2(!result.notice.contains(QLatin1String("Under ")) && !result.notice.contains(QLatin1String("looks like")),
+      QVERIFY2(!result.notice.contains(QLatin1String("Under ")) &&
+                   !result.notice.contains(QLatin1String("looks like")) &&
+                   !result.notice.contains(QLatin1String("damaged")),
                qPrintable(result.notice));
       if (!result.notice.isEmpty()) ++notices;
     }

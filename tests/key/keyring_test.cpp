@@ -24,17 +24,51 @@ static const QByteArray kBinaryKey("\t\xff,\"k\xe9y\x80", 8);
 
 static const QString kSessionCollection = QStringLiteral("/org/freedesktop/secrets/collection/session");
 
+// The state folder that keyring_session.sh gives the test; a case may point
+// XDG_STATE_HOME elsewhere, and PutRecord puts it back.
+static const QByteArray kSessionStateHome = qgetenv("XDG_STATE_HOME");
+
 // The record's folder of this test session.
 static QString RecordFolder() { return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt"); }
 
 // How the record is made to stand before a case.
-enum class RecordBefore { kMissing, kPresent, kFileInFolderPlace, kLinkLoop };
+enum class RecordBefore {
+  kMissing,
+  kPresent,
+  kFileInFolderPlace,
+  kLinkLoop,
+  kFolderLinkToNothing,     // the record's folder a link to a folder that is gone
+  kMarkerLinkToNothing,     // the marker a link to a file that is gone
+  kStateHomeLinkToNothing,  // $XDG_STATE_HOME itself a link to a folder that is gone
+  kStateHomeMissing,        // no $XDG_STATE_HOME at all: a first run
+};
 Q_DECLARE_METATYPE(RecordBefore)
 
+// For the cases whose record is a link to nothing: the link.
+static QString LinkToNothingOf(RecordBefore state) {
+  switch (state) {
+    case RecordBefore::kFolderLinkToNothing:
+      return RecordFolder();
+    case RecordBefore::kMarkerLinkToNothing:
+      return RecordFolder() + QStringLiteral("/key-remembered");
+    case RecordBefore::kStateHomeLinkToNothing:
+      return qEnvironmentVariable("XDG_STATE_HOME");
+    default:
+      return {};
+  }
+}
+
 static void PutRecord(RecordBefore state) {
+  const QString otherStateHome = qEnvironmentVariable("HOME") + QStringLiteral("/other-state");
+  QFile::remove(otherStateHome);
+  qputenv("XDG_STATE_HOME", kSessionStateHome);
   const QString folder = RecordFolder();
   QFile::remove(folder);  // a file or a link left by a case before
   QDir(folder).removeRecursively();
+  const auto link = [](const char* target, const QString& at) {
+    QDir().mkpath(QFileInfo(at).path());
+    QCOMPARE(symlink(target, QFile::encodeName(at).constData()), 0);
+  };
   switch (state) {
     case RecordBefore::kMissing:
       break;
@@ -48,8 +82,21 @@ static void PutRecord(RecordBefore state) {
       break;
     }
     case RecordBefore::kLinkLoop:
-      QDir().mkpath(qEnvironmentVariable("XDG_STATE_HOME"));
-      QCOMPARE(symlink("nibblecrypt", QFile::encodeName(folder).constData()), 0);
+      link("nibblecrypt", folder);
+      break;
+    case RecordBefore::kFolderLinkToNothing:
+      link("nibblecrypt-moved", folder);
+      break;
+    case RecordBefore::kMarkerLinkToNothing:
+      QDir().mkpath(folder);
+      link("key-remembered-moved", folder + QStringLiteral("/key-remembered"));
+      break;
+    case RecordBefore::kStateHomeLinkToNothing:
+      link("state-moved", otherStateHome);
+      qputenv("XDG_STATE_HOME", QFile::encodeName(otherStateHome));
+      break;
+    case RecordBefore::kStateHomeMissing:
+      qputenv("XDG_STATE_HOME", QFile::encodeName(otherStateHome));
       break;
   }
 }
@@ -246,7 +293,9 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord_data() {
       {"record missing", RecordBefore::kMissing},
       {"record present", RecordBefore::kPresent},
       {"a file in the record folder's place", RecordBefore::kFileInFolderPlace},
-      {"the record folder a link loop", RecordBefore::kLinkLoop}};
+      {"the record folder a link loop", RecordBefore::kLinkLoop},
+      {"the record folder a link to nothing", RecordBefore::kFolderLinkToNothing},
+      {"XDG_STATE_HOME a link to nothing", RecordBefore::kStateHomeLinkToNothing}};
   for (const auto& [name, record] : records) {
     const bool writable = record == RecordBefore::kMissing || record == RecordBefore::kPresent;
     for (const bool entry : {true, false}) {
@@ -400,6 +449,7 @@ class KeyringWithoutServiceTest : public QObject {
   void everyCallSaysWhyAndStoresNothing();
   void recordDecidesWhetherAKeyIsMissed_data();
   void recordDecidesWhetherAKeyIsMissed();
+  void rememberIsUntickedUntilTheUserTicksIt();
 };
 
 void KeyringWithoutServiceTest::init() { PutRecord(RecordBefore::kMissing); }
@@ -427,6 +477,14 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed_data() {
   QTest::newRow("a file in its folder's place")
       << RecordBefore::kFileInFolderPlace << KeyringAnswer::kUnreachable << false;
   QTest::newRow("its folder a link loop") << RecordBefore::kLinkLoop << KeyringAnswer::kUnreachable << false;
+  QTest::newRow("its folder a link to nothing")
+      << RecordBefore::kFolderLinkToNothing << KeyringAnswer::kUnreachable << false;
+  QTest::newRow("its marker a link to nothing")
+      << RecordBefore::kMarkerLinkToNothing << KeyringAnswer::kUnreachable << true;
+  QTest::newRow("XDG_STATE_HOME a link to nothing")
+      << RecordBefore::kStateHomeLinkToNothing << KeyringAnswer::kUnreachable << false;
+  QTest::newRow("no XDG_STATE_HOME at all, a first run")
+      << RecordBefore::kStateHomeMissing << KeyringAnswer::kNoKeyring << true;
 }
 
 void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
@@ -441,14 +499,48 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
   if (record == RecordBefore::kFileInFolderPlace || record == RecordBefore::kLinkLoop) {
     QVERIFY2(read.problem.contains(RecordFolder()), qPrintable(read.problem));
   }
+  if (const QString link = LinkToNothingOf(record); !link.isEmpty()) {
+    QVERIFY2(read.problem.contains(link), qPrintable(read.problem));
+  }
+  // The command refuses rather than fall back to the files' key.
+  const CommandKey key = ReadCommandKey();
+  QCOMPARE(key.error.isEmpty(), answer == KeyringAnswer::kNoKeyring);
+  QCOMPARE(key.key.isEmpty(), answer != KeyringAnswer::kNoKeyring);
   if (answer == KeyringAnswer::kNoKeyring) return;
 
   // Forget here means: stop waiting for the keyring. Its message says that
   // a key remembered there stays there.
   const QString forgotten = ForgetRememberedKey();
   QVERIFY(!forgotten.isEmpty());
-  QVERIFY2(forgotten.contains(forgetDropsIt ? QStringLiteral("stays there") : RecordFolder()), qPrintable(forgotten));
+  QVERIFY2(forgotten.contains(forgetDropsIt ? QStringLiteral("stays there") : QStringLiteral("record")),
+           qPrintable(forgotten));
   QCOMPARE(ReadRememberedKey().answer, forgetDropsIt ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable);
+}
+
+// "Remember the key on this computer" starts unticked: with no record of a
+// choice, with the marker of earlier versions that recorded an unticked
+// box, and after a later start once the user unticked it. Only a choice to
+// remember, in this session or an earlier one, ticks it. (Last in this
+// class: the choice made here holds for the rest of the process.)
+void KeyringWithoutServiceTest::rememberIsUntickedUntilTheUserTicksIt() {
+  const QString folder = RecordFolder();
+  QVERIFY(!RememberChoice());
+  QVERIFY(QDir().mkpath(folder));
+  QFile earlier(folder + QStringLiteral("/remember-unticked"));
+  QVERIFY(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+  QVERIFY(!RememberChoice());
+  QFile ticked(folder + QStringLiteral("/remember-ticked"));
+  QVERIFY(ticked.open(QIODevice::WriteOnly));
+  ticked.close();
+  QVERIFY(RememberChoice());  // ticked at an earlier start
+  SetRememberChoice(false);
+  QVERIFY(!RememberChoice());
+  QVERIFY(!QFileInfo::exists(ticked.fileName()));
+  QVERIFY(!QFileInfo::exists(earlier.fileName()));
+  SetRememberChoice(true);
+  QVERIFY(RememberChoice());
+  QVERIFY(QFileInfo::exists(ticked.fileName()));
 }
 
 KEYRING_SESSION_TEST_MAIN(KeyringTest, KeyringWithoutServiceTest)

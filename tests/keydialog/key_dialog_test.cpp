@@ -56,6 +56,7 @@ struct DialogParts {
         rememberNote(dialog.findChild<QLabel*>(QStringLiteral("RememberNote"))),
         keySource(dialog.findChild<QLabel*>(QStringLiteral("KeySource"))),
         forget(dialog.findChild<QPushButton*>(QStringLiteral("Forget"))),
+        useRemembered(dialog.findChild<QPushButton*>(QStringLiteral("UseRemembered"))),
         settingsChanged(dialog.findChild<QLabel*>(QStringLiteral("SettingsChanged"))),
         ok(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)) {}
   QLineEdit* key;
@@ -69,6 +70,7 @@ struct DialogParts {
   QLabel* rememberNote;
   QLabel* keySource;
   QPushButton* forget;
+  QPushButton* useRemembered;
   QLabel* settingsChanged;
   QPushButton* ok;
 };
@@ -183,12 +185,18 @@ class KeyDialogTest : public QObject {
   void changedCodePageIsWrittenAndShapesTheKey();
   void forgetNeedsConfirmationAndSaysWhatFollows_data();
   void forgetNeedsConfirmationAndSaysWhatFollows();
+  void forgetNamesTheKeysThatGo_data();
+  void forgetNamesTheKeysThatGo();
+  void useTheRememberedKeyEndsTheSessionKey_data();
+  void useTheRememberedKeyEndsTheSessionKey();
   void newKeyIsTypedTwiceWhileMasked_data();
   void newKeyIsTypedTwiceWhileMasked();
   void codePageAloneKeepsTheKey_data();
   void codePageAloneKeepsTheKey();
   void okShowsSettingsChangedMeanwhile_data();
   void okShowsSettingsChangedMeanwhile();
+  void okShowsTheKeyringChangedMeanwhile_data();
+  void okShowsTheKeyringChangedMeanwhile();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten_data();
   void fileChangedWhileTheKeyringIsAskedIsNotWritten();
   void brokenUserFileIsNamedAndItsClearTextKeyExplained();
@@ -404,8 +412,7 @@ void KeyDialogTest::sessionKeyWhenNotRemembered() {
 // The box shows the choice of the last OK, in this session and, through the
 // record, at the next start; Cancel leaves the choice as it was.
 void KeyDialogTest::rememberKeepsTheLastChoice() {
-  const QString untickedMark =
-      qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-unticked");
+  const QString tickedMark = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/nibblecrypt/remember-ticked");
   const struct {
     bool tick;
     bool ok;
@@ -426,7 +433,7 @@ void KeyDialogTest::rememberKeepsTheLastChoice() {
     KeyDialog next;
     QCOMPARE(DialogParts(next).remember->isChecked(), step.shownNext);
     QCOMPARE(RememberChoice(), step.shownNext);
-    QCOMPARE(QFileInfo::exists(untickedMark), !step.shownNext);
+    QCOMPARE(QFileInfo::exists(tickedMark), step.shownNext);
   }
 }
 
@@ -576,6 +583,81 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
     QVERIFY2(parts.keySource->text().contains(source), qPrintable(parts.keySource->text()));
   }
   QCOMPARE(KeyUsedByCrypt({"session01", "userfile03", "mine1", "zebrafinch"}), keyAfter);
+}
+
+void KeyDialogTest::forgetNamesTheKeysThatGo_data() {
+  QTest::addColumn<bool>("sessionKey");
+  QTest::addColumn<bool>("rememberedKey");
+  QTest::newRow("the session's key alone") << true << false;
+  QTest::newRow("the remembered key alone") << false << true;
+  QTest::newRow("both") << true << true;
+}
+
+// The confirmation names exactly the keys that exist and go, and the key of
+// the file that follows; it is as wide as its texts: the title whole, the
+// question on one line, the explanation in a few lines. Both keys go.
+void KeyDialogTest::forgetNamesTheKeysThatGo() {
+  QFETCH(bool, sessionKey);
+  QFETCH(bool, rememberedKey);
+  sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  if (rememberedKey) QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
+  if (sessionKey) SetSessionKey("session01");
+  KeyDialog dialog;
+  DialogParts parts(dialog);
+  QString question;
+  QString fit;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        question = box.text();
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        const QFontMetrics metrics(box.font());
+        if (label->width() < metrics.horizontalAdvance(box.text())) fit += QStringLiteral("the question wraps; ");
+        if (informative->height() > 4 * metrics.lineSpacing()) fit += QStringLiteral("the explanation is narrow; ");
+        if (box.width() < QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) +
+                              6 * metrics.height()) {
+          fit += QStringLiteral("the title is cut; ");
+        }
+        QVERIFY(ClickButton(box, QStringLiteral("Forget")));
+      },
+      [&] { parts.forget->click(); });
+  QVERIFY2(fit.isEmpty(), qPrintable(fit));
+  QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
+  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")), rememberedKey);
+  QVERIFY(!HasSessionKey());
+  QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
+  QCOMPARE(KeyUsedByCrypt({"session01", "keyring01", "userfile03"}), QStringLiteral("userfile03"));
+}
+
+void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey_data() {
+  QTest::addColumn<bool>("sessionKey");
+  QTest::addColumn<bool>("rememberedKey");
+  QTest::addColumn<bool>("offered");
+  QTest::newRow("a session key hides a remembered one") << true << true << true;
+  QTest::newRow("a session key alone") << true << false << false;
+  QTest::newRow("a remembered key alone, in use") << false << true << false;
+}
+
+// Offered only while a session key hides a remembered one: it ends the
+// session key, and the keyring keeps what it holds.
+void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
+  QFETCH(bool, sessionKey);
+  QFETCH(bool, rememberedKey);
+  QFETCH(bool, offered);
+  if (rememberedKey) QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
+  if (sessionKey) SetSessionKey("session01");
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QCOMPARE(parts.useRemembered->isVisible(), offered);
+  if (!offered) return;
+  parts.useRemembered->click();
+  QVERIFY(!HasSessionKey());
+  QVERIFY(!parts.useRemembered->isVisible());
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")),
+           qPrintable(parts.keySource->text()));
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring01"));
+  QCOMPARE(KeyUsedByCrypt({"session01", "keyring01"}), QStringLiteral("keyring01"));
 }
 
 void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
@@ -766,6 +848,45 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(sandbox_.UserFileContents(), expected);
 }
 
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile_data() {
+  QTest::addColumn<QByteArray>("before");     // the remembered key when the dialog opens; empty: none
+  QTest::addColumn<QByteArray>("meanwhile");  // what another window remembers; empty: it forgets
+  QTest::addColumn<QString>("note");
+  QTest::newRow("replaced") << QByteArray("before01") << QByteArray("other002") << "was replaced";
+  QTest::newRow("added") << QByteArray() << QByteArray("other002") << "A key was remembered";
+  QTest::newRow("removed") << QByteArray("before01") << QByteArray() << "was removed";
+}
+
+// Another window of the program remembers or forgets a key while the dialog
+// is open: OK does not overwrite what it did not show, but shows the
+// keyring as it is; the next OK applies.
+void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, meanwhile);
+  QFETCH(QString, note);
+  if (!before.isEmpty()) QCOMPARE(RememberKey(before).outcome, Remembered::kYes);
+  const auto dialog = OpenDialog();
+  DialogParts parts(*dialog);
+  QVERIFY(parts.remember->isChecked());
+  Type(parts.key, QStringLiteral("keyring02"));
+  Type(parts.repeat, QStringLiteral("keyring02"));
+  if (meanwhile.isEmpty()) {
+    QCOMPARE(ForgetRememberedKey(), QString());
+  } else {
+    QCOMPARE(RememberKey(meanwhile).outcome, Remembered::kYes);
+  }
+  parts.ok->click();
+  QVERIFY(dialog->isVisible());
+  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
+           qPrintable(parts.settingsChanged->text()));
+  QCOMPARE(ReadRememberedKey().key, meanwhile);
+  QCOMPARE(parts.key->text(), QStringLiteral("keyring02"));  // what the user typed stays
+
+  parts.ok->click();
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
+}
+
 void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten_data() {
   QTest::addColumn<bool>("keyringStores");  // false: a keyring that cannot write its files (see KeyringFiles)
   QTest::addColumn<QByteArray>("userFile");
@@ -814,8 +935,18 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
         QVERIFY(ClickButton(box, QStringLiteral("OK")));
       },
       [&] {
-        // OK turns the event loop first while it waits for the keyring.
-        QTimer::singleShot(0, [&] { sandbox_.WriteUserFile(writtenMeanwhile); });
+        // OK turns the event loop while it waits for the keyring, first to
+        // check that the entry is as shown, then to remember. The other
+        // program writes once the dialog has begun to change things: its
+        // own code page written, or the keyring's entry made.
+        const QByteArray before = sandbox_.UserFileContents();
+        QTimer meanwhile;
+        connect(&meanwhile, &QTimer::timeout, [&] {
+          if (sandbox_.UserFileContents() == before && OurEntryPaths().isEmpty()) return;
+          meanwhile.stop();
+          sandbox_.WriteUserFile(writtenMeanwhile);
+        });
+        meanwhile.start(0);
         parts.ok->click();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);

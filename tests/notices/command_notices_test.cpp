@@ -14,6 +14,7 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "form1.h"
+#include "key_change.h"
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
@@ -45,6 +46,8 @@ class CommandNoticesTest : public QObject {
   void windowKeepsItsControls();
   void sharedKeyIsToldOncePerSession_data();
   void sharedKeyIsToldOncePerSession();
+  void changedKeyIsToldAtTheNextCommand_data();
+  void changedKeyIsToldAtTheNextCommand();
   void noticeTakesNoFocusAndNoInput();
   void noticeGoesAway_data();
   void noticeGoesAway();
@@ -70,6 +73,7 @@ void CommandNoticesTest::init() {
   sandbox_.UseDeliveredDefaults(true);
   sandbox_.RemoveUserFile();
   ClearSessionKey();
+  KeyChangedByTheUser();  // each case starts as a session of its own
   form_ = std::make_unique<TForm1>();
   notices_ = new CommandNotices(*form_);
   ShowAtDesignedBounds(*form_);
@@ -124,6 +128,72 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
   QVERIFY(!Popup().isVisible());
   form_->Button1Click();
   QVERIFY(!Popup().isVisible());
+}
+
+// Where the key of the second command comes from, against the first's.
+enum class Change { kNone, kUserFileEdited, kUserFileRemoved, kUserFileAdded, kSessionKeyEndedElsewhere, kByTheDialog };
+Q_DECLARE_METATYPE(Change)
+
+void CommandNoticesTest::changedKeyIsToldAtTheNextCommand_data() {
+  QTest::addColumn<Change>("change");
+  QTest::addColumn<QString>("named");  // a part of the notice: the source it names; empty: no notice
+  QTest::newRow("nothing changed") << Change::kNone << QString();
+  QTest::newRow("the user's file's key edited") << Change::kUserFileEdited << QStringLiteral("was changed");
+  QTest::newRow("the user's file's key removed: the delivered key")
+      << Change::kUserFileRemoved << QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR);
+  QTest::newRow("a key added to the user's file") << Change::kUserFileAdded << QStringLiteral("your settings file");
+  QTest::newRow("the session key ended without the dialog")
+      << Change::kSessionKeyEndedElsewhere << QStringLiteral("your settings file");
+  QTest::newRow("changed in the key dialog, which says so itself") << Change::kByTheDialog << QString();
+}
+
+// The second command (a Decrypt, whose notice on a result that looks wrong
+// may follow) says that its key is another than the first's, naming its
+// source, and never shows either key.
+void CommandNoticesTest::changedKeyIsToldAtTheNextCommand() {
+  QFETCH(Change, change);
+  QFETCH(QString, named);
+  if (change != Change::kUserFileAdded) sandbox_.WriteUserFile("CipherKey=firstkey1\n");
+  if (change == Change::kSessionKeyEndedElsewhere) SetSessionKey("session1");
+  form_->Memo1->setPlainText(QStringLiteral("Hi"));
+  form_->Button1Click();
+  QCOMPARE(Popup().isVisible(), change == Change::kUserFileAdded);  // the delivered key's own notice
+  Popup().Dismiss();
+  switch (change) {
+    case Change::kNone:
+      break;
+    case Change::kUserFileEdited:
+      sandbox_.WriteUserFile("CipherKey=otherkey2\n");
+      break;
+    case Change::kUserFileRemoved:
+      sandbox_.RemoveUserFile();
+      break;
+    case Change::kUserFileAdded:
+    case Change::kSessionKeyEndedElsewhere:
+      sandbox_.WriteUserFile("CipherKey=otherkey2\n");
+      ClearSessionKey();
+      break;
+    case Change::kByTheDialog:
+      sandbox_.WriteUserFile("CipherKey=otherkey2\n");
+      KeyChangedByTheUser();
+      break;
+  }
+  const char* second = change == Change::kNone              ? "firstkey1"
+                       : change == Change::kUserFileRemoved ? kDeliveredKey
+                                                            : "otherkey2";
+  form_->Memo2->setPlainText(CipherLetters("Hi", second));
+  form_->Button2Click();
+  if (named.isEmpty()) {
+    QVERIFY2(!Popup().isVisible(), qPrintable(Popup().text()));
+  } else {
+    QVERIFY(Popup().isVisible());
+    QVERIFY2(Popup().text().contains(QDir::toNativeSeparators(named)), qPrintable(Popup().text()));
+    for (const char* key : {"firstkey1", "otherkey2", "session1"})
+      QVERIFY(!Popup().text().contains(QLatin1String(key)));
+  }
+  Popup().Dismiss();
+  form_->Button2Click();  // the same key once more: nothing to tell
+  QVERIFY2(!Popup().isVisible(), qPrintable(Popup().text()));
 }
 
 void CommandNoticesTest::noticeTakesNoFocusAndNoInput() {

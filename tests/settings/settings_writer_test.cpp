@@ -6,7 +6,9 @@
 #include <ftw.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QScopeGuard>
 #include <QTest>
@@ -26,6 +28,9 @@ class SettingsWriterTest : public QObject {
   void existingFileKeepsItsMode();
   void refusesAFileItCannotRead();
   void interruptedWriteLeavesTheOldFile();
+  void crashBeforeTheRenameLeavesAFileTheNextWriteRemoves();
+  void onlyOurOwnStaleTemporaryFilesGo_data();
+  void onlyOurOwnStaleTemporaryFilesGo();
   void writesWhereTheKernelReads_data();
   void writesWhereTheKernelReads();
 
@@ -131,6 +136,108 @@ void SettingsWriterTest::interruptedWriteLeavesTheOldFile() {
   QCOMPARE(sandbox_.UserFileContents(), before);
   QCOMPARE(QDir(QFileInfo(sandbox_.UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
            QStringList{QStringLiteral("nibblecrypt.conf")});
+}
+
+// The hidden files beside the user's settings file.
+static QStringList HiddenFilesBeside(const QString& file) {
+  return QDir(QFileInfo(file).path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A process killed by the kernel in the middle of its write (a file size
+// limit with the signal's default action, as a crash would) leaves its
+// temporary file, which holds the key: it is its owner's alone whatever the
+// settings file's mode, and the next write removes it.
+void SettingsWriterTest::crashBeforeTheRenameLeavesAFileTheNextWriteRemoves() {
+  const QByteArray before = "; a comment long enough that the new file is cut short within the limit\nCodePage=UTF-8\n";
+  sandbox_.WriteUserFile(before);
+  QCOMPARE(chmod(QFile::encodeName(sandbox_.UserFile()).constData(), 0644), 0);
+  const pid_t child = fork();
+  QVERIFY(child >= 0);
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit small{40, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    WriteUserSetting(QStringLiteral("CipherKey"), QStringLiteral("the crashed key"));
+    _exit(0);  // not reached: the write past the limit ends the process
+  }
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the write did not crash as planned");
+  const QStringList left = HiddenFilesBeside(sandbox_.UserFile());
+  QCOMPARE(left.size(), 1);
+  const QString temporary = QFileInfo(sandbox_.UserFile()).path() + QLatin1Char('/') + left.first();
+  QCOMPARE(ModeOf(temporary), mode_t{0600});
+  QCOMPARE(sandbox_.UserFileContents(), before);
+
+  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  QCOMPARE(HiddenFilesBeside(sandbox_.UserFile()), QStringList());
+  QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0644});
+}
+
+// What stands beside the settings file before a write.
+enum class Beside { kFile, kLink, kFolder, kFileBeingWritten };
+Q_DECLARE_METATYPE(Beside)
+
+void SettingsWriterTest::onlyOurOwnStaleTemporaryFilesGo_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<Beside>("kind");
+  QTest::addColumn<bool>("removed");
+  QTest::newRow("ours, a long number") << ".nibblecrypt.conf.3w5e11264sgsf" << Beside::kFile << true;
+  QTest::newRow("ours, a short number") << ".nibblecrypt.conf.0" << Beside::kFile << true;
+  QTest::newRow("ours, but another window writes it") << ".nibblecrypt.conf.k2" << Beside::kFileBeingWritten << false;
+  QTest::newRow("our name, but a link") << ".nibblecrypt.conf.abc" << Beside::kLink << false;
+  QTest::newRow("our name, but a folder") << ".nibblecrypt.conf.abc" << Beside::kFolder << false;
+  QTest::newRow("capital letters") << ".nibblecrypt.conf.ABC" << Beside::kFile << false;
+  QTest::newRow("a number too long") << ".nibblecrypt.conf.3w5e11264sgsf0" << Beside::kFile << false;
+  QTest::newRow("no number") << ".nibblecrypt.conf." << Beside::kFile << false;
+  QTest::newRow("an editor's backup") << ".nibblecrypt.conf.swp~" << Beside::kFile << false;
+  QTest::newRow("not hidden") << "nibblecrypt.conf.abc" << Beside::kFile << false;
+  QTest::newRow("another file's") << ".other.conf.abc" << Beside::kFile << false;
+}
+
+void SettingsWriterTest::onlyOurOwnStaleTemporaryFilesGo() {
+  QFETCH(QString, name);
+  QFETCH(Beside, kind);
+  QFETCH(bool, removed);
+  sandbox_.WriteUserFile("CodePage=UTF-8\n");
+  const QString folder = QFileInfo(sandbox_.UserFile()).path();
+  const QString path = folder + QLatin1Char('/') + name;
+  const QByteArray bytes = QFile::encodeName(path);
+  const auto cleanUp = qScopeGuard([&] {
+    QFile::remove(path);
+    QDir().rmdir(path);
+  });
+  int lockHolder = -1;
+  const auto unlock = qScopeGuard([&] {
+    if (lockHolder >= 0) close(lockHolder);
+  });
+  switch (kind) {
+    case Beside::kFile:
+    case Beside::kFileBeingWritten: {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("CipherKey=left over\n");
+      file.close();
+      if (kind == Beside::kFileBeingWritten) {
+        lockHolder = open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(lockHolder >= 0);
+        QCOMPARE(flock(lockHolder, LOCK_EX), 0);
+      }
+      break;
+    }
+    case Beside::kLink:
+      QCOMPARE(symlink("nibblecrypt.conf", bytes.constData()), 0);
+      break;
+    case Beside::kFolder:
+      QVERIFY(QDir().mkdir(path));
+      break;
+  }
+  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  struct stat status {};
+  QCOMPARE(lstat(bytes.constData(), &status) != 0, removed);
+  QCOMPARE(sandbox_.UserFileContents(), QByteArray("CodePage=windows-1252\n"));
 }
 
 static QByteArray ContentsAt(const QByteArray& path) {
