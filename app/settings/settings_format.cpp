@@ -1,6 +1,6 @@
 #include "settings_format.h"
 
-#include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -9,21 +9,26 @@
 #include "setting_names.h"
 #include "text_position.h"
 
-namespace {
-// This file's messages, in the translators' context "SettingsFormat".
-struct Text {
-  Q_DECLARE_TR_FUNCTIONS(SettingsFormat)
-};
-}  // namespace
-
 static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// What one line is found to be, or why it is refused (`error`, a message).
+using Problem = std::optional<SettingsProblem>;
+using Kind = SettingsProblem::Kind;
+
+// The problem of the kind given on line `line`, naming the setting `name`.
+static SettingsProblem ProblemOf(Kind kind, int line, const QString& name = {}) {
+  SettingsProblem problem;
+  problem.kind = kind;
+  problem.line = line;
+  problem.name = name;
+  return problem;
+}
+
+// What one line is found to be, or why it is refused.
 namespace {
 struct LineReading {
   SettingsLine line;
   QString meant;  // a setting line: the setting its name stands for, or empty
-  QString error;
+  Problem problem;
 };
 }  // namespace
 
@@ -42,97 +47,41 @@ static QStringView TrimBlanks(QStringView text) {
 // of its own (see ByteOrderMarkProblem).
 static bool IsControl(char16_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F); }
 
-// Why one of our settings' lines holds a character that hides in it (see
-// hidden_characters.h), or an empty string; `meant` is the setting.
-static QString HiddenCharacterProblem(QStringView line, const QString& meant, const QString& file, int number) {
+// A character that hides in one of our settings' lines (see
+// hidden_characters.h); `meant` is the setting.
+static Problem HiddenCharacterProblem(QStringView line, const QString& meant, int number) {
   const std::optional<HiddenCharacter> found = FindHiddenCharacter(line, line.indexOf(QLatin1Char('=')));
-  if (!found) return {};
-  const QString character = CodePointName(found->codePoint);
-  const QString lineNumber = QString::number(number);
-  const QString place = QString::number(PositionIn(line, found->index).character);
-  using Kind = HiddenCharacter::Kind;
-  switch (found->kind) {
-    case Kind::kStrayVariationSelector:
-      return Text::tr(
-                 "The settings file %1 holds the variation selector %2 on line %3, at character %4, in the value "
-                 "of %5, after a character that it does not change: it shows nothing there and would become "
-                 "part of the value unseen. Remove it; after an emoji or an ideograph it may stay.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kSpaceInName:
-      return Text::tr(
-                 "The settings file %1 holds the character %2 on line %3, at character %4, in the name of the "
-                 "setting %5; it looks like a space but is not an ordinary one. Remove it: write it as %5.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kInvisibleInName:
-      return Text::tr(
-                 "The settings file %1 holds the invisible character %2 on line %3, at character %4, in the name of "
-                 "the setting %5. Remove it: write it as %5.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kSpaceInValue:
-      return Text::tr(
-                 "The settings file %1 holds the character %2 on line %3, at character %4, in the value of %5; it "
-                 "looks like a space or like nothing, but is not an ordinary space, and would become part of the "
-                 "value unseen. Write an ordinary space there, or remove it.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kInvisibleInValue:
-      return Text::tr(
-                 "The settings file %1 holds the invisible character %2 on line %3, at character %4, in the value of "
-                 "%5. It would become part of the value unseen, or change how the rest is shown. Remove it.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kBrailleBlankAtValueEnd:
-      return Text::tr(
-                 "The settings file %1 holds the blank braille pattern %2 on line %3, at character %4, at an end "
-                 "of the value of %5, where it looks like a space or like nothing and would become part of the "
-                 "value unseen. Remove it; inside the value it may stay.")
-          .arg(file, character, lineNumber, place, meant);
-    case Kind::kJoinerAtValueEnd:
-      return Text::tr(
-                 "The settings file %1 holds the invisible joiner %2 on line %3, at character %4, at an end of the "
-                 "value of %5, where it joins nothing and cannot be seen. Remove it; between two letters inside the "
-                 "value it may stay.")
-          .arg(file, character, lineNumber, place, meant);
+  if (!found) return std::nullopt;
+  static constexpr std::pair<HiddenCharacter::Kind, Kind> kKinds[] = {
+      {HiddenCharacter::Kind::kSpaceInName, Kind::kSpaceInName},
+      {HiddenCharacter::Kind::kInvisibleInName, Kind::kInvisibleInName},
+      {HiddenCharacter::Kind::kSpaceInValue, Kind::kSpaceInValue},
+      {HiddenCharacter::Kind::kInvisibleInValue, Kind::kInvisibleInValue},
+      {HiddenCharacter::Kind::kStrayVariationSelector, Kind::kStrayVariationSelector},
+      {HiddenCharacter::Kind::kBrailleBlankAtValueEnd, Kind::kBrailleBlankAtValueEnd},
+      {HiddenCharacter::Kind::kJoinerAtValueEnd, Kind::kJoinerAtValueEnd},
+  };
+  SettingsProblem problem = ProblemOf(Kind::kInvisibleInValue, number);
+  for (const auto& [hidden, kind] : kKinds) {
+    if (hidden == found->kind) problem.kind = kind;
   }
-  return {};
+  problem.column = PositionIn(line, found->index).character;
+  problem.codePoint = found->codePoint;
+  problem.meant = meant;
+  return problem;
 }
 
-// A quote that runs to the end of the line, in the setting `name` in `file`
-// on line `line`. Arguments go in at once, so that a '%' in a path stays as
-// it is.
-static QString OpenQuoteMessage(const QString& name, const QString& file, int line) {
-  return Text::tr(
-             "The setting %1 in %2, line %3, opens a double quote that the line does not close. End the value "
-             "with a double quote, for example %1=\"a b\".")
-      .arg(name, file, QString::number(line));
-}
-
-// The characters that an unquoted value may not hold, each with the message
-// that refuses it (%1 the setting, %2 the file, %3 the line).
-namespace {
-struct UnquotedRefusal {
-  char16_t character;
-  const char* message;
-};
-}  // namespace
-static constexpr UnquotedRefusal kUnquotedRefusals[] = {
-    {u',', QT_TRANSLATE_NOOP("SettingsFormat",
-                             "The setting %1 in %2, line %3, holds a comma, which the settings file reads as a list. "
-                             "Put the value in double quotes, for example %1=\"a,b\".")},
-    {u';', QT_TRANSLATE_NOOP("SettingsFormat",
-                             "The setting %1 in %2, line %3, holds a semicolon, which other readers take as the start "
-                             "of a comment. Put the value in double quotes, for example %1=\"a;b\".")},
-    {u'"',
-     QT_TRANSLATE_NOOP("SettingsFormat",
-                       "The setting %1 in %2, line %3, holds a double quote inside its value. Put the whole "
-                       "value in double quotes and write a quote inside them as \\\", for example %1=\"a\\\"b\".")},
-    {u'\\', QT_TRANSLATE_NOOP("SettingsFormat",
-                              "The setting %1 in %2, line %3, holds a backslash, which the settings file reads as the "
-                              "start of an escape. Put the value in double quotes and write the backslash twice, for "
-                              "example %1=\"a\\\\b\".")},
+// The characters that an unquoted value may not hold, each with its kind.
+static constexpr std::pair<char16_t, Kind> kUnquotedRefusals[] = {
+    {u',', Kind::kComma},
+    {u';', Kind::kSemicolon},
+    {u'"', Kind::kQuote},
+    {u'\\', Kind::kBackslash},
 };
 
 // The value of a quoted `text` (which starts with '"'), unescaped into
-// `value`, or a message.
-static QString ReadQuotedValue(QStringView text, const QString& name, const QString& file, int line, QString& value) {
+// `value`, or its problem.
+static Problem ReadQuotedValue(QStringView text, const QString& name, int line, QString& value) {
   qsizetype i = 1;
   for (; i < text.size() && text[i] != QLatin1Char('"'); ++i) {
     if (text[i] != QLatin1Char('\\')) {
@@ -143,51 +92,36 @@ static QString ReadQuotedValue(QStringView text, const QString& name, const QStr
       value.append(text[++i]);
       continue;
     }
-    return Text::tr(
-               "The setting %1 in %2, line %3, holds a backslash that is followed by neither \" nor \\. Inside "
-               "double quotes write \\\" for a "
-               "quote and \\\\ for a backslash; other readers would take any other escape differently.")
-        .arg(name, file, QString::number(line));
+    return ProblemOf(Kind::kOtherEscape, line, name);
   }
-  if (i == text.size()) return OpenQuoteMessage(name, file, line);
-  if (i + 1 != text.size()) {
-    return Text::tr(
-               "The setting %1 in %2, line %3, holds text after its closing double quote. Put the whole value inside "
-               "the quotes, for "
-               "example %1=\"a b\".")
-        .arg(name, file, QString::number(line));
-  }
-  return {};
+  if (i == text.size()) return ProblemOf(Kind::kOpenQuote, line, name);
+  if (i + 1 != text.size()) return ProblemOf(Kind::kTextAfterQuote, line, name);
+  return std::nullopt;
 }
 
-// The value of an unquoted `text` into `value`, or the message of the first
-// character it may not hold (kUnquotedRefusals).
-static QString ReadUnquotedValue(QStringView text, const QString& name, const QString& file, int line, QString& value) {
+// The value of an unquoted `text` into `value`, or the problem of the first
+// character it may not hold.
+static Problem ReadUnquotedValue(QStringView text, const QString& name, int line, QString& value) {
   for (const QChar c : text) {
-    for (const UnquotedRefusal& refusal : kUnquotedRefusals) {
-      if (c == refusal.character) return Text::tr(refusal.message).arg(name, file, QString::number(line));
+    for (const auto& [character, kind] : kUnquotedRefusals) {
+      if (c == character) return ProblemOf(kind, line, name);
     }
     value.append(c);
   }
-  return {};
+  return std::nullopt;
 }
 
-// The value of a setting line, unquoted, or a message. `raw` is everything
+// The value of a setting line, unquoted, or its problem. `raw` is everything
 // after the first '='.
-static QString ReadValue(QStringView raw, const QString& name, const QString& file, int line, QString& value) {
+static Problem ReadValue(QStringView raw, const QString& name, int line, QString& value) {
   const QStringView text = TrimBlanks(raw);
   value.reserve(text.size());  // room once: growing would leave copies of the key behind
-  const QString problem = text.startsWith(QLatin1Char('"')) ? ReadQuotedValue(text, name, file, line, value)
-                                                            : ReadUnquotedValue(text, name, file, line, value);
-  if (!problem.isEmpty()) return problem;
-  if (value.startsWith(QLatin1Char('@'))) {
-    return Text::tr(
-               "The setting %1 in %2, line %3, starts with @, which the settings file reads as a typed value, not "
-               "plain text. Choose a value "
-               "that does not start with @.")
-        .arg(name, file, QString::number(line));
+  if (Problem problem = text.startsWith(QLatin1Char('"')) ? ReadQuotedValue(text, name, line, value)
+                                                          : ReadUnquotedValue(text, name, line, value)) {
+    return problem;
   }
-  return {};
+  if (value.startsWith(QLatin1Char('@'))) return ProblemOf(Kind::kTypedValue, line, name);
+  return std::nullopt;
 }
 
 // For a name that is not ours, only what would join lines for other readers
@@ -213,104 +147,83 @@ static bool LeavesLineOpen(QStringView text) {
   return quoted || EndsInBackslash(text);
 }
 
-static QString CheckOtherValue(QStringView raw, const QString& name, const QString& file, int line) {
-  if (EndsInBackslash(raw)) {
-    return Text::tr(
-               "The setting %1 in %2, line %3, ends in a backslash, which other readers take as joining the next line "
-               "to it. Put the value "
-               "in double quotes and write the backslash twice.")
-        .arg(name, file, QString::number(line));
-  }
-  if (!LeavesLineOpen(raw)) return {};
-  return OpenQuoteMessage(name, file, line);
+static Problem CheckOtherValue(QStringView raw, const QString& name, int line) {
+  if (EndsInBackslash(raw)) return ProblemOf(Kind::kEndsInBackslash, line, name);
+  if (LeavesLineOpen(raw)) return ProblemOf(Kind::kOpenQuote, line, name);
+  return std::nullopt;
 }
 
-// Why a line holds U+FEFF, or an empty string. Only the byte-order mark at
-// the very start of the file is taken off before the lines are read; any
-// other is invisible, and QSettings and other readers drop one at the start
-// of a line or keep it as part of a name, so they would see another name.
-static QString ByteOrderMarkProblem(QStringView text, const QString& file, const QString& lineNumber) {
+// U+FEFF in a line. Only the byte-order mark at the very start of the file
+// is taken off before the lines are read; any other is invisible, and
+// QSettings and other readers drop one at the start of a line or keep it as
+// part of a name, so they would see another name.
+static Problem ByteOrderMarkProblem(QStringView text, int line) {
   const qsizetype at = text.indexOf(QChar::ByteOrderMark);
-  if (at < 0) return {};
-  return Text::tr(
-             "The settings file %1 holds the invisible character U+FEFF (a zero-width no-break space, or "
-             "byte-order mark) on line %2, at character %3, where other readers drop it or take it as part of "
-             "a name: only one byte-order mark, at the very start of the file, may stand. Remove it.")
-      .arg(file, lineNumber, QString::number(PositionIn(text, at).character));
+  if (at < 0) return std::nullopt;
+  SettingsProblem problem = ProblemOf(Kind::kByteOrderMark, line);
+  problem.column = PositionIn(text, at).character;
+  problem.codePoint = QChar::ByteOrderMark;
+  return problem;
 }
 
-// Why a line holds a control character, or an empty string.
-static QString ControlCharacterProblem(QStringView text, const QString& file, const QString& lineNumber) {
-  for (const QChar c : text) {
-    if (IsControl(c.unicode())) {
-      return Text::tr(
-                 "The settings file %1 holds the control character U+%2 on line %3, which other readers "
-                 "drop or take as a line break. Remove it.")
-          .arg(file, QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper(), lineNumber);
-    }
+// A control character in a line.
+static Problem ControlCharacterProblem(QStringView text, int line) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!IsControl(text[i].unicode())) continue;
+    SettingsProblem problem = ProblemOf(Kind::kControlCharacter, line);
+    problem.column = PositionIn(text, i).character;
+    problem.codePoint = text[i].unicode();
+    return problem;
   }
-  return {};
-}
-
-static QString NeitherMessage(const QString& file, const QString& lineNumber) {
-  return Text::tr(
-             "The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a "
-             "[group], a comment (starting with ; or #) nor blank. Correct or remove that line.")
-      .arg(file, lineNumber);
+  return std::nullopt;
 }
 
 // A comment starting with #: other readers take such a line for a setting
 // whose name starts with #, so a quote left open in it would join the next
 // lines to it there.
-static QString HashCommentProblem(QStringView trimmed, const QString& file, const QString& lineNumber) {
-  if (!LeavesLineOpen(trimmed)) return {};
-  return Text::tr(
-             "The settings file %1 holds a comment on line %2 with a double quote left open or a "
-             "backslash at its end, which other readers take as joining the next line to it. Start the "
-             "comment with ; instead of #.")
-      .arg(file, lineNumber);
+static Problem HashCommentProblem(QStringView trimmed, int line) {
+  if (!LeavesLineOpen(trimmed)) return std::nullopt;
+  return ProblemOf(Kind::kHashCommentLeftOpen, line);
 }
 
-// A [group] line: sets `group`, or gives the message.
-static QString ReadGroupLine(QStringView trimmed, QString& group, const QString& file, const QString& lineNumber) {
+// A [group] line: sets `group`, or gives the problem.
+static Problem ReadGroupLine(QStringView trimmed, QString& group, int line) {
   const QStringView name = TrimBlanks(trimmed.sliced(1, trimmed.size() - 1).chopped(trimmed.endsWith(']') ? 1 : 0));
   if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 2 || name.isEmpty() ||
       name.contains(QRegularExpression(QStringLiteral("[][\"\\\\;]")))) {
-    return NeitherMessage(file, lineNumber);
+    return ProblemOf(Kind::kNeither, line);
   }
   group = name == QLatin1String("General") ? QString() : name.toString();
-  return {};
+  return std::nullopt;
 }
 
 // A Name=value line: fills in `line`'s name and, for one of our settings,
 // its value, and `meant` with the setting the name stands for (see
-// SettingMeantBy); or gives the message. `text` is the whole line.
-static QString ReadSettingLine(QStringView text, QStringView trimmed, SettingsLine& line, QString& meant,
-                               const QString& file, int number) {
+// SettingMeantBy); or gives the problem. `text` is the whole line.
+static Problem ReadSettingLine(QStringView text, QStringView trimmed, SettingsLine& line, QString& meant, int number) {
   const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
   const QStringView name = equals < 0 ? QStringView() : TrimBlanks(trimmed.first(equals));
   if (name.isEmpty() || name.contains(QLatin1Char('"')) || name.contains(QLatin1Char(';')) ||
       name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))) {
-    return NeitherMessage(file, QString::number(number));
+    return ProblemOf(Kind::kNeither, number);
   }
   line.name = name.toString();
   const QStringView value = trimmed.sliced(equals + 1);
   meant = SettingMeantBy(line.name);
-  if (meant.isEmpty()) return CheckOtherValue(value, line.name, file, number);
-  if (QString problem = ReadValue(value, line.name, file, number, line.value); !problem.isEmpty()) return problem;
+  if (meant.isEmpty()) return CheckOtherValue(value, line.name, number);
+  if (Problem problem = ReadValue(value, line.name, number, line.value)) return problem;
   // Checked after the form, so that a value that other readers would take
   // for another line is named as such first.
-  return HiddenCharacterProblem(text, meant, file, number);
+  return HiddenCharacterProblem(text, meant, number);
 }
 
 // Reads one line; `group` is the current group, updated by a group line.
-static LineReading ReadLine(QStringView text, QString& group, const QString& file, int number) {
+static LineReading ReadLine(QStringView text, QString& group, int number) {
   LineReading reading;
   SettingsLine& line = reading.line;
-  const QString lineNumber = QString::number(number);
-  reading.error = ByteOrderMarkProblem(text, file, lineNumber);
-  if (reading.error.isEmpty()) reading.error = ControlCharacterProblem(text, file, lineNumber);
-  if (!reading.error.isEmpty()) return reading;
+  reading.problem = ByteOrderMarkProblem(text, number);
+  if (!reading.problem) reading.problem = ControlCharacterProblem(text, number);
+  if (reading.problem) return reading;
   const QStringView trimmed = TrimBlanks(text);
   if (trimmed.isEmpty()) {
     line.kind = SettingsLine::Kind::kBlank;
@@ -318,24 +231,16 @@ static LineReading ReadLine(QStringView text, QString& group, const QString& fil
     line.kind = SettingsLine::Kind::kComment;
   } else if (trimmed.startsWith(QLatin1Char('#'))) {
     line.kind = SettingsLine::Kind::kComment;
-    reading.error = HashCommentProblem(trimmed, file, lineNumber);
+    reading.problem = HashCommentProblem(trimmed, number);
   } else if (trimmed.startsWith(QLatin1Char('['))) {
     line.kind = SettingsLine::Kind::kGroup;
-    reading.error = ReadGroupLine(trimmed, group, file, lineNumber);
+    reading.problem = ReadGroupLine(trimmed, group, number);
   } else {
     line.kind = SettingsLine::Kind::kSetting;
-    reading.error = ReadSettingLine(text, trimmed, line, reading.meant, file, number);
+    reading.problem = ReadSettingLine(text, trimmed, line, reading.meant, number);
   }
   line.topLevel = group.isEmpty();
   return reading;
-}
-
-// Whether a setting line whose name stands for `meant` is one of ours
-// somewhere a reader would pass over it: in another case, under another
-// group, or spelt with escapes. Returns the setting's proper name then.
-static QString MisplacedSettingName(const SettingsLine& line, const QString& meant) {
-  if (meant.isEmpty() || (line.topLevel && line.name == meant)) return {};
-  return meant;
 }
 
 // How a file's lines end, as far as a carriage return alone is concerned.
@@ -361,20 +266,12 @@ static LineEnds LineEndsOf(QByteArrayView bytes) {
 // other readers start a new line there, so the two would see different
 // settings. `line` is the line it ends, `characters` that line's length. A
 // file that ends every line with a carriage return alone is read as such.
-static QString LoneCarriageReturnMessage(const QString& file, int line, qsizetype characters, LineEnds ends) {
-  if (ends == LineEnds::kCrLf) {
-    return Text::tr(
-               "The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no "
-               "line: the file's other lines end with CR LF (a carriage return and a line feed). Some programs "
-               "show what follows it as part of that line and others as a line of its own. Remove it, or end "
-               "the line there as the others end.")
-        .arg(file, QString::number(line), QString::number(characters + 1));
-  }
-  return Text::tr(
-             "The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: "
-             "the file's other lines end with a line feed. Some programs show what follows it as part of that line "
-             "and others as a line of its own. Remove it, or end the line there as the others end.")
-      .arg(file, QString::number(line), QString::number(characters + 1));
+static SettingsProblem LoneCarriageReturnProblem(int line, qsizetype characters, LineEnds ends) {
+  SettingsProblem problem = ProblemOf(
+      ends == LineEnds::kCrLf ? Kind::kLoneCarriageReturnAmongCrLf : Kind::kLoneCarriageReturnAmongLineFeeds, line);
+  problem.column = characters + 1;
+  problem.codePoint = u'\r';
+  return problem;
 }
 
 namespace {
@@ -397,50 +294,43 @@ static RawLine NextLine(QByteArrayView bytes, qsizetype& start) {
 }
 
 // Why a setting line read as `reading` cannot stand where it is: one of
-// ours that a reader would pass over, or a name written twice at the top
-// level (`lineOfName` holds the lines of the names seen so far there).
-static QString PlacementProblem(const LineReading& reading, const QString& group, QHash<QString, int>& lineOfName,
-                                const QString& file, int number) {
+// ours that a reader would pass over (in another case, under another group,
+// or spelt with escapes or look-alike letters), or a name written twice at
+// the top level (`lineOfName` holds the lines of the names seen so far there).
+static Problem PlacementProblem(const LineReading& reading, const QString& group, QHash<QString, int>& lineOfName,
+                                int number) {
   const SettingsLine& setting = reading.line;
-  if (const QString proper = MisplacedSettingName(setting, reading.meant); !proper.isEmpty()) {
-    const QString written = group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name;
+  if (!reading.meant.isEmpty() && !(setting.topLevel && setting.name == reading.meant)) {
     const QString others = CharactersOutsideAscii(setting.name);
-    return others.isEmpty() ? Text::tr(
-                                  "The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at "
-                                  "the top of the file or under [General].")
-                                  .arg(file, written, QString::number(number), proper)
-                            : Text::tr(
-                                  "The settings file %1 holds “%2” on line %3, which looks like %4 but is written with "
-                                  "characters from outside the Latin alphabet (%5), so it is not read: write it as %4 "
-                                  "in Latin letters, at the top of the file or under [General].")
-                                  .arg(file, written, QString::number(number), proper, others);
+    SettingsProblem problem = ProblemOf(others.isEmpty() ? Kind::kNotRead : Kind::kLookAlike, number,
+                                        group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name);
+    problem.meant = reading.meant;
+    problem.characters = others;
+    return problem;
   }
-  if (!setting.topLevel) return {};
+  if (!setting.topLevel) return std::nullopt;
   if (const int earlier = lineOfName.value(setting.name); earlier != 0) {
-    return Text::tr("The setting %1 is written twice in %2, on lines %3 and %4. Keep only one of them.")
-        .arg(setting.name, file, QString::number(earlier), QString::number(number));
+    SettingsProblem problem = ProblemOf(Kind::kWrittenTwice, number, setting.name);
+    problem.earlierLine = earlier;
+    return problem;
   }
   lineOfName.insert(setting.name, number);
-  return {};
+  return std::nullopt;
 }
 
-// Decodes one line as UTF-8 and reads it, or gives the message; `ends`: how
+// Decodes one line as UTF-8 and reads it, or gives the problem; `ends`: how
 // the file's lines end.
-static LineReading DecodeAndReadLine(const RawLine& raw, LineEnds ends, QString& group, const QString& file,
-                                     int number) {
+static LineReading DecodeAndReadLine(const RawLine& raw, LineEnds ends, QString& group, int number) {
   LineReading reading;
   // A U+FEFF at the line's start kept, not dropped, so that it is refused.
   QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
   QString decoded = utf8.decode(raw.text);
   if (utf8.hasError() || raw.text.contains('\0')) {
-    reading.error = Text::tr(
-                        "The settings file %1 is not a text file in UTF-8 (line %2). Correct it in a text editor, or "
-                        "remove it.")
-                        .arg(file, QString::number(number));
+    reading.problem = ProblemOf(Kind::kNotUtf8, number);
   } else if (ends != LineEnds::kNoLineFeed && raw.ending == QByteArrayView("\r")) {
-    reading.error = LoneCarriageReturnMessage(file, number, PositionIn(decoded, decoded.size()).character - 1, ends);
+    reading.problem = LoneCarriageReturnProblem(number, PositionIn(decoded, decoded.size()).character - 1, ends);
   } else {
-    reading = ReadLine(decoded, group, file, number);
+    reading = ReadLine(decoded, group, number);
   }
   ClearSecretText(decoded);  // the line may hold the key
   return reading;
@@ -459,13 +349,14 @@ ParsedSettings ParseSettings(QByteArrayView bytes, const QString& file) {
   for (qsizetype start = 0; start < bytes.size();) {
     ++number;
     const RawLine raw = NextLine(bytes, start);
-    LineReading reading = DecodeAndReadLine(raw, ends, group, file, number);
-    if (reading.error.isEmpty() && reading.line.kind == SettingsLine::Kind::kSetting) {
-      reading.error = PlacementProblem(reading, group, lineOfName, file, number);
+    LineReading reading = DecodeAndReadLine(raw, ends, group, number);
+    if (!reading.problem && reading.line.kind == SettingsLine::Kind::kSetting) {
+      reading.problem = PlacementProblem(reading, group, lineOfName, number);
     }
-    if (!reading.error.isEmpty()) {
+    if (reading.problem) {
       parsed.Clear();
-      parsed.error = reading.error;
+      parsed.problem = std::move(reading.problem);
+      parsed.error = SettingsProblemText(*parsed.problem, file);
       ClearSecretText(reading.line.value);
       return parsed;
     }
@@ -487,6 +378,7 @@ ParsedSettings& ParsedSettings::operator=(ParsedSettings&& other) noexcept {
     byteOrderMark = std::move(other.byteOrderMark);
     lines = std::move(other.lines);
     error = std::move(other.error);
+    problem = std::move(other.problem);
     cipherKey = std::move(other.cipherKey);
     codePage = std::move(other.codePage);
   }

@@ -38,6 +38,8 @@
 #include <QString>
 #include <optional>
 
+#include "settings_problem.h"
+
 // The names of the settings that this program reads.
 inline constexpr char kCipherKeySetting[] = "CipherKey";
 inline constexpr char kCodePageSetting[] = "CodePage";
@@ -72,7 +74,9 @@ struct ParsedSettings {
 
   QByteArray byteOrderMark;  // the UTF-8 byte-order mark the file began with, if any
   QList<SettingsLine> lines;
-  QString error;  // empty when the file is accepted; else a message naming `file`
+  // Why the file is refused, as a value, when its format refuses it.
+  std::optional<SettingsProblem> problem;
+  QString error;  // empty when the file is accepted; else a message naming `file` (`problem`'s text)
   // The value of CipherKey or CodePage and the line (from 1) it is on.
   struct Found {
     QString value;

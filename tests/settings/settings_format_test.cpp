@@ -1,13 +1,21 @@
 // The settings file format: what each form of a file means, what is refused
-// (naming the file and the line), and that every accepted file means what
-// QSettings reads from it.
+// (a kind of problem with its line and details), that every accepted file
+// means what QSettings reads from it, and each problem's message in every
+// language.
 #include "settings_format.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "setting_names.h"
 #include "settings_chain.h"
+#include "user_language.h"
+
+using Kind = SettingsProblem::Kind;
+Q_DECLARE_METATYPE(std::optional<SettingsProblem::Kind>)
+Q_DECLARE_METATYPE(SettingsProblem)
 
 class SettingsFormatTest : public QObject {
   Q_OBJECT
@@ -23,13 +31,21 @@ class SettingsFormatTest : public QObject {
   void lineEndings();
   void formattedValuesReadBack_data();
   void formattedValuesReadBack();
+  void sizeLimit_data();
+  void sizeLimit();
+  void problemDetails_data();
+  void problemDetails();
+  void messagesInEveryLanguage_data();
+  void messagesInEveryLanguage();
 
  private:
   // Reads `contents` through a real file and checks the outcome: the two
   // settings when accepted (and that QSettings reads the same), else a
-  // message holding `refusal`, naming the file and `line` (0: no line).
+  // problem of the kind `refusal` on `line`, whose message names the file.
   void CheckReading(const QByteArray& contents, const QString& cipherKey, const QString& codePage,
-                    const QString& refusal, int line);
+                    std::optional<Kind> refusal, int line);
+  // The path of a fresh settings file holding `contents`.
+  QString WriteFile(const QByteArray& contents);
 
   QTemporaryDir folder_;
   int files_ = 0;
@@ -37,143 +53,150 @@ class SettingsFormatTest : public QObject {
 
 // A null QString: the setting is absent.
 static const QString kAbsent;
+// The file is accepted.
+static const std::optional<Kind> kAccepted;
+static std::optional<Kind> Refused(Kind kind) { return kind; }
 
 void SettingsFormatTest::readsOrRefuses_data() {
   QTest::addColumn<QByteArray>("contents");
   QTest::addColumn<QString>("cipherKey");
   QTest::addColumn<QString>("codePage");
-  QTest::addColumn<QString>("refusal");  // a part of the message; empty when accepted
-  QTest::addColumn<int>("line");         // the line the message names
+  QTest::addColumn<std::optional<Kind>>("refusal");
+  QTest::addColumn<int>("line");  // the problem's line
 
   // Accepted forms.
-  QTest::newRow("empty file") << QByteArray() << kAbsent << kAbsent << QString() << 0;
+  QTest::newRow("empty file") << QByteArray() << kAbsent << kAbsent << kAccepted << 0;
   QTest::newRow("plain") << QByteArray("CipherKey=mysecret\nCodePage=UTF-8\n") << "mysecret"
-                         << "UTF-8" << QString() << 0;
+                         << "UTF-8" << kAccepted << 0;
   QTest::newRow("under [General], comments, blanks, other names")
       << QByteArray(
              "; mine\n# also a comment\n\n[General]\n  ; indented comment\nCipherKey = my key \nOther=a,b"
              "\n[Window]\nSize=3\n")
-      << "my key" << kAbsent << QString() << 0;
+      << "my key" << kAbsent << kAccepted << 0;
   QTest::newRow("[General] again after another group")
-      << QByteArray("[Window]\nSize=3\n[ General ]\nCodePage=windows-1252\n") << kAbsent << "windows-1252" << QString()
+      << QByteArray("[Window]\nSize=3\n[ General ]\nCodePage=windows-1252\n") << kAbsent << "windows-1252" << kAccepted
       << 0;
   QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[General]\r\nCipherKey=k\r\n") << "k" << kAbsent
-                                   << QString() << 0;
+                                   << kAccepted << 0;
   QTest::newRow("CR LF and no last line break") << QByteArray("CodePage=UTF-8\r\nCipherKey=k") << "k"
-                                                << "UTF-8" << QString() << 0;
+                                                << "UTF-8" << kAccepted << 0;
   QTest::newRow("quoted, with both escapes")
-      << QByteArray("CipherKey=\" a;b,c \\\"d\\\\ \"\n") << " a;b,c \"d\\ " << kAbsent << QString() << 0;
+      << QByteArray("CipherKey=\" a;b,c \\\"d\\\\ \"\n") << " a;b,c \"d\\ " << kAbsent << kAccepted << 0;
   QTest::newRow("empty value and empty quotes") << QByteArray("CipherKey=\nCodePage=\"\"\n") << ""
-                                                << "" << QString() << 0;
+                                                << "" << kAccepted << 0;
   QTest::newRow("inner spaces, tab, = and # kept")
-      << QByteArray("CipherKey=a b\tc=d#\n") << "a b\tc=d#" << kAbsent << QString() << 0;
+      << QByteArray("CipherKey=a b\tc=d#\n") << "a b\tc=d#" << kAbsent << kAccepted << 0;
   QTest::newRow("non-ASCII") << QByteArray("CipherKey=\xC3\xA9t\xC3\xA9\n") << QString::fromUtf8("été") << kAbsent
-                             << QString() << 0;
+                             << kAccepted << 0;
 
   // Refused, each with its line.
-  QTest::newRow("unquoted semicolon") << QByteArray("\nCipherKey=ab;cd\n") << kAbsent << kAbsent << "semicolon" << 2;
-  QTest::newRow("unquoted comma") << QByteArray("CipherKey=ab,cd\n") << kAbsent << kAbsent << "comma" << 1;
+  QTest::newRow("unquoted semicolon") << QByteArray("\nCipherKey=ab;cd\n") << kAbsent << kAbsent
+                                      << Refused(Kind::kSemicolon) << 2;
+  QTest::newRow("unquoted comma") << QByteArray("CipherKey=ab,cd\n") << kAbsent << kAbsent << Refused(Kind::kComma)
+                                  << 1;
   QTest::newRow("quote inside an unquoted value")
-      << QByteArray("CipherKey=ab\"cd\"\n") << kAbsent << kAbsent << "double quote inside" << 1;
+      << QByteArray("CipherKey=ab\"cd\"\n") << kAbsent << kAbsent << Refused(Kind::kQuote) << 1;
   QTest::newRow("text after the closing quote")
-      << QByteArray("CipherKey=\"ab\"cd\n") << kAbsent << kAbsent << "after its closing" << 1;
+      << QByteArray("CipherKey=\"ab\"cd\n") << kAbsent << kAbsent << Refused(Kind::kTextAfterQuote) << 1;
   QTest::newRow("comment after the closing quote")
-      << QByteArray("CipherKey=\"ab\" ;c\n") << kAbsent << kAbsent << "after its closing" << 1;
-  QTest::newRow("unquoted backslash") << QByteArray("CipherKey=ab\\\ncd\n") << kAbsent << kAbsent << "backslash" << 1;
+      << QByteArray("CipherKey=\"ab\" ;c\n") << kAbsent << kAbsent << Refused(Kind::kTextAfterQuote) << 1;
+  QTest::newRow("unquoted backslash") << QByteArray("CipherKey=ab\\\ncd\n") << kAbsent << kAbsent
+                                      << Refused(Kind::kBackslash) << 1;
   QTest::newRow("unterminated quote") << QByteArray("CodePage=UTF-8\nCipherKey=\"ab\nCodePage=x\"\n") << kAbsent
-                                      << kAbsent << "does not close" << 2;
-  QTest::newRow("other escape") << QByteArray("CipherKey=\"a\\x41\"\n") << kAbsent << kAbsent << "followed by neither"
-                                << 1;
-  QTest::newRow("zero escape") << QByteArray("CipherKey=\"ab\\0cd\"\n") << kAbsent << kAbsent << "followed by neither"
-                               << 1;
-  QTest::newRow("typed value") << QByteArray("CipherKey=@ByteArray(k)\n") << kAbsent << kAbsent << "starts with @" << 1;
+                                      << kAbsent << Refused(Kind::kOpenQuote) << 2;
+  QTest::newRow("other escape") << QByteArray("CipherKey=\"a\\x41\"\n") << kAbsent << kAbsent
+                                << Refused(Kind::kOtherEscape) << 1;
+  QTest::newRow("zero escape") << QByteArray("CipherKey=\"ab\\0cd\"\n") << kAbsent << kAbsent
+                               << Refused(Kind::kOtherEscape) << 1;
+  QTest::newRow("typed value") << QByteArray("CipherKey=@ByteArray(k)\n") << kAbsent << kAbsent
+                               << Refused(Kind::kTypedValue) << 1;
   QTest::newRow("typed value in quotes") << QByteArray("CipherKey=\"@String(k)\"\n") << kAbsent << kAbsent
-                                         << "starts with @" << 1;
+                                         << Refused(Kind::kTypedValue) << 1;
   QTest::newRow("other name joining the next line")
-      << QByteArray("Other=a\\\nCipherKey=k\n") << kAbsent << kAbsent << "ends in a backslash" << 1;
+      << QByteArray("Other=a\\\nCipherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kEndsInBackslash) << 1;
   QTest::newRow("checks other names too")
-      << QByteArray("Other=\"open\nCipherKey=k\n") << kAbsent << kAbsent << "does not close" << 1;
-  QTest::newRow("line without =") << QByteArray("[General]\nmysecret\n") << kAbsent << kAbsent << "is neither a setting"
-                                  << 2;
+      << QByteArray("Other=\"open\nCipherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kOpenQuote) << 1;
+  QTest::newRow("line without =") << QByteArray("[General]\nmysecret\n") << kAbsent << kAbsent
+                                  << Refused(Kind::kNeither) << 2;
   QTest::newRow("unclosed group") << QByteArray("[General\nCipherKey=k\n") << kAbsent << kAbsent
-                                  << "not a valid settings file" << 1;
+                                  << Refused(Kind::kNeither) << 1;
   QTest::newRow("text after a group") << QByteArray("[General] ;x\nCipherKey=k\n") << kAbsent << kAbsent
-                                      << "is neither a setting" << 1;
-  QTest::newRow("no name") << QByteArray("=k\n") << kAbsent << kAbsent << "is neither a setting" << 1;
-  QTest::newRow("name in another case") << QByteArray("cipherkey=k\n") << kAbsent << kAbsent << "“cipherkey”" << 1;
+                                      << Refused(Kind::kNeither) << 1;
+  QTest::newRow("no name") << QByteArray("=k\n") << kAbsent << kAbsent << Refused(Kind::kNeither) << 1;
+  QTest::newRow("name in another case") << QByteArray("cipherkey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead)
+                                        << 1;
   QTest::newRow("name under another group")
-      << QByteArray("[Keys]\nCipherKey=k\n") << kAbsent << kAbsent << "“Keys/CipherKey”" << 2;
+      << QByteArray("[Keys]\nCipherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 2;
   QTest::newRow("lower-case [general]") << QByteArray("[general]\nCodePage=UTF-8\n") << kAbsent << kAbsent
-                                        << "“general/CodePage”" << 2;
+                                        << Refused(Kind::kNotRead) << 2;
   QTest::newRow("name spelt with an escape")
-      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
   QTest::newRow("name with a group in it")
-      << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << "write it as CodePage" << 1;
+      << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
   QTest::newRow("name with a no-break space")
-      << QByteArray("CipherKey\xC2\xA0=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+      << QByteArray("CipherKey\xC2\xA0=k\n") << kAbsent << kAbsent << Refused(Kind::kSpaceInName) << 1;
   QTest::newRow("name with a zero-width space")
-      << QByteArray("Code\xE2\x80\x8BPage=UTF-8\n") << kAbsent << kAbsent << "write it as CodePage" << 1;
-  QTest::newRow("name with a space") << QByteArray("Cipher Key=k\n") << kAbsent << kAbsent << "write it as CipherKey"
+      << QByteArray("Code\xE2\x80\x8BPage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kInvisibleInName) << 1;
+  QTest::newRow("name with a space") << QByteArray("Cipher Key=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead)
                                      << 1;
   QTest::newRow("name with a typing slip")
-      << QByteArray("CypherKey=k\n") << kAbsent << kAbsent << "write it as CipherKey" << 1;
+      << QByteArray("CypherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
   QTest::newRow("other names near ours are fine")
-      << QByteArray("CipherKeys2=k\nPage=1\n") << kAbsent << kAbsent << QString() << 0;
+      << QByteArray("CipherKeys2=k\nPage=1\n") << kAbsent << kAbsent << kAccepted << 0;
   QTest::newRow("byte-order mark inside")
-      << QByteArray("CipherKey=a\xEF\xBB\xBF\n") << kAbsent << kAbsent << "U+FEFF" << 1;
-  QTest::newRow("U+FEFF named for what it is")
-      << QByteArray(
-             "X=1\n\xEF\xBB\xBF"
-             "CipherKey=evil\n")
-      << kAbsent << kAbsent << "U+FEFF (a zero-width no-break space, or byte-order mark) on line 2" << 2;
+      << QByteArray("CipherKey=a\xEF\xBB\xBF\n") << kAbsent << kAbsent << Refused(Kind::kByteOrderMark) << 1;
+  QTest::newRow("U+FEFF named for what it is") << QByteArray(
+                                                      "X=1\n\xEF\xBB\xBF"
+                                                      "CipherKey=evil\n")
+                                               << kAbsent << kAbsent << Refused(Kind::kByteOrderMark) << 2;
   QTest::newRow("written twice") << QByteArray("CipherKey=a\n[General]\nCipherKey=b\n") << kAbsent << kAbsent
-                                 << "lines 1 and 3" << 3;
-  QTest::newRow("control character") << QByteArray("CipherKey=a\x0b\n") << kAbsent << kAbsent << "U+000B" << 1;
+                                 << Refused(Kind::kWrittenTwice) << 3;
+  QTest::newRow("control character") << QByteArray("CipherKey=a\x0b\n") << kAbsent << kAbsent
+                                     << Refused(Kind::kControlCharacter) << 1;
   QTest::newRow("lone carriage return is a line break")
-      << QByteArray("CodePage=UTF-8\rCipherKey=a;b\r") << kAbsent << kAbsent << "semicolon" << 2;
+      << QByteArray("CodePage=UTF-8\rCipherKey=a;b\r") << kAbsent << kAbsent << Refused(Kind::kSemicolon) << 2;
   QTest::newRow("invalid UTF-8") << QByteArray("CodePage=UTF-8\nCipherKey=ab\xFF\n") << kAbsent << kAbsent
-                                 << "not a text file in UTF-8" << 2;
-  QTest::newRow("zero byte") << QByteArray("CipherKey=ab\0cd\n", 16) << kAbsent << kAbsent << "not a text file in UTF-8"
+                                 << Refused(Kind::kNotUtf8) << 2;
+  QTest::newRow("zero byte") << QByteArray("CipherKey=ab\0cd\n", 16) << kAbsent << kAbsent << Refused(Kind::kNotUtf8)
                              << 1;
-  QTest::newRow("64 KB and one byte") << QByteArray(kMaxSettingsFileBytes + 1, ';') << kAbsent << kAbsent
-                                      << "larger than 64 KB" << 0;
-  QTest::newRow("64 KB exactly") << QByteArray(kMaxSettingsFileBytes, ';') << kAbsent << kAbsent << QString() << 0;
 }
 
 void SettingsFormatTest::readsOrRefuses() {
   QFETCH(QByteArray, contents);
   QFETCH(QString, cipherKey);
   QFETCH(QString, codePage);
-  QFETCH(QString, refusal);
+  QFETCH(std::optional<Kind>, refusal);
   QFETCH(int, line);
   CheckReading(contents, cipherKey, codePage, refusal, line);
 }
 
-void SettingsFormatTest::CheckReading(const QByteArray& contents, const QString& cipherKey, const QString& codePage,
-                                      const QString& refusal, int line) {
-  // Through a real file, as the commands read it; a fresh name each time, as
-  // QSettings caches by name.
+QString SettingsFormatTest::WriteFile(const QByteArray& contents) {
+  // A fresh name each time, as QSettings caches by name.
   const QString path = folder_.filePath(QStringLiteral("%1/nibblecrypt/nibblecrypt.conf").arg(++files_));
-  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  if (!QDir().mkpath(QFileInfo(path).path())) return {};
   QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(contents);
-  file.close();
+  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) return {};
+  return path;
+}
 
+void SettingsFormatTest::CheckReading(const QByteArray& contents, const QString& cipherKey, const QString& codePage,
+                                      std::optional<Kind> refusal, int line) {
+  // Through a real file, as the commands read it.
+  const QString path = WriteFile(contents);
+  QVERIFY(!path.isEmpty());
   const SettingsFileReading reading = ReadSettingsFile(QFile::encodeName(path));
   QVERIFY(reading.exists);
   const ParsedSettings& parsed = reading.parsed;
-  if (!refusal.isEmpty()) {
-    QVERIFY2(parsed.error.contains(refusal), qPrintable(parsed.error));
+  if (refusal) {
+    QVERIFY2(parsed.problem, qPrintable(parsed.error));
+    QCOMPARE(parsed.problem->kind, *refusal);
+    QCOMPARE(parsed.problem->line, line);
     QVERIFY2(parsed.error.contains(path), qPrintable(parsed.error));
-    if (line != 0) {
-      const QRegularExpression names(QStringLiteral("\\bline %1\\b|lines \\d+ and %1\\b").arg(line));
-      QVERIFY2(parsed.error.contains(names), qPrintable(parsed.error));
-    }
     QVERIFY(!parsed.cipherKey && !parsed.codePage);
     return;
   }
   QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+  QVERIFY(!parsed.problem);
   QCOMPARE(parsed.cipherKey ? parsed.cipherKey->value : kAbsent, cipherKey);
   QCOMPARE(parsed.codePage ? parsed.codePage->value : kAbsent, codePage);
 
@@ -194,8 +217,8 @@ void SettingsFormatTest::CheckReading(const QByteArray& contents, const QString&
 
 void SettingsFormatTest::namesThatLookLikeOurs_data() {
   QTest::addColumn<QByteArray>("name");
-  QTest::addColumn<QString>("meant");   // the setting the message says to write; empty: another setting
-  QTest::addColumn<QString>("detail");  // more of the message, if any
+  QTest::addColumn<QString>("meant");   // the setting the name stands for; empty: another setting
+  QTest::addColumn<QString>("detail");  // the characters from outside ASCII, where checked
   // One slip, a separator or a look-alike letter from ours: refused.
   QTest::newRow("last two letters swapped") << QByteArray("CipherKye") << "CipherKey" << QString();
   QTest::newRow("two letters swapped inside") << QByteArray("CiphreKey") << "CipherKey" << QString();
@@ -230,17 +253,22 @@ void SettingsFormatTest::namesThatLookLikeOurs() {
   QFETCH(QString, meant);
   QFETCH(QString, detail);
   const QByteArray contents = "; mine\n" + name + "=evil\n";
-  if (meant.isEmpty()) return CheckReading(contents, kAbsent, kAbsent, QString(), 0);
-  CheckReading(contents, kAbsent, kAbsent, QStringLiteral("write it as %1").arg(meant), 2);
+  if (meant.isEmpty()) return CheckReading(contents, kAbsent, kAbsent, kAccepted, 0);
+  const ParsedSettings parsed = ParseSettings(contents, QStringLiteral("test.conf"));
+  QVERIFY2(parsed.problem, qPrintable(parsed.error));
+  QVERIFY(parsed.problem->kind == Kind::kNotRead || parsed.problem->kind == Kind::kLookAlike);
+  QCOMPARE(parsed.problem->line, 2);
+  QCOMPARE(parsed.problem->name, QString::fromUtf8(name));
+  QCOMPARE(parsed.problem->meant, meant);
   if (!detail.isEmpty()) {
-    const ParsedSettings parsed = ParseSettings(contents, QStringLiteral("test.conf"));
-    QVERIFY2(parsed.error.contains(detail), qPrintable(parsed.error));
+    QCOMPARE(parsed.problem->kind, Kind::kLookAlike);
+    QCOMPARE(parsed.problem->characters, detail);
   }
 }
 
 void SettingsFormatTest::hiddenCharacters_data() {
   QTest::addColumn<QByteArray>("contents");
-  QTest::addColumn<QString>("codePoint");  // the character the message names; empty: accepted
+  QTest::addColumn<QString>("codePoint");  // the character at fault; empty: accepted
   QTest::addColumn<int>("line");
   QTest::addColumn<int>("character");      // its place on the line, from 1
   QTest::addColumn<QString>("cipherKey");  // when accepted
@@ -389,25 +417,28 @@ void SettingsFormatTest::hiddenCharacters() {
   QFETCH(int, line);
   QFETCH(int, character);
   QFETCH(QString, cipherKey);
-  if (codePoint.isEmpty()) return CheckReading(contents, cipherKey, kAbsent, QString(), 0);
-  CheckReading(contents, kAbsent, kAbsent, codePoint, line);
+  if (codePoint.isEmpty()) return CheckReading(contents, cipherKey, kAbsent, kAccepted, 0);
   const ParsedSettings parsed = ParseSettings(contents, QStringLiteral("test.conf"));
-  QVERIFY2(parsed.error.contains(QStringLiteral("at character %1,").arg(character)), qPrintable(parsed.error));
+  QVERIFY2(parsed.problem, qPrintable(parsed.error));
+  QCOMPARE(CodePointName(parsed.problem->codePoint), codePoint);
+  QCOMPARE(parsed.problem->line, line);
+  QCOMPARE(parsed.problem->column, character);
+  QVERIFY(!parsed.cipherKey && !parsed.codePage);
 }
 
 void SettingsFormatTest::lineEndings_data() {
   QTest::addColumn<QByteArray>("contents");
   QTest::addColumn<QString>("cipherKey");
-  QTest::addColumn<int>("line");       // the line of the lone carriage return; 0: accepted
-  QTest::addColumn<int>("character");  // its place on that line
-  QTest::addColumn<QString>("others");  // how the message says the other lines end
-  const QString lineFeed = QStringLiteral("end with a line feed");
-  const QString crLf = QStringLiteral("end with CR LF (a carriage return and a line feed)");
-  QTest::newRow("LF") << QByteArray("CodePage=UTF-8\nCipherKey=k\n") << "k" << 0 << 0 << QString();
-  QTest::newRow("CR LF") << QByteArray("CodePage=UTF-8\r\nCipherKey=k\r\n") << "k" << 0 << 0 << QString();
-  QTest::newRow("LF and CR LF mixed") << QByteArray("CodePage=UTF-8\r\nCipherKey=k\n") << "k" << 0 << 0 << QString();
-  QTest::newRow("CR alone on every line") << QByteArray("CodePage=UTF-8\rCipherKey=k\r") << "k" << 0 << 0 << QString();
-  QTest::newRow("CR alone, no last line break") << QByteArray("; a\rCipherKey=k") << "k" << 0 << 0 << QString();
+  QTest::addColumn<int>("line");                    // the line of the lone carriage return; 0: accepted
+  QTest::addColumn<int>("character");               // its place on that line
+  QTest::addColumn<std::optional<Kind>>("others");  // how the other lines end
+  const auto lineFeed = Refused(Kind::kLoneCarriageReturnAmongLineFeeds);
+  const auto crLf = Refused(Kind::kLoneCarriageReturnAmongCrLf);
+  QTest::newRow("LF") << QByteArray("CodePage=UTF-8\nCipherKey=k\n") << "k" << 0 << 0 << kAccepted;
+  QTest::newRow("CR LF") << QByteArray("CodePage=UTF-8\r\nCipherKey=k\r\n") << "k" << 0 << 0 << kAccepted;
+  QTest::newRow("LF and CR LF mixed") << QByteArray("CodePage=UTF-8\r\nCipherKey=k\n") << "k" << 0 << 0 << kAccepted;
+  QTest::newRow("CR alone on every line") << QByteArray("CodePage=UTF-8\rCipherKey=k\r") << "k" << 0 << 0 << kAccepted;
+  QTest::newRow("CR alone, no last line break") << QByteArray("; a\rCipherKey=k") << "k" << 0 << 0 << kAccepted;
   QTest::newRow("cat shows a comment") << QByteArray("CipherKey=evil\r; \n") << kAbsent << 1 << 15 << lineFeed;
   QTest::newRow("inside a CR LF file") << QByteArray("CodePage=UTF-8\r\nCipherKey=evil\r;x\r\n") << kAbsent << 2 << 15
                                        << crLf;
@@ -425,15 +456,13 @@ void SettingsFormatTest::lineEndings() {
   QFETCH(QString, cipherKey);
   QFETCH(int, line);
   QFETCH(int, character);
-  QFETCH(QString, others);
-  if (line == 0) {
-    return CheckReading(contents, cipherKey, contents.contains("CodePage") ? QStringLiteral("UTF-8") : kAbsent,
-                        QString(), 0);
-  }
-  CheckReading(contents, kAbsent, kAbsent, QStringLiteral("carriage return (U+000D)"), line);
+  QFETCH(std::optional<Kind>, others);
+  CheckReading(contents, cipherKey, contents.contains("CodePage") && line == 0 ? QStringLiteral("UTF-8") : kAbsent,
+               others, line);
+  if (line == 0) return;
   const ParsedSettings parsed = ParseSettings(contents, QStringLiteral("test.conf"));
-  QVERIFY2(parsed.error.contains(QStringLiteral("at character %1,").arg(character)), qPrintable(parsed.error));
-  QVERIFY2(parsed.error.contains(QStringLiteral("other lines %1.").arg(others)), qPrintable(parsed.error));
+  QVERIFY2(parsed.problem, qPrintable(parsed.error));
+  QCOMPARE(parsed.problem->column, character);
 }
 
 void SettingsFormatTest::formattedValuesReadBack_data() {
@@ -462,6 +491,116 @@ void SettingsFormatTest::formattedValuesReadBack() {
   const ParsedSettings parsed = ParseSettings(*formatted + '\n', QStringLiteral("test.conf"));
   QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
   QCOMPARE(parsed.cipherKey->value, value);
+}
+
+// The size limit is the chain's, before the format reads a line.
+void SettingsFormatTest::sizeLimit_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<bool>("refused");
+  QTest::newRow("64 KB and one byte") << QByteArray(kMaxSettingsFileBytes + 1, ';') << true;
+  QTest::newRow("64 KB exactly") << QByteArray(kMaxSettingsFileBytes, ';') << false;
+}
+
+void SettingsFormatTest::sizeLimit() {
+  QFETCH(QByteArray, contents);
+  QFETCH(bool, refused);
+  const QString path = WriteFile(contents);
+  QVERIFY(!path.isEmpty());
+  const SettingsFileReading reading = ReadSettingsFile(QFile::encodeName(path));
+  QVERIFY(reading.exists);
+  QVERIFY(!reading.parsed.problem);  // the format read nothing
+  QCOMPARE(!reading.error().isEmpty(), refused);
+  if (refused) QVERIFY2(reading.error().contains(path), qPrintable(reading.error()));
+}
+
+// The details a problem holds besides its kind and line.
+void SettingsFormatTest::problemDetails_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<SettingsProblem>("expected");
+  const auto problem = [](Kind kind, int line, const QString& name, const QString& meant) {
+    SettingsProblem made;
+    made.kind = kind;
+    made.line = line;
+    made.name = name;
+    made.meant = meant;
+    return made;
+  };
+  QTest::newRow("under another group, with its group")
+      << QByteArray("[Keys]\nCipherKey=k\n") << problem(Kind::kNotRead, 2, "Keys/CipherKey", "CipherKey");
+  SettingsProblem twice = problem(Kind::kWrittenTwice, 3, "CipherKey", QString());
+  twice.earlierLine = 1;
+  QTest::newRow("written twice") << QByteArray("CipherKey=a\n[General]\nCipherKey=b\n") << twice;
+  SettingsProblem mark = problem(Kind::kByteOrderMark, 2, QString(), QString());
+  mark.column = 1;
+  mark.codePoint = 0xFEFF;
+  QTest::newRow("U+FEFF at a later line's start") << QByteArray(
+                                                         "X=1\n\xEF\xBB\xBF"
+                                                         "CipherKey=evil\n")
+                                                  << mark;
+  SettingsProblem control = problem(Kind::kControlCharacter, 1, QString(), QString());
+  control.column = 12;
+  control.codePoint = 0x0B;
+  QTest::newRow("control character") << QByteArray("CipherKey=a\x0b\n") << control;
+  QTest::newRow("value problems name the setting as written")
+      << QByteArray("CipherKey=a;b\n") << problem(Kind::kSemicolon, 1, "CipherKey", QString());
+}
+
+void SettingsFormatTest::problemDetails() {
+  QFETCH(QByteArray, contents);
+  QFETCH(SettingsProblem, expected);
+  const ParsedSettings parsed = ParseSettings(contents, QStringLiteral("test.conf"));
+  QVERIFY2(parsed.problem, qPrintable(parsed.error));
+  QCOMPARE(parsed.problem->kind, expected.kind);
+  QCOMPARE(parsed.problem->line, expected.line);
+  QCOMPARE(parsed.problem->column, expected.column);
+  QCOMPARE(static_cast<uint>(parsed.problem->codePoint), static_cast<uint>(expected.codePoint));
+  QCOMPARE(parsed.problem->name, expected.name);
+  QCOMPARE(parsed.problem->meant, expected.meant);
+  QCOMPARE(parsed.problem->earlierLine, expected.earlierLine);
+}
+
+// Every kind's message, once in each language: whole, with every number
+// filled in, naming the file and the line, and translated.
+void SettingsFormatTest::messagesInEveryLanguage_data() {
+  QTest::addColumn<QLocale::Language>("language");
+  QTest::newRow("English") << QLocale::English;
+  QTest::newRow("German") << QLocale::German;
+  QTest::newRow("French") << QLocale::French;
+  QTest::newRow("Spanish") << QLocale::Spanish;
+}
+
+void SettingsFormatTest::messagesInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString file = QStringLiteral("/home/üser/nibblecrypt.conf");
+  const auto textsOf = [&](QLocale::Language in) {
+    UseUserLanguage(QLocale(in));
+    QStringList texts;
+    for (int kind = 0; kind <= static_cast<int>(Kind::kWrittenTwice); ++kind) {
+      SettingsProblem problem;
+      problem.kind = static_cast<Kind>(kind);
+      problem.line = 47;
+      problem.column = 11;
+      problem.codePoint = 0x200B;
+      problem.name = QStringLiteral("Keys/CipherKey");
+      problem.meant = QStringLiteral("CipherKey");
+      problem.characters = QStringLiteral("U+0456");
+      problem.earlierLine = 46;
+      texts.append(SettingsProblemText(problem, file));
+    }
+    return texts;
+  };
+  const QStringList english = textsOf(QLocale::English);
+  const QStringList texts = textsOf(language);
+  UseUserLanguage(QLocale(QLocale::English));
+  for (int kind = 0; kind < texts.size(); ++kind) {
+    const QString& text = texts[kind];
+    const QString where = QStringLiteral("kind %1: %2").arg(kind).arg(text);
+    QVERIFY2(text.contains(file), qPrintable(where));
+    QVERIFY2(text.contains(QLatin1String("47")), qPrintable(where));
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(where));
+    QVERIFY2(text.trimmed().endsWith(QLatin1Char('.')), qPrintable(where));
+    if (language != QLocale::English) QVERIFY2(text != english[kind], qPrintable(where));
+  }
 }
 
 QTEST_GUILESS_MAIN(SettingsFormatTest)
