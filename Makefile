@@ -61,7 +61,7 @@ test-fuzz fuzz: deps
 # missed target is a figure to look at, not a failed build. All of them run
 # either way. They are built with the package's compiler flags, from
 # dpkg-buildflags with the same hardening as debian/rules.
-BENCHES := cipher/cipher_bench window/form1_bench startup/startup_bench
+BENCHES := cipher/cipher_bench window/form1_bench startup/startup_bench filter/filter_bench
 bench: deps
 	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && cmake --workflow --preset bench
 	@status=0; for bench in $(BENCHES); do \

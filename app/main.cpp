@@ -1,6 +1,8 @@
-// Start-up: the command line, the application object, the user's language,
+// Start-up: the command line, then either the filter on an application
+// object without a display, or the application object, the user's language,
 // the window from its form description, and the message loop until the
-// window is closed.
+// window is closed. The command line decides which application object to
+// make before one is made.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -8,6 +10,7 @@
 #include "box_context_menu.h"
 #include "command_notices.h"
 #include "command_line.h"
+#include "filter.h"
 #include "form1.h"
 #include "help_opener.h"
 #include "key_dialog_opener.h"
@@ -22,11 +25,13 @@ int main(int argc, char* argv[]) {
   // For the whole run, before any box holds text.
   MapLargeBlocksApart();
   // Before the application object, which needs a display.
-  if (const std::optional<int> exitStatus = AnswerCommandLine(argc, argv)) return *exitStatus;
-  QApplication application(argc, argv);
-  // Titles the program's messages.
+  const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
+  if (answer.exitStatus) return *answer.exitStatus;
+  // Titles the program's messages, the window's and the filter's alike.
   QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
   QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
+  if (answer.filter) return RunFilter(argc, argv, *answer.filter);
+  QApplication application(argc, argv);
   UseUserLanguage();
   UseApplicationIdentity();
 

@@ -26,6 +26,7 @@ expected=(
   etc/xdg/nibblecrypt/nibblecrypt.conf
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
+  usr/share/bash-completion/completions/nibblecrypt
   usr/share/icons/hicolor/scalable/apps/$id.svg
   "$manpage"
   "${package_files[@]}"

@@ -38,6 +38,10 @@ Systemweite Einstellungen: %4</translation>
         <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
         <translation>Die Einstellung CodePage in %1, Zeile %2, kann nicht verwendet werden. %3</translation>
     </message>
+    <message>
+        <source>The code page given for this run cannot be used. %1</source>
+        <translation>Die für diesen Lauf angegebene Codepage ist nicht verwendbar. %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -50,14 +54,106 @@ Systemweite Einstellungen: %4</translation>
         <translation>Die Version von nibblecrypt anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
-Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
-        <translation>Verschlüsselt Text in die Buchstaben a bis p und wieder zurück, in einem eigenen Fenster: Geben Sie den Text dort ein oder fügen Sie ihn ein; von der Befehlszeile nimmt nibblecrypt keinen Text.
-Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt weitergegeben.</translation>
+        <source>Encipher FILE, or standard input, into one line of letters a to p, without a window.</source>
+        <translation>DATEI oder die Standardeingabe ohne Fenster in eine Zeile aus den Buchstaben a bis p verschlüsseln.</translation>
     </message>
     <message>
-        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
-        <translation>„%1“ ist keine Option, und nibblecrypt nimmt keinen Text von der Befehlszeile: Geben Sie den Text im Fenster ein oder fügen Sie ihn dort ein.</translation>
+        <source>Decipher the letters of FILE, or of standard input, without a window. The status is 1 when the result looks wrong.</source>
+        <translation>Die Buchstaben von DATEI oder der Standardeingabe ohne Fenster entschlüsseln. Der Status ist 1, wenn das Ergebnis falsch aussieht.</translation>
+    </message>
+    <message>
+        <source>Write the result to FILE, replacing it only once the run has succeeded, in place of standard output.</source>
+        <translation>Das Ergebnis statt in die Standardausgabe nach DATEI schreiben, die erst ersetzt wird, wenn der Lauf gelungen ist.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Take and give the plain side&apos;s bytes as they are, with no code page and no line-break conversion.</source>
+        <translation>Die Bytes der Klartextseite so nehmen und ausgeben, wie sie sind, ohne Codepage und ohne Umwandlung der Zeilenumbrüche.</translation>
+    </message>
+    <message>
+        <source>Read the key for this run from the open file descriptor N, up to its first line break.</source>
+        <translation>Den Schlüssel für diesen Lauf aus dem offenen Dateideskriptor N lesen, bis zu seinem ersten Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Ask for the key for this run on the terminal, without echo (twice with --crypt).</source>
+        <translation>Den Schlüssel für diesen Lauf im Terminal ohne Echo abfragen (mit --crypt zweimal).</translation>
+    </message>
+    <message>
+        <source>Use the code page NAME for this run in place of the setting CodePage.</source>
+        <translation>Für diesen Lauf die Codepage NAME statt der Einstellung CodePage verwenden.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Leave out warnings and notices; errors are still written.</source>
+        <translation>Warnungen und Hinweise weglassen; Fehler werden weiterhin geschrieben.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back: in a window of its own, where the text is typed or pasted, or with --crypt or --decrypt as a filter for scripts, from a file or standard input to standard output.
+The key comes from the desktop&apos;s keyring or from CipherKey of the settings files, as in the window, or for one run from --key-fd or --ask-key; never from an argument.
+Exit status: 0 done, 1 done but the decrypted text looks wrong, 2 refused.
+Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
+        <translation>Verschlüsselt Text in die Buchstaben a bis p und zurück: in einem eigenen Fenster, in das der Text getippt oder eingefügt wird, oder mit --crypt oder --decrypt als Filter für Skripte, aus einer Datei oder der Standardeingabe in die Standardausgabe.
+Der Schlüssel kommt wie im Fenster aus dem Schlüsselbund der Arbeitsumgebung oder aus CipherKey der Einstellungsdateien, oder für einen Lauf aus --key-fd oder --ask-key; nie aus einem Argument.
+Exit-Status: 0 erledigt, 1 erledigt, aber der entschlüsselte Text sieht falsch aus, 2 abgelehnt.
+Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>With --crypt or --decrypt: the file to read; standard input when absent or -.</source>
+        <translation>Mit --crypt oder --decrypt: die zu lesende Datei; die Standardeingabe, wenn sie fehlt oder - ist.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Run nibblecrypt --help to see every option.</source>
+        <translation>nibblecrypt --help zeigt alle Optionen.</translation>
+    </message>
+    <message>
+        <source>--crypt and --decrypt cannot be used together: choose one of them.</source>
+        <translation>--crypt und --decrypt lassen sich nicht zusammen verwenden: Wählen Sie eine der beiden Optionen.</translation>
+    </message>
+    <message>
+        <source>--key-fd and --ask-key cannot be used together: choose one of them.</source>
+        <translation>--key-fd und --ask-key lassen sich nicht zusammen verwenden: Wählen Sie eine der beiden Optionen.</translation>
+    </message>
+    <message>
+        <source>--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.</source>
+        <translation>--key-fd erwartet die Nummer eines offenen Dateideskriptors, etwa 3, und „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>--code-page takes the name of a code page, such as windows-1252.</source>
+        <translation>--code-page erwartet den Namen einer Codepage, etwa windows-1252.</translation>
+    </message>
+    <message>
+        <source>--output takes the name of the file to write; without --output the result goes to standard output.</source>
+        <translation>--output erwartet den Namen der zu schreibenden Datei; ohne --output geht das Ergebnis in die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Only one file can be read at a time, and “%1” is one more.</source>
+        <translation>Es kann nur eine Datei auf einmal gelesen werden, und „%1“ ist eine weitere.</translation>
+    </message>
+    <message>
+        <source>The option --%1 works only with --crypt or --decrypt.</source>
+        <translation>Die Option --%1 wirkt nur mit --crypt oder --decrypt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and the window takes no text from the command line: type or paste the text into the window, or give the file to read with --crypt or --decrypt.</source>
+        <translation>„%1“ ist keine Option, und das Fenster nimmt keinen Text von der Befehlszeile: Tippen oder fügen Sie den Text in das Fenster ein, oder geben Sie die zu lesende Datei mit --crypt oder --decrypt an.</translation>
+    </message>
+    <message>
+        <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>Es gibt keine Anzeige, auf der das Fenster erscheinen könnte: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
     </message>
 </context>
 <context>
@@ -219,6 +315,108 @@ Die Optionen von Qt selbst, etwa -platform, -style oder -display, werden an Qt w
     <message>
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
         <translation>Der entschlüsselte Text sieht bei %1 falsch aus: Die Bytes dort sind in der Codepage %2 kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>Filter</name>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) beginnt kein UTF-8-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) beginnt kein UTF-8-Zeichen. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
+        <translation>Die Eingabe (%1) enthält in Zeile %2, Spalte %3 ein Nullzeichen (U+0000), an dem Decrypt den Text beenden und den Rest verlieren würde. Entfernen Sie es, oder verwenden Sie --binary, um die Bytes so zu verschlüsseln, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
+        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
+        <translation>%1 Das Zeichen steht in Zeile %2, Spalte %3 von %4; --code-page setzt die Codepage für einen Lauf.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
+        <translation>Dieser Lauf verwendet den gemeinsamen Schlüssel der mitgelieferten Voreinstellungsdatei %1, den jeder hat, der diese Datei hat. Legen Sie einen eigenen Schlüssel fest: CipherKey in Ihrer Einstellungsdatei, oder einen in Key and Code Page (Strg+K) des Fensters gemerkten Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
+        <translation>Der Geheimtext (%1) enthält Leerraum und danach %2 in Spalte %3 von Zeile %4, das weder ein Buchstabe a bis p noch Leerraum ist. Das Fenster entschlüsselt einen solchen Text so, wie er ist, samt Leerraum, von seinem Anfang an, und diese Eingabe lässt sich nicht noch einmal lesen: Geben Sie sie als Datei an, mit --output für das Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterKey</name>
+    <message>
+        <source>The key given for this run is longer than any key can be: a key has one to ten bytes in the code page %1.</source>
+        <translation>Der für diesen Lauf angegebene Schlüssel ist länger, als ein Schlüssel sein kann: Ein Schlüssel hat ein bis zehn Bytes in der Codepage %1.</translation>
+    </message>
+    <message>
+        <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
+        <translation>Der für diesen Lauf angegebene Schlüssel ist kein UTF-8-Text. Geben Sie den Schlüssel als UTF-8-Text an, wie ein Terminal ihn tippt.</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <translation>Der Schlüssel lässt sich nicht aus dem Dateideskriptor %1 lesen: %2. Öffnen Sie ihn zum Lesen, etwa mit 3&lt; datei oder 3&lt;&lt;&lt; &quot;$(befehl)&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
+        <translation>Es gibt kein Terminal, in dem nach dem Schlüssel gefragt werden könnte (/dev/tty: %1). Geben Sie den Schlüssel mit --key-fd an, oder starten Sie nibblecrypt in einem Terminal.</translation>
+    </message>
+    <message>
+        <source>Key for nibblecrypt: </source>
+        <translation>Schlüssel für nibblecrypt: </translation>
+    </message>
+    <message>
+        <source>The key cannot be read from the terminal: %1. Give the key with --key-fd.</source>
+        <translation>Der Schlüssel lässt sich nicht aus dem Terminal lesen: %1. Geben Sie den Schlüssel mit --key-fd an.</translation>
+    </message>
+    <message>
+        <source>The same key again: </source>
+        <translation>Noch einmal derselbe Schlüssel: </translation>
+    </message>
+    <message>
+        <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
+        <translation>Die beiden getippten Schlüssel sind nicht gleich, daher wurde nichts verschlüsselt. Starten Sie erneut und tippen Sie zweimal denselben Schlüssel.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Die Eingabedatei %1 lässt sich nicht öffnen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>Die Eingabe (%1) ist ein Ordner, keine Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be read: %2.</source>
+        <translation>Die Eingabe (%1) lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
+        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei und lässt sich daher nicht ersetzen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written: %1.</source>
+        <translation>Die Standardausgabe lässt sich nicht schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be written: %2. It was left as it was.</source>
+        <translation>Die Ausgabedatei %1 lässt sich nicht schreiben: %2. Sie blieb, wie sie war.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@ Configuración de todo el sistema: %4</translation>
         <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
         <translation>El ajuste CodePage de %1, línea %2, no se puede usar. %3</translation>
     </message>
+    <message>
+        <source>The code page given for this run cannot be used. %1</source>
+        <translation>La página de códigos indicada para esta ejecución no se puede usar. %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -50,14 +54,106 @@ Configuración de todo el sistema: %4</translation>
         <translation>Muestra la versión de nibblecrypt y termina.</translation>
     </message>
     <message>
-        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
+        <source>Encipher FILE, or standard input, into one line of letters a to p, without a window.</source>
+        <translation>Cifrar ARCHIVO, o la entrada estándar, en una línea de letras de la a a la p, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Decipher the letters of FILE, or of standard input, without a window. The status is 1 when the result looks wrong.</source>
+        <translation>Descifrar las letras de ARCHIVO, o de la entrada estándar, sin ventana. El estado es 1 cuando el resultado parece incorrecto.</translation>
+    </message>
+    <message>
+        <source>Write the result to FILE, replacing it only once the run has succeeded, in place of standard output.</source>
+        <translation>Escribir el resultado en ARCHIVO en lugar de la salida estándar, sustituyéndolo solo cuando la ejecución haya salido bien.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Take and give the plain side&apos;s bytes as they are, with no code page and no line-break conversion.</source>
+        <translation>Tomar y devolver los bytes del lado en claro tal como son, sin página de códigos ni conversión de saltos de línea.</translation>
+    </message>
+    <message>
+        <source>Read the key for this run from the open file descriptor N, up to its first line break.</source>
+        <translation>Leer la clave de esta ejecución del descriptor de archivo abierto N, hasta su primer salto de línea.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Ask for the key for this run on the terminal, without echo (twice with --crypt).</source>
+        <translation>Pedir la clave de esta ejecución en el terminal, sin eco (dos veces con --crypt).</translation>
+    </message>
+    <message>
+        <source>Use the code page NAME for this run in place of the setting CodePage.</source>
+        <translation>Usar la página de códigos NOMBRE en esta ejecución en lugar del ajuste CodePage.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Leave out warnings and notices; errors are still written.</source>
+        <translation>Omitir advertencias y avisos; los errores se siguen escribiendo.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back: in a window of its own, where the text is typed or pasted, or with --crypt or --decrypt as a filter for scripts, from a file or standard input to standard output.
+The key comes from the desktop&apos;s keyring or from CipherKey of the settings files, as in the window, or for one run from --key-fd or --ask-key; never from an argument.
+Exit status: 0 done, 1 done but the decrypted text looks wrong, 2 refused.
 Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
-        <translation>Cifra texto en las letras de la a a la p, y a la inversa, en una ventana propia: escriba o pegue el texto en la ventana; nibblecrypt no toma texto de la línea de comandos.
+        <translation>Cifra texto en las letras de la a a la p y al revés: en una ventana propia, donde se escribe o pega el texto, o con --crypt o --decrypt como filtro para scripts, de un archivo o la entrada estándar a la salida estándar.
+La clave viene del llavero del escritorio o de CipherKey de los archivos de ajustes, como en la ventana, o para una ejecución de --key-fd o --ask-key; nunca de un argumento.
+Estado de salida: 0 hecho, 1 hecho pero el texto descifrado parece incorrecto, 2 rechazado.
 Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</translation>
     </message>
     <message>
-        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
-        <translation>«%1» no es una opción, y nibblecrypt no toma texto de la línea de comandos: escriba o pegue el texto en la ventana.</translation>
+        <source>With --crypt or --decrypt: the file to read; standard input when absent or -.</source>
+        <translation>Con --crypt o --decrypt: el archivo que leer; la entrada estándar si falta o es -.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Run nibblecrypt --help to see every option.</source>
+        <translation>nibblecrypt --help muestra todas las opciones.</translation>
+    </message>
+    <message>
+        <source>--crypt and --decrypt cannot be used together: choose one of them.</source>
+        <translation>--crypt y --decrypt no se pueden usar juntas: elija una de las dos.</translation>
+    </message>
+    <message>
+        <source>--key-fd and --ask-key cannot be used together: choose one of them.</source>
+        <translation>--key-fd y --ask-key no se pueden usar juntas: elija una de las dos.</translation>
+    </message>
+    <message>
+        <source>--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.</source>
+        <translation>--key-fd espera el número de un descriptor de archivo abierto, como 3, y «%1» no lo es.</translation>
+    </message>
+    <message>
+        <source>--code-page takes the name of a code page, such as windows-1252.</source>
+        <translation>--code-page espera el nombre de una página de códigos, como windows-1252.</translation>
+    </message>
+    <message>
+        <source>--output takes the name of the file to write; without --output the result goes to standard output.</source>
+        <translation>--output espera el nombre del archivo que escribir; sin --output el resultado va a la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Only one file can be read at a time, and “%1” is one more.</source>
+        <translation>Solo se puede leer un archivo a la vez, y «%1» es uno más.</translation>
+    </message>
+    <message>
+        <source>The option --%1 works only with --crypt or --decrypt.</source>
+        <translation>La opción --%1 solo sirve con --crypt o --decrypt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and the window takes no text from the command line: type or paste the text into the window, or give the file to read with --crypt or --decrypt.</source>
+        <translation>«%1» no es una opción, y la ventana no toma texto de la línea de órdenes: escriba o pegue el texto en la ventana, o indique el archivo que leer con --crypt o --decrypt.</translation>
+    </message>
+    <message>
+        <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>No hay ninguna pantalla donde mostrar la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
     </message>
 </context>
 <context>
@@ -219,6 +315,108 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
         <translation>El texto descifrado parece incorrecto en la %1: los bytes de ahí no son texto en la página de códigos %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Filter</name>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) no comienza ningún carácter UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) no comienza ningún carácter UTF-8. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
+        <translation>La entrada (%1) contiene un carácter nulo (U+0000) en la línea %2, columna %3, donde Decrypt terminaría el texto y perdería el resto. Quítelo, o use --binary para cifrar los bytes tal como son.</translation>
+    </message>
+    <message>
+        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
+        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
+        <translation>%1 El carácter está en la línea %2, columna %3 de %4; --code-page fija la página de códigos para una ejecución.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
+        <translation>Esta ejecución usa la clave compartida del archivo de valores predeterminados entregado %1, que tiene todo el que tenga ese archivo. Defina una clave propia: CipherKey en su archivo de ajustes, o una clave recordada en Key and Code Page (Ctrl+K) de la ventana.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
+        <translation>El texto cifrado (%1) contiene espacios en blanco y después %2 en la columna %3 de la línea %4, que no es ni una letra de la a a la p ni un espacio en blanco. La ventana descifra un texto así tal como es, espacios incluidos, desde su comienzo, y esta entrada no se puede volver a leer: indíquela como archivo, con --output para el resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterKey</name>
+    <message>
+        <source>The key given for this run is longer than any key can be: a key has one to ten bytes in the code page %1.</source>
+        <translation>La clave indicada para esta ejecución es más larga de lo que puede ser una clave: una clave tiene de uno a diez bytes en la página de códigos %1.</translation>
+    </message>
+    <message>
+        <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
+        <translation>La clave indicada para esta ejecución no es texto UTF-8. Indique la clave como texto UTF-8, tal como la escribe un terminal.</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <translation>La clave no se puede leer del descriptor de archivo %1: %2. Ábralo para lectura, como con 3&lt; archivo o 3&lt;&lt;&lt; &quot;$(orden)&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
+        <translation>No hay ningún terminal donde pedir la clave (/dev/tty: %1). Indique la clave con --key-fd, o ejecute nibblecrypt desde un terminal.</translation>
+    </message>
+    <message>
+        <source>Key for nibblecrypt: </source>
+        <translation>Clave para nibblecrypt: </translation>
+    </message>
+    <message>
+        <source>The key cannot be read from the terminal: %1. Give the key with --key-fd.</source>
+        <translation>La clave no se puede leer del terminal: %1. Indique la clave con --key-fd.</translation>
+    </message>
+    <message>
+        <source>The same key again: </source>
+        <translation>La misma clave otra vez: </translation>
+    </message>
+    <message>
+        <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
+        <translation>Las dos claves escritas no son iguales, así que no se ha cifrado nada. Vuelva a ejecutar y escriba dos veces la misma clave.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>El archivo de entrada %1 no se puede abrir: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>La entrada (%1) es una carpeta, no un archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be read: %2.</source>
+        <translation>La entrada (%1) no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
+        <translation>La salida %1 no es un archivo normal, así que no se puede sustituir. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written: %1.</source>
+        <translation>La salida estándar no se puede escribir: %1.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be written: %2. It was left as it was.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. Ha quedado tal como estaba.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@ Paramètres pour tout le système&#xa0;: %4</translation>
         <source>The setting CodePage in %1, line %2, cannot be used. %3</source>
         <translation>Le paramètre CodePage dans %1, ligne %2, est inutilisable. %3</translation>
     </message>
+    <message>
+        <source>The code page given for this run cannot be used. %1</source>
+        <translation>La page de code donnée pour cette exécution est inutilisable. %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -50,14 +54,106 @@ Paramètres pour tout le système&#xa0;: %4</translation>
         <translation>Affiche la version de nibblecrypt et quitte.</translation>
     </message>
     <message>
-        <source>Enciphers text into the letters a to p and back, in a window of its own: type or paste the text into the window; it takes no text from the command line.
+        <source>Encipher FILE, or standard input, into one line of letters a to p, without a window.</source>
+        <translation>Chiffrer FICHIER, ou l’entrée standard, en une ligne de lettres de a à p, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Decipher the letters of FILE, or of standard input, without a window. The status is 1 when the result looks wrong.</source>
+        <translation>Déchiffrer les lettres de FICHIER, ou de l’entrée standard, sans fenêtre. Le statut est 1 quand le résultat semble faux.</translation>
+    </message>
+    <message>
+        <source>Write the result to FILE, replacing it only once the run has succeeded, in place of standard output.</source>
+        <translation>Écrire le résultat dans FICHIER au lieu de la sortie standard, en ne le remplaçant qu’une fois l’exécution réussie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Take and give the plain side&apos;s bytes as they are, with no code page and no line-break conversion.</source>
+        <translation>Prendre et rendre les octets du côté clair tels quels, sans page de code ni conversion des sauts de ligne.</translation>
+    </message>
+    <message>
+        <source>Read the key for this run from the open file descriptor N, up to its first line break.</source>
+        <translation>Lire la clé de cette exécution dans le descripteur de fichier ouvert N, jusqu’à son premier saut de ligne.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Ask for the key for this run on the terminal, without echo (twice with --crypt).</source>
+        <translation>Demander la clé de cette exécution sur le terminal, sans écho (deux fois avec --crypt).</translation>
+    </message>
+    <message>
+        <source>Use the code page NAME for this run in place of the setting CodePage.</source>
+        <translation>Utiliser la page de code NOM pour cette exécution au lieu du réglage CodePage.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Leave out warnings and notices; errors are still written.</source>
+        <translation>Omettre les avertissements et les remarques ; les erreurs sont toujours écrites.</translation>
+    </message>
+    <message>
+        <source>Enciphers text into the letters a to p and back: in a window of its own, where the text is typed or pasted, or with --crypt or --decrypt as a filter for scripts, from a file or standard input to standard output.
+The key comes from the desktop&apos;s keyring or from CipherKey of the settings files, as in the window, or for one run from --key-fd or --ask-key; never from an argument.
+Exit status: 0 done, 1 done but the decrypted text looks wrong, 2 refused.
 Qt&apos;s own options, such as -platform, -style or -display, are passed on to Qt.</source>
-        <translation>Chiffre un texte en lettres de a à p, et inversement, dans une fenêtre qui lui est propre&#xa0;: saisissez ou collez le texte dans la fenêtre&#xa0;; nibblecrypt ne prend aucun texte sur la ligne de commande.
+        <translation>Chiffre du texte en lettres de a à p et inversement : dans une fenêtre à lui, où l’on tape ou colle le texte, ou avec --crypt ou --decrypt comme filtre pour les scripts, d’un fichier ou de l’entrée standard vers la sortie standard.
+La clé vient du trousseau du bureau ou de CipherKey des fichiers de réglages, comme dans la fenêtre, ou pour une exécution de --key-fd ou --ask-key ; jamais d’un argument.
+Statut de sortie : 0 fait, 1 fait mais le texte déchiffré semble faux, 2 refusé.
 Les options propres à Qt, comme -platform, -style ou -display, sont transmises à Qt.</translation>
     </message>
     <message>
-        <source>“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste the text into the window.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas une option, et nibblecrypt ne prend aucun texte sur la ligne de commande&#xa0;: saisissez ou collez le texte dans la fenêtre.</translation>
+        <source>With --crypt or --decrypt: the file to read; standard input when absent or -.</source>
+        <translation>Avec --crypt ou --decrypt : le fichier à lire ; l’entrée standard s’il est absent ou vaut -.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>Run nibblecrypt --help to see every option.</source>
+        <translation>nibblecrypt --help montre toutes les options.</translation>
+    </message>
+    <message>
+        <source>--crypt and --decrypt cannot be used together: choose one of them.</source>
+        <translation>--crypt et --decrypt ne peuvent pas servir ensemble : choisissez l’une des deux.</translation>
+    </message>
+    <message>
+        <source>--key-fd and --ask-key cannot be used together: choose one of them.</source>
+        <translation>--key-fd et --ask-key ne peuvent pas servir ensemble : choisissez l’une des deux.</translation>
+    </message>
+    <message>
+        <source>--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.</source>
+        <translation>--key-fd attend le numéro d’un descripteur de fichier ouvert, comme 3, et « %1 » n’en est pas un.</translation>
+    </message>
+    <message>
+        <source>--code-page takes the name of a code page, such as windows-1252.</source>
+        <translation>--code-page attend le nom d’une page de code, comme windows-1252.</translation>
+    </message>
+    <message>
+        <source>--output takes the name of the file to write; without --output the result goes to standard output.</source>
+        <translation>--output attend le nom du fichier à écrire ; sans --output, le résultat va sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Only one file can be read at a time, and “%1” is one more.</source>
+        <translation>Un seul fichier peut être lu à la fois, et « %1 » en est un de plus.</translation>
+    </message>
+    <message>
+        <source>The option --%1 works only with --crypt or --decrypt.</source>
+        <translation>L’option --%1 ne sert qu’avec --crypt ou --decrypt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an option, and the window takes no text from the command line: type or paste the text into the window, or give the file to read with --crypt or --decrypt.</source>
+        <translation>« %1 » n’est pas une option, et la fenêtre ne prend aucun texte de la ligne de commande : tapez ou collez le texte dans la fenêtre, ou donnez le fichier à lire avec --crypt ou --decrypt.</translation>
+    </message>
+    <message>
+        <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>Il n’y a pas d’affichage où montrer la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
     </message>
 </context>
 <context>
@@ -219,6 +315,108 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
         <translation>Le texte déchiffré semble faux à la %1 : ses octets n’y forment pas de texte dans la page de code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Filter</name>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne commence aucun caractère UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne commence aucun caractère UTF-8. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
+        <translation>L’entrée (%1) contient un caractère nul (U+0000) ligne %2, colonne %3, où Decrypt terminerait le texte et perdrait la suite. Retirez-le, ou utilisez --binary pour chiffrer les octets tels quels.</translation>
+    </message>
+    <message>
+        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
+        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
+        <translation>%1 Le caractère se trouve ligne %2, colonne %3 de %4 ; --code-page fixe la page de code pour une exécution.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
+        <translation>Cette exécution utilise la clé partagée du fichier de réglages par défaut livré %1, que possède quiconque a ce fichier. Définissez votre propre clé : CipherKey dans votre fichier de réglages, ou une clé mémorisée dans Key and Code Page (Ctrl+K) de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
+        <translation>Le texte chiffré (%1) contient des blancs puis %2 colonne %3 de la ligne %4, qui n’est ni une lettre de a à p ni un blanc. La fenêtre déchiffre un tel texte tel quel, blancs compris, depuis son début, et cette entrée ne peut pas être relue : donnez-la sous forme de fichier, avec --output pour le résultat.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterKey</name>
+    <message>
+        <source>The key given for this run is longer than any key can be: a key has one to ten bytes in the code page %1.</source>
+        <translation>La clé donnée pour cette exécution est plus longue qu’une clé ne peut l’être : une clé a de un à dix octets dans la page de code %1.</translation>
+    </message>
+    <message>
+        <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
+        <translation>La clé donnée pour cette exécution n’est pas du texte UTF-8. Donnez la clé en texte UTF-8, comme un terminal la tape.</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <translation>La clé ne peut pas être lue dans le descripteur de fichier %1 : %2. Ouvrez-le en lecture, comme avec 3&lt; fichier ou 3&lt;&lt;&lt; &quot;$(commande)&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
+        <translation>Il n’y a pas de terminal où demander la clé (/dev/tty : %1). Donnez la clé avec --key-fd, ou lancez nibblecrypt depuis un terminal.</translation>
+    </message>
+    <message>
+        <source>Key for nibblecrypt: </source>
+        <translation>Clé pour nibblecrypt : </translation>
+    </message>
+    <message>
+        <source>The key cannot be read from the terminal: %1. Give the key with --key-fd.</source>
+        <translation>La clé ne peut pas être lue sur le terminal : %1. Donnez la clé avec --key-fd.</translation>
+    </message>
+    <message>
+        <source>The same key again: </source>
+        <translation>La même clé encore une fois : </translation>
+    </message>
+    <message>
+        <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
+        <translation>Les deux clés tapées ne sont pas identiques, donc rien n’a été chiffré. Relancez et tapez deux fois la même clé.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Le fichier d’entrée %1 ne peut pas être ouvert : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>L’entrée (%1) est un dossier, pas un fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be read: %2.</source>
+        <translation>L’entrée (%1) ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
+        <translation>La sortie %1 n’est pas un fichier ordinaire et ne peut donc pas être remplacée. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written: %1.</source>
+        <translation>La sortie standard ne peut pas être écrite : %1.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be written: %2. It was left as it was.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Il est resté tel quel.</translation>
     </message>
 </context>
 <context>

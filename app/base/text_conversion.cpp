@@ -145,23 +145,25 @@ QString DescribeCharacter(char32_t codePoint) {
 }
 
 // The message for a text that does not survive `codePage`, naming the first
-// character that does not survive it on its own. Characters are taken whole
-// (a surrogate pair as one), and a lone surrogate as itself.
-static QString UnencodableMessage(const QString& text, const QString& codePage) {
+// character that does not survive it on its own, and that character's index.
+// Characters are taken whole (a surrogate pair as one), and a lone surrogate
+// as itself; line breaks always survive a usable code page.
+static EncodedText UnencodableText(const QString& text, const QString& codePage) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     qsizetype length = 1;
     const char32_t codePoint = CodePointAt(text, i, length);
     const QString character = text.mid(i, length);
     QByteArray ignored;
-    if (!EncodeExactly(character, codePage, ignored)) {
-      return Text::tr(
-                 "The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. "
-                 "Remove the character, or set CodePage to a code page that holds it, such as UTF-8.")
-          .arg(DescribeCharacter(codePoint), codePage);
+    if (!IsLineBreak(text[i].unicode()) && !EncodeExactly(character, codePage, ignored)) {
+      return {{},
+              Text::tr("The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. "
+                       "Remove the character, or set CodePage to a code page that holds it, such as UTF-8.")
+                  .arg(DescribeCharacter(codePoint), codePage),
+              i};
     }
     i += length - 1;
   }
-  return Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage);
+  return {{}, Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage)};
 }
 
 EncodedText EncodeText(const QString& text, const QString& codePage) {
@@ -182,7 +184,7 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   } else {
     exact = EncodeExactly(withLineBreaks, codePage, result.bytes);
   }
-  if (!exact) return {{}, UnencodableMessage(withLineBreaks, codePage)};
+  if (!exact) return UnencodableText(text, codePage);
   return result;
 }
 
@@ -198,4 +200,45 @@ DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
   result.text = decoder.decode(bytes);
   result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return result;
+}
+
+TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {}
+
+// Where bytes may be cut for a decoder: between two bytes below `below`,
+// each a character of its own whatever comes before or after (a converter
+// may drop a lone lead byte at the end of its input, where the whole would
+// give a substitute), not inside 13 10.
+static bool MayCutBefore(QByteArrayView bytes, qsizetype at, unsigned char below) {
+  const auto byte = static_cast<unsigned char>(bytes[at]);
+  const auto before = static_cast<unsigned char>(bytes[at - 1]);
+  return byte < below && before < below && !(byte == '\n' && before == '\r');
+}
+
+QString TextBlockDecoder::Decode(QByteArrayView block) {
+  if (ended_) return {};
+  if (const qsizetype zero = block.indexOf('\0'); zero >= 0) {
+    held_.append(block.first(zero));
+    ended_ = true;
+    QString text = DecodeText(held_, codePage_).text;
+    held_.clear();
+    return text;
+  }
+  held_.append(block);
+  constexpr qsizetype kMostHeld = 4 << 20;
+  qsizetype cut = held_.size() - 1;
+  while (cut > 0 && !MayCutBefore(held_, cut, 0x40)) --cut;
+  if (cut <= 0 && held_.size() > kMostHeld) {
+    for (cut = held_.size() - 1; cut > 0 && !MayCutBefore(held_, cut, 0x80);) --cut;
+  }
+  if (cut <= 0) return {};
+  QString text = DecodeText(QByteArrayView(held_).first(cut), codePage_).text;
+  held_.remove(0, cut);
+  return text;
+}
+
+QString TextBlockDecoder::Finish() {
+  if (ended_) return {};
+  QString text = DecodeText(held_, codePage_).text;
+  held_.clear();
+  return text;
 }

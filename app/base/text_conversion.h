@@ -16,7 +16,8 @@ inline constexpr char kDefaultCodePage[] = "UTF-8";
 
 struct EncodedText {
   QByteArray bytes;
-  QString error;  // empty on success; otherwise a message for the user
+  QString error;            // empty on success; otherwise a message for the user
+  qsizetype errorAt = -1;   // with `error`: the index in the text of the character refused, where one is
 };
 
 struct DecodedText {
@@ -38,9 +39,37 @@ QString DescribeCharacter(char32_t codePoint);
 // U+2028 (line separator) becomes the two bytes 13 10; every other character
 // must survive the trip into the code page and back unchanged, or the whole
 // text is refused with a message that names the first such character.
+// Encoding a text cut into pieces between its characters gives the bytes of
+// the whole, piece after piece, in every code page whose encoder keeps no
+// state from one character to the next (all usable ones but the ISO-2022
+// family).
 EncodedText EncodeText(const QString& text, const QString& codePage);
 
 // Decodes `bytes` up to the first zero byte (the end of a zero-terminated
 // string); 13 10 becomes '\n'. Bytes that the code page cannot decode become
 // U+FFFD. Fails only for an unusable code page.
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage);
+
+// DecodeText of bytes that come in blocks, for a stream too long to hold:
+// the texts it gives, one after the other, are together DecodeText of all
+// the bytes at once. It cuts only between two bytes below 0x40 (never inside
+// the line break 13 10), which no usable code page but the ISO-2022 family
+// takes as part of a longer character, so a character split across two
+// blocks is decoded whole; bytes with no such pair among them are held
+// back, up to 4 MB, and then cut between two ASCII bytes.
+class TextBlockDecoder {
+ public:
+  // `codePage` must be usable (see CodePageProblem).
+  explicit TextBlockDecoder(const QString& codePage);
+  // The text of what can be decoded of the bytes so far, with `block`.
+  QString Decode(QByteArrayView block);
+  // The text of the bytes held back: the end of the stream.
+  QString Finish();
+  // Whether a zero byte was met: DecodeText ends its text there.
+  bool ended() const { return ended_; }
+
+ private:
+  QString codePage_;
+  QByteArray held_;
+  bool ended_ = false;
+};

@@ -15,6 +15,11 @@ struct Text {
 };
 }  // namespace
 
+// The code page of this run in place of the files', or empty.
+static QString codePageOverride;
+
+void OverrideCodePage(const QString& codePage) { codePageOverride = codePage; }
+
 namespace {
 
 // The files of the chain as read; each parsed file clears itself when it goes.
@@ -68,7 +73,12 @@ CommandKey ReadCipherSettings(KeyFromFiles keyFromFiles) {
 
   CommandKey settings;
   settings.codePage = QString::fromLatin1(kDefaultCodePage);
-  if (const auto codePage = chain.FirstHolding(&ParsedSettings::codePage); codePage.found) {
+  if (!codePageOverride.isEmpty()) {
+    settings.codePage = codePageOverride;
+    if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
+      return CommandKey::Refused(Text::tr("The code page given for this run cannot be used. %1").arg(problem));
+    }
+  } else if (const auto codePage = chain.FirstHolding(&ParsedSettings::codePage); codePage.found) {
     settings.codePage = codePage.found->value;
     if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
       return CommandKey::Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used. %3")

@@ -15,6 +15,11 @@
 // but the files themselves are, in full.
 enum class KeyFromFiles { kRead, kNotRead };
 
+// For the rest of this run, the code page is `codePage` whatever CodePage
+// the files hold (the filter's --code-page); an empty name gives the files'
+// setting back. The files are still read and checked in full.
+void OverrideCodePage(const QString& codePage);
+
 // Reads and checks the settings: the code page, and with kRead the key, its
 // file, and kUserFile or kDefaults as its source (kNone with kNotRead). A
 // message never shows the key itself; it names the file and, where one line

@@ -29,15 +29,50 @@ struct Parser {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Text::tr("Show this help and exit.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              Text::tr("Show the version of nibblecrypt and exit.")};
+  QCommandLineOption crypt{QStringLiteral("crypt"),
+                           Text::tr("Encipher FILE, or standard input, into one line of letters a to p, without a "
+                                    "window.")};
+  QCommandLineOption decrypt{QStringLiteral("decrypt"),
+                             Text::tr("Decipher the letters of FILE, or of standard input, without a window. The "
+                                      "status is 1 when the result looks wrong.")};
+  QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                            Text::tr("Write the result to FILE, replacing it only once the run has succeeded, in "
+                                     "place of standard output."),
+                            Text::tr("FILE")};
+  QCommandLineOption binary{QStringLiteral("binary"),
+                            Text::tr("Take and give the plain side's bytes as they are, with no code page and no "
+                                     "line-break conversion.")};
+  QCommandLineOption keyFd{QStringLiteral("key-fd"),
+                           Text::tr("Read the key for this run from the open file descriptor N, up to its first "
+                                    "line break."),
+                           Text::tr("N")};
+  QCommandLineOption askKey{QStringLiteral("ask-key"),
+                            Text::tr("Ask for the key for this run on the terminal, without echo (twice with "
+                                     "--crypt).")};
+  QCommandLineOption codePage{QStringLiteral("code-page"),
+                              Text::tr("Use the code page NAME for this run in place of the setting CodePage."),
+                              Text::tr("NAME")};
+  QCommandLineOption quiet{QStringLiteral("quiet"),
+                           Text::tr("Leave out warnings and notices; errors are still written.")};
 
   Parser() {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        Text::tr("Enciphers text into the letters a to p and back, in a window of its own: type or paste the text "
-                 "into the window; it takes no text from the command line.\n"
+        Text::tr("Enciphers text into the letters a to p and back: in a window of its own, where the text is typed "
+                 "or pasted, or with --crypt or --decrypt as a filter for scripts, from a file or standard input "
+                 "to standard output.\n"
+                 "The key comes from the desktop's keyring or from CipherKey of the settings files, as in the "
+                 "window, or for one run from --key-fd or --ask-key; never from an argument.\n"
+                 "Exit status: 0 done, 1 done but the decrypted text looks wrong, 2 refused.\n"
                  "Qt's own options, such as -platform, -style or -display, are passed on to Qt."));
     parser.addOption(help);
     parser.addOption(version);
+    for (const QCommandLineOption* option : {&crypt, &decrypt, &output, &binary, &keyFd, &askKey, &codePage, &quiet}) {
+      parser.addOption(*option);
+    }
+    parser.addPositionalArgument(
+        Text::tr("FILE"), Text::tr("With --crypt or --decrypt: the file to read; standard input when absent or -."),
+        Text::tr("[FILE]"));
     for (const QString& name : QString::fromLatin1(kQtOptionsWithValue).split(u' ')) {
       QCommandLineOption option(name, QString(), QStringLiteral("value"));
       option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -52,38 +87,141 @@ struct Parser {
 };
 }  // namespace
 
+// A refusal of a filter's command line: one message line, then where to
+// look, each beginning as the filter's messages do.
+static CommandLineAnswer FilterUsageError(const QString& message) {
+  return {kUsageError,
+          {},
+          QStringLiteral("nibblecrypt: %1\nnibblecrypt: %2\n")
+              .arg(message, Text::tr("Run nibblecrypt --help to see every option."))};
+}
+
+// Whether the arguments ask for a filter run, before they are parsed: a
+// filter's refusals are single lines, for scripts.
+static bool AsksForFilter(const QStringList& arguments) {
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QLatin1String("--")) break;
+    if (argument == QLatin1String("--crypt") || argument == QLatin1String("--decrypt") ||
+        argument == QLatin1String("-crypt") || argument == QLatin1String("-decrypt")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The filter's request from a parsed command line with --crypt or --decrypt.
+static CommandLineAnswer FilterAnswer(const Parser& p) {
+  if (p.parser.isSet(p.crypt) && p.parser.isSet(p.decrypt)) {
+    return FilterUsageError(Text::tr("--crypt and --decrypt cannot be used together: choose one of them."));
+  }
+  if (p.parser.isSet(p.keyFd) && p.parser.isSet(p.askKey)) {
+    return FilterUsageError(Text::tr("--key-fd and --ask-key cannot be used together: choose one of them."));
+  }
+  FilterRequest request;
+  request.direction = p.parser.isSet(p.crypt) ? FilterRequest::Direction::kCrypt : FilterRequest::Direction::kDecrypt;
+  request.binary = p.parser.isSet(p.binary);
+  request.quiet = p.parser.isSet(p.quiet);
+  request.askKey = p.parser.isSet(p.askKey);
+  if (p.parser.isSet(p.keyFd)) {
+    bool number = false;
+    const QString value = p.parser.value(p.keyFd);
+    request.keyFd = value.toInt(&number);
+    if (!number || request.keyFd < 0) {
+      return FilterUsageError(
+          Text::tr("--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.").arg(value));
+    }
+  }
+  if (p.parser.isSet(p.codePage)) {
+    request.codePage = p.parser.value(p.codePage);
+    if (request.codePage.isEmpty()) {
+      return FilterUsageError(Text::tr("--code-page takes the name of a code page, such as windows-1252."));
+    }
+  }
+  if (p.parser.isSet(p.output)) {
+    request.output = p.parser.value(p.output);
+    if (request.output.isEmpty() || request.output == QLatin1String("-")) {
+      return FilterUsageError(
+          Text::tr("--output takes the name of the file to write; without --output the result goes to standard "
+                   "output."));
+    }
+  }
+  const QStringList positional = p.parser.positionalArguments();
+  if (positional.size() > 1) {
+    return FilterUsageError(Text::tr("Only one file can be read at a time, and “%1” is one more.").arg(positional[1]));
+  }
+  if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-")) request.input = positional.constFirst();
+  CommandLineAnswer answer;
+  answer.filter = request;
+  return answer;
+}
+
 CommandLineAnswer AnswerArguments(const QStringList& arguments) {
   Parser parser;
   if (!parser.parser.parse(arguments)) {
+    if (AsksForFilter(arguments)) return FilterUsageError(parser.parser.errorText());
     return {kUsageError, {}, QStringLiteral("%1\n\n%2").arg(parser.parser.errorText(), parser.parser.helpText())};
   }
   if (parser.parser.isSet(parser.help)) return {0, parser.parser.helpText(), {}};
   if (parser.parser.isSet(parser.version)) return {0, QStringLiteral("nibblecrypt %1\n").arg(NIBBLECRYPT_VERSION), {}};
+  if (parser.parser.isSet(parser.crypt) || parser.parser.isSet(parser.decrypt)) return FilterAnswer(parser);
+  for (const QCommandLineOption* option :
+       {&parser.binary, &parser.keyFd, &parser.askKey, &parser.codePage, &parser.quiet, &parser.output}) {
+    if (parser.parser.isSet(*option)) {
+      return FilterUsageError(Text::tr("The option --%1 works only with --crypt or --decrypt.")
+                                  .arg(option->names().constLast()));
+    }
+  }
   if (const QStringList positional = parser.parser.positionalArguments(); !positional.isEmpty()) {
     return {
         kUsageError,
         {},
         QStringLiteral("%1\n\n%2")
-            .arg(Text::tr("“%1” is not an option, and nibblecrypt takes no text from the command line: type or paste "
-                          "the text into the window.")
+            .arg(Text::tr("“%1” is not an option, and the window takes no text from the command line: type or "
+                          "paste the text into the window, or give the file to read with --crypt or --decrypt.")
                      .arg(positional.constFirst()),
                  parser.parser.helpText())};
   }
   return {};
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
-  if (argc <= 1) return std::nullopt;  // the usual start, at no cost
+bool WindowHasDisplay(const QStringList& arguments) {
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+  }
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
+        argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform="))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The message for a window with no display to open on.
+static CommandLineAnswer NoDisplayAnswer() {
+  return {kUsageError,
+          {},
+          QStringLiteral("nibblecrypt: %1\n")
+              .arg(Text::tr("There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is "
+                            "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
+                            "nibblecrypt --help)."))};
+}
+
+CommandLineAnswer AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!AnswerArguments(arguments).exitStatus) return std::nullopt;
+  const bool display = WindowHasDisplay(arguments);
+  if (argc <= 1 && display) return {};  // the usual start, at no cost
+  const CommandLineAnswer first = argc <= 1 ? CommandLineAnswer() : AnswerArguments(arguments);
+  if (first.filter) return first;  // the filter loads the user's language itself
+  if (!first.exitStatus && display) return {};
 
   // The answer once more, in the user's language, which needs an application
   // object; it needs no display, and it is gone before this returns.
   QCoreApplication application(argc, argv);
   UseUserLanguage();
-  const CommandLineAnswer answer = AnswerArguments(arguments);
+  const CommandLineAnswer answer = first.exitStatus ? AnswerArguments(arguments) : NoDisplayAnswer();
   std::fputs(answer.output.toLocal8Bit().constData(), stdout);
   std::fputs(answer.error.toLocal8Bit().constData(), stderr);
-  return answer.exitStatus;
+  return answer;
 }

@@ -1,19 +1,38 @@
-// The command line, answered before any window exists, so that --help and
-// --version work without a display: they print and end the program. Qt's own
-// options (-platform, -style, -display and the others Qt documents) pass on
-// to Qt. Anything else is refused with the usage, since the window takes no
-// text from the command line.
+// The command line, answered before any application object exists, so that
+// --help and --version work without a display: they print and end the
+// program. --crypt and --decrypt make the program a filter for scripts (see
+// app/filter/filter.h), which needs no display either. Qt's own options
+// (-platform, -style, -display and the others Qt documents) pass on to Qt.
+// Anything else is refused with the usage, since the window takes no text
+// from the command line.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+// A filter run, as its options ask for it.
+struct FilterRequest {
+  enum class Direction { kCrypt, kDecrypt };
+  Direction direction = Direction::kCrypt;
+  bool binary = false;    // --binary: the bytes as they are on the plain side
+  bool quiet = false;     // --quiet: no warnings and no notices, errors all the same
+  bool askKey = false;    // --ask-key: the key from the terminal
+  int keyFd = -1;         // --key-fd N: the key from this file descriptor; -1 when not given
+  QString codePage;       // --code-page NAME; empty: the settings' CodePage
+  QString input;          // the input file; empty for standard input ("-" on the command line)
+  QString output;         // --output FILE; empty for standard output
+};
+
 // What the program answers to its arguments.
 struct CommandLineAnswer {
-  std::optional<int> exitStatus;  // unset: go on and open the window
+  CommandLineAnswer(std::optional<int> exitStatus = {}, QString output = {}, QString error = {})
+      : exitStatus(exitStatus), output(std::move(output)), error(std::move(error)) {}
+
+  std::optional<int> exitStatus;  // unset: go on, as a filter when `filter` is set, else with the window
   QString output;                 // for standard output
   QString error;                  // for standard error
+  std::optional<FilterRequest> filter;
 };
 
 // Exit status of a command line that cannot be used.
@@ -23,7 +42,13 @@ inline constexpr int kUsageError = 2;
 // the translations installed at the time.
 CommandLineAnswer AnswerArguments(const QStringList& arguments);
 
+// Whether the window has a display to open on: a platform chosen for Qt
+// (QT_QPA_PLATFORM or -platform), or DISPLAY or WAYLAND_DISPLAY set.
+bool WindowHasDisplay(const QStringList& arguments);
+
 // Answers the program's own command line and prints the answer, in the
-// user's language; returns the exit status when the program ends there.
-// Needs no application object and leaves none behind.
-std::optional<int> AnswerCommandLine(int argc, char* argv[]);
+// user's language: `exitStatus` is set when the program ends there (also
+// when neither --crypt nor --decrypt is given and the window has no display
+// to open on), `filter` when the program runs as a filter. Needs no
+// application object and leaves none behind.
+CommandLineAnswer AnswerCommandLine(int argc, char* argv[]);

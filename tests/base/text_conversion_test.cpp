@@ -18,6 +18,8 @@ class TextConversionTest : public QObject {
   void decodes();
   void roundTrips_data();
   void roundTrips();
+  void decodesInBlocksAsAtOnce_data();
+  void decodesInBlocksAsAtOnce();
 };
 
 void TextConversionTest::encodes_data() {
@@ -71,6 +73,11 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold() {
   QVERIFY(encoded.bytes.isEmpty());
   QVERIFY2(encoded.error.contains(named), qPrintable(encoded.error));
   QVERIFY2(encoded.error.contains(codePage), qPrintable(encoded.error));
+  // Where it stands, after text that the code page holds.
+  const EncodedText later = EncodeText(QStringLiteral("ab\ncd") + text, codePage);
+  qsizetype refused = 0;
+  while (QStringLiteral(" ok5").contains(text[refused])) ++refused;
+  QCOMPARE(later.errorAt, 5 + refused);
 }
 
 void TextConversionTest::refusesUnusableCodePages_data() {
@@ -141,3 +148,32 @@ void TextConversionTest::roundTrips() {
 
 QTEST_GUILESS_MAIN(TextConversionTest)
 #include "text_conversion_test.moc"
+
+void TextConversionTest::decodesInBlocksAsAtOnce_data() {
+  QTest::addColumn<QString>("codePage");
+  for (const char* codePage : {"UTF-8", "windows-1252", "Shift_JIS", "GBK"}) QTest::newRow(codePage) << codePage;
+}
+
+// Bytes of every kind (split characters, broken sequences, CR LF, a zero
+// byte), cut into blocks at every kind of place: the block decoder's texts
+// together are what one DecodeText of all the bytes gives.
+void TextConversionTest::decodesInBlocksAsAtOnce() {
+  QFETCH(QString, codePage);
+  QRandomGenerator random(11);
+  const QByteArray pieces[] = {"a", "\r\n", "\r", "\n", " ", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                               "\x82", "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0"};
+  for (int trial = 0; trial < 400; ++trial) {
+    QByteArray bytes;
+    for (int i = 0; i < 60; ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];
+    if (trial % 10 == 0) bytes.insert(random.bounded(bytes.size()), '\0');
+    TextBlockDecoder decoder(codePage);
+    QString inBlocks;
+    for (qsizetype at = 0; at < bytes.size();) {
+      const qsizetype length = std::min<qsizetype>(random.bounded(1, 9), bytes.size() - at);
+      inBlocks += decoder.Decode(QByteArrayView(bytes).sliced(at, length));
+      at += length;
+    }
+    inBlocks += decoder.Finish();
+    QCOMPARE(inBlocks, DecodeText(bytes, codePage).text);
+  }
+}

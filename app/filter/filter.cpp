@@ -1,0 +1,263 @@
+#include "filter.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cstdio>
+#include <memory>
+
+#include "cipher/cipher.h"
+#include "cipher_text_blocks.h"
+#include "decrypt_notice.h"
+#include "filter_key.h"
+#include "filter_streams.h"
+#include "plain_text_blocks.h"
+#include "text_conversion.h"
+#include "user_language.h"
+
+namespace {
+// This file's messages, in the translators' context "Filter".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(Filter)
+};
+}  // namespace
+
+// The input is read in blocks of this many bytes; everything held at once is
+// a small multiple of it.
+static constexpr qsizetype kBlockBytes = 512 << 10;
+// Cipher text from a pipe is kept up to this many bytes, so that a text
+// that turns out not to be letters and white space alone can be read again
+// from its start.
+static constexpr qsizetype kKeptInput = 1 << 20;
+
+static QString Number(qint64 n) { return QLocale().toString(n); }
+
+// Writes one message line to standard error.
+static void Say(const QString& message) {
+  std::fputs(QStringLiteral("nibblecrypt: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+}
+
+namespace {
+
+// One filter run: its ends, its key, and the messages it gives.
+class FilterRun {
+ public:
+  explicit FilterRun(const FilterRequest& request) : request_(request) {}
+  int Run();
+
+ private:
+  int Crypt();
+  int Decrypt();
+  int Refused(const QString& message) {
+    Say(message);
+    return kFilterRefused;
+  }
+  QString PlainFault(const PlainTextBlocks& plain, bool cipherText) const;
+  int Finished(int status);
+
+  const FilterRequest& request_;
+  CommandKey key_;
+  FilterInput input_;
+  FilterOutput output_;
+};
+
+}  // namespace
+
+QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) const {
+  const QString& name = input_.shownName();
+  switch (plain.fault()) {
+    case PlainTextBlocks::Fault::kNotUtf8:
+      if (cipherText) {
+        return Text::tr("The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
+                        "UTF-8 character.")
+            .arg(name, Number(plain.faultOffset()));
+      }
+      return Text::tr("The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
+                      "character. Use --binary to encipher bytes that are not text.")
+          .arg(name, Number(plain.faultOffset()));
+    case PlainTextBlocks::Fault::kZeroCharacter:
+      return Text::tr("The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
+                      "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
+          .arg(name, Number(plain.faultLine()), Number(plain.faultColumn()));
+    case PlainTextBlocks::Fault::kNotInCodePage:
+      //: %1 is the window's message about the character, in whole sentences.
+      return Text::tr("%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one "
+                      "run.")
+          .arg(plain.codePageMessage(), Number(plain.faultLine()), Number(plain.faultColumn()), name);
+    case PlainTextBlocks::Fault::kNone:
+      break;
+  }
+  return {};
+}
+
+int FilterRun::Finished(int status) {
+  if (!output_.Commit()) return Refused(output_.error());
+  return status;
+}
+
+int FilterRun::Run() {
+  if (const QString problem = input_.Open(request_.input); !problem.isEmpty()) return Refused(problem);
+  if (const QString problem = output_.Open(request_.output, input_.status()); !problem.isEmpty()) {
+    return Refused(problem);
+  }
+  key_ = ReadFilterKey(request_);
+  if (!key_.error.isEmpty()) return Refused(key_.error);
+  if (key_.source == KeySource::kDefaults && !request_.quiet) {
+    Say(Text::tr("This run uses the shared key of the delivered defaults file %1, which everyone who has that file "
+                 "has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the "
+                 "window's Key and Code Page (Ctrl+K).")
+            .arg(key_.keyFile));
+  }
+  return request_.direction == FilterRequest::Direction::kCrypt ? Crypt() : Decrypt();
+}
+
+namespace {
+// Wipes a cipher context whichever way the run ends.
+template <typename Context>
+struct WipedContext {
+  Context context{};
+  WipedContext() = default;
+  WipedContext(const WipedContext&) = delete;
+  WipedContext& operator=(const WipedContext&) = delete;
+  ~WipedContext() { cipher::WipeContext(context); }
+};
+}  // namespace
+
+int FilterRun::Crypt() {
+  WipedContext<cipher::EncryptContext> cipher;
+  cipher::StartEncrypt(cipher.context, key_.key.c_str());
+  std::unique_ptr<PlainTextBlocks> text;
+  if (!request_.binary) text = std::make_unique<PlainTextBlocks>(key_.codePage, true);
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
+  QByteArray bytes;
+  QByteArray letters;
+  auto encipher = [&](QByteArrayView plain) {
+    letters.resize(2 * plain.size());
+    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
+    return output_.Write(letters);
+  };
+  for (;;) {
+    const qsizetype got = input_.Read(block.data(), block.size());
+    if (got < 0) return Refused(input_.error());
+    if (got == 0) break;
+    const QByteArrayView read(block.constData(), got);
+    if (!text) {
+      if (!encipher(read)) return Refused(output_.error());
+      continue;
+    }
+    bytes.resize(0);
+    if (!text->Encode(read, bytes)) return Refused(PlainFault(*text, false));
+    if (!encipher(bytes)) return Refused(output_.error());
+  }
+  if (text) {
+    bytes.resize(0);
+    if (!text->Finish(bytes)) return Refused(PlainFault(*text, false));
+    if (!encipher(bytes)) return Refused(output_.error());
+  }
+  if (!output_.Write("\n", 1)) return Refused(output_.error());
+  return Finished(kFilterDone);
+}
+
+int FilterRun::Decrypt() {
+  WipedContext<cipher::DecryptContext> cipher;
+  cipher::StartDecrypt(cipher.context, key_.key.c_str());
+  CipherTextBlocks cipherText(key_.codePage);
+  std::unique_ptr<TextBlockDecoder> text;
+  if (!request_.binary) text = std::make_unique<TextBlockDecoder>(key_.codePage);
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
+  QByteArray characters;
+  QByteArray bytes;
+  QByteArray kept;  // the input's start, while it is short
+  qint64 inputBytes = 0;
+  auto check = std::make_unique<DecryptCheck>(key_);
+  // The cipher's bytes of `characters`, to the output.
+  auto decipher = [&]() {
+    bytes.resize(characters.size() / 2 + 1);
+    const std::size_t made = cipher::DecryptBlock(cipher.context, characters.constData(),
+                                                  static_cast<std::size_t>(characters.size()), bytes.data());
+    const QByteArrayView plain(bytes.constData(), static_cast<qsizetype>(made));
+    if (text && cipherText.scan().lettersOnly) check->Feed(characters, plain);
+    if (!text) return output_.Write(plain.data(), plain.size());
+    return output_.Write(text->Decode(plain).toUtf8());
+  };
+  // From the beginning again, on the text as it is: kRestart when that
+  // cannot be, kFault when the kept start of the text holds a fault.
+  auto restart = [&]() {
+    const bool fromKept = inputBytes <= kKeptInput;
+    if (!output_.Rewind() || (!fromKept && !input_.Rewind())) return CipherTextBlocks::Step::kRestart;
+    cipherText.RestartAsWritten();
+    cipher::WipeContext(cipher.context);
+    cipher::StartDecrypt(cipher.context, key_.key.c_str());
+    if (text) text = std::make_unique<TextBlockDecoder>(key_.codePage);
+    check = std::make_unique<DecryptCheck>(key_);
+    if (fromKept) {
+      characters.resize(0);
+      const CipherTextBlocks::Step step = cipherText.Read(kept, characters);
+      if (step != CipherTextBlocks::Step::kGoOn) return step;
+      decipher();  // a failed write shows at the next one, or at the commit
+    }
+    return CipherTextBlocks::Step::kGoOn;
+  };
+  auto cannotRestart = [&]() {
+    const CipherTextBlocks::Scan& scan = cipherText.scan();
+    return Text::tr("The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
+                    "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
+                    "space included, from its start, which this input cannot be read from again: give it as a "
+                    "file, with --output for the result.")
+        .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherColumn),
+             Number(scan.firstOtherLine));
+  };
+  bool ended = false;
+  while (!ended) {
+    const qsizetype got = input_.Read(block.data(), block.size());
+    if (got < 0) return Refused(input_.error());
+    const QByteArrayView read(block.constData(), got);
+    inputBytes += got;
+    if (inputBytes <= kKeptInput) {
+      kept.append(read);
+    } else if (!kept.isNull()) {
+      kept = QByteArray();  // too long to keep: a file is read again instead
+    }
+    characters.resize(0);
+    CipherTextBlocks::Step step = got == 0 ? cipherText.Finish(characters) : cipherText.Read(read, characters);
+    ended = got == 0;
+    if (step == CipherTextBlocks::Step::kRestart) {
+      step = restart();
+      if (step == CipherTextBlocks::Step::kRestart) return Refused(cannotRestart());
+      if (step == CipherTextBlocks::Step::kFault) return Refused(PlainFault(cipherText.plain(), true));
+      if (inputBytes <= kKeptInput && !ended) continue;  // the kept start is read; the rest follows
+      if (ended) {
+        characters.resize(0);
+        step = cipherText.Finish(characters);
+      } else {
+        continue;  // read the file again from its beginning
+      }
+    }
+    if (step == CipherTextBlocks::Step::kFault) return Refused(PlainFault(cipherText.plain(), true));
+    if (!decipher()) return Refused(output_.error());
+  }
+  if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
+  if (!output_.Commit()) return Refused(output_.error());
+
+  // The window's notice on the result, once it is written.
+  const CipherTextBlocks::Scan& scan = cipherText.scan();
+  QString notice;
+  if (!scan.lettersOnly) {
+    notice = NotCipherTextNotice(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
+  } else if (scan.letters % 2 != 0) {
+    notice = OddLetterCountNotice(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
+  } else if (text) {
+    // Bytes taken as they are (--binary) are no text to judge.
+    notice = check->Notice();
+    cipher::WipeKeyMaterial();
+  }
+  if (notice.isEmpty()) return kFilterDone;
+  if (!request_.quiet) Say(notice);
+  return kFilterLooksWrong;
+}
+
+int RunFilter(int& argc, char** argv, const FilterRequest& request) {
+  const QCoreApplication application(argc, argv);
+  UseUserLanguage();
+  FilterRun run(request);
+  return run.Run();
+}

@@ -1,0 +1,152 @@
+#include "filter_key.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+
+#include "cipher_settings.h"
+#include "key_rules.h"
+#include "key_source.h"
+
+namespace {
+// This file's messages, in the translators' context "FilterKey".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(FilterKey)
+};
+}  // namespace
+
+// Room for a key given for the run, in UTF-8: a key has at most ten bytes in
+// its code page, which no character makes more than four in UTF-8; anything
+// longer is refused as too long without being held.
+static constexpr qsizetype kKeyTextRoom = 64;
+
+namespace {
+// What reading a key's text gives: the bytes up to the line break, or why
+// there are none.
+struct KeyText {
+  SecretBytes bytes{kKeyTextRoom};
+  bool tooLong = false;
+  QString error;
+};
+}  // namespace
+
+// Reads from `fd` one byte at a time up to the first LF or the end, so that
+// nothing after the key is taken from a descriptor the caller shares.
+static KeyText ReadKeyLine(int fd) {
+  KeyText text;
+  for (;;) {
+    char byte = 0;
+    const ssize_t got = read(fd, &byte, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      text.error = QString::fromLocal8Bit(std::strerror(errno));
+      return text;
+    }
+    if (got == 0 || byte == '\n') break;
+    if (!text.bytes.Append(QByteArrayView(&byte, 1))) text.tooLong = true;  // read on to the end of the line
+    explicit_bzero(&byte, sizeof byte);
+  }
+  return text;
+}
+
+// Asks on the terminal with `prompt`, with echo off meanwhile: turned off
+// before the prompt shows, so that nothing typed after it is flushed away
+// or shown.
+static KeyText AskKeyLine(int terminal, const QString& prompt) {
+  termios before{};
+  const bool terminalSettings = tcgetattr(terminal, &before) == 0;
+  if (terminalSettings) {
+    termios silent = before;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    silent.c_lflag |= ECHONL;
+    tcsetattr(terminal, TCSANOW, &silent);
+  }
+  KeyText text;
+  const QByteArray promptBytes = prompt.toLocal8Bit();
+  if (write(terminal, promptBytes.constData(), static_cast<size_t>(promptBytes.size())) < 0) {
+    text.error = QString::fromLocal8Bit(std::strerror(errno));
+  } else {
+    text = ReadKeyLine(terminal);
+  }
+  if (terminalSettings) tcsetattr(terminal, TCSANOW, &before);
+  return text;
+}
+
+// The key's text checked by the key rules in `key.codePage`, into `key`.
+static CommandKey Checked(CommandKey key, const KeyText& text) {
+  if (text.tooLong) {
+    return CommandKey::Refused(Text::tr("The key given for this run is longer than any key can be: a key has one to "
+                                        "ten bytes in the code page %1.")
+                                   .arg(key.codePage));
+  }
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString characters = decoder.decode(text.bytes.view());
+  if (decoder.hasError()) {
+    ClearSecretText(characters);
+    return CommandKey::Refused(
+        Text::tr("The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it."));
+  }
+  KeyCheck check = CheckKey(characters, key.codePage);
+  ClearSecretText(characters);
+  if (check.problem != KeyProblem::kNone) {
+    return CommandKey::Refused(KeyProblemText(check, key.codePage, KeySubject::kTyped));
+  }
+  key.key = std::move(check.bytes);
+  key.source = KeySource::kSession;
+  return key;
+}
+
+static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
+  const KeyText text = ReadKeyLine(fd);
+  if (!text.error.isEmpty()) {
+    return CommandKey::Refused(
+        Text::tr("The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3< file or "
+                 "3<<< \"$(command)\".")
+            .arg(QString::number(fd), text.error));
+  }
+  return Checked(std::move(key), text);
+}
+
+static CommandKey KeyFromTerminal(CommandKey key, bool twice) {
+  const int terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) {
+    return CommandKey::Refused(Text::tr("There is no terminal to ask for the key on (/dev/tty: %1). Give the key "
+                                        "with --key-fd, or run nibblecrypt from a terminal.")
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  CommandKey result;
+  const KeyText first = AskKeyLine(terminal, Text::tr("Key for nibblecrypt: "));
+  if (!first.error.isEmpty()) {
+    result = CommandKey::Refused(
+        Text::tr("The key cannot be read from the terminal: %1. Give the key with --key-fd.").arg(first.error));
+  } else if (twice) {
+    const KeyText again = AskKeyLine(terminal, Text::tr("The same key again: "));
+    if (!again.error.isEmpty()) {
+      result = CommandKey::Refused(
+          Text::tr("The key cannot be read from the terminal: %1. Give the key with --key-fd.").arg(again.error));
+    } else if (!(first.bytes == again.bytes) || first.tooLong != again.tooLong) {
+      result = CommandKey::Refused(
+          Text::tr("The two keys typed are not the same, so nothing was enciphered. Run again and type the same "
+                   "key twice."));
+    }
+  }
+  close(terminal);
+  if (!result.error.isEmpty()) return result;
+  return Checked(std::move(key), first);
+}
+
+CommandKey ReadFilterKey(const FilterRequest& request) {
+  OverrideCodePage(request.codePage);
+  // The one place that asks the window's sources for a key; with a key for
+  // the run, only the files, for the code page and their checks.
+  if (request.keyFd < 0 && !request.askKey) return ReadCommandKey();
+  CommandKey settings = ReadCipherSettings(KeyFromFiles::kNotRead);
+  if (!settings.error.isEmpty()) return settings;
+  if (request.keyFd >= 0) return KeyFromDescriptor(std::move(settings), request.keyFd);
+  return KeyFromTerminal(std::move(settings), request.direction == FilterRequest::Direction::kCrypt);
+}

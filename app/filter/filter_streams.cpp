@@ -1,0 +1,180 @@
+#include "filter_streams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+// This file's messages, in the translators' context "FilterStreams".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(FilterStreams)
+};
+}  // namespace
+
+// Output is written in pieces of this many bytes.
+static constexpr qsizetype kOutputBuffer = 1 << 20;
+
+static QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A pipe's room, where the system allows it: a larger pipe passes a stream
+// in fewer, larger steps, with fewer switches between the processes.
+static void WidenPipe(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+}
+
+FilterInput::~FilterInput() {
+  if (owned_) close(fd_);
+}
+
+QString FilterInput::Open(const QString& path) {
+  if (path.isEmpty()) {
+    fd_ = STDIN_FILENO;
+    WidenPipe(fd_);
+    shownName_ = Text::tr("standard input");
+  } else {
+    shownName_ = path;
+    fd_ = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      return Text::tr("The input file %1 cannot be opened: %2. Nothing was written.").arg(path, ErrorText(errno));
+    }
+    owned_ = true;
+  }
+  if (fstat(fd_, &status_) != 0) status_ = {};
+  if (S_ISDIR(status_.st_mode)) {
+    return Text::tr("The input (%1) is a folder, not a file. Nothing was written.").arg(shownName_);
+  }
+  return {};
+}
+
+qsizetype FilterInput::Read(char* into, qsizetype size) {
+  for (;;) {
+    const ssize_t got = read(fd_, into, static_cast<size_t>(size));
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    error_ = Text::tr("The input (%1) cannot be read: %2.").arg(shownName_, ErrorText(errno));
+    return -1;
+  }
+}
+
+bool FilterInput::Rewind() { return S_ISREG(status_.st_mode) && lseek(fd_, 0, SEEK_SET) == 0; }
+
+FilterOutput::~FilterOutput() {
+  if (!newPath_.isEmpty()) {
+    close(fd_);
+    unlink(newPath_.constData());
+  }
+}
+
+QString FilterOutput::Open(const QString& path, const struct stat& input) {
+  buffer_.reserve(kOutputBuffer);
+  if (path.isEmpty()) {
+    fd_ = STDOUT_FILENO;
+    WidenPipe(fd_);
+    return {};
+  }
+  path_ = QFile::encodeName(path);
+  struct stat existing {};
+  mode_t mode = 0666;
+  if (stat(path_.constData(), &existing) == 0) {
+    if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
+      return Text::tr("The output file %1 is the input itself, which would be lost: write to another file, and "
+                      "rename it afterwards.")
+          .arg(path);
+    }
+    if (!S_ISREG(existing.st_mode)) {
+      return Text::tr("The output %1 is not a regular file, so it cannot be replaced. Nothing was written.").arg(path);
+    }
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode &= ~mask;
+  }
+  const qsizetype slash = path_.lastIndexOf('/');
+  newPath_ = path_.left(slash + 1) + '.' + path_.mid(slash + 1) + ".nibblecrypt-XXXXXX";
+  fd_ = mkostemp(newPath_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    const int error = errno;
+    newPath_.clear();
+    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.").arg(path, ErrorText(error));
+  }
+  fchmod(fd_, mode);
+  return {};
+}
+
+QString FilterOutput::Failed(int error) {
+  error_ = path_.isEmpty() ? Text::tr("Standard output cannot be written: %1.").arg(ErrorText(error))
+                           : Text::tr("The output file %1 cannot be written: %2. It was left as it was.")
+                                 .arg(QFile::decodeName(path_), ErrorText(error));
+  return error_;
+}
+
+bool FilterOutput::Flush() {
+  const char* from = buffer_.constData();
+  qsizetype left = buffer_.size();
+  while (left > 0) {
+    const ssize_t put = write(fd_, from, static_cast<size_t>(left));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      Failed(errno);
+      return false;
+    }
+    from += put;
+    left -= put;
+  }
+  if (!buffer_.isEmpty()) flushed_ = true;
+  buffer_.resize(0);
+  return true;
+}
+
+bool FilterOutput::Write(const char* bytes, qsizetype size) {
+  if (buffer_.size() + size > kOutputBuffer && !Flush()) return false;
+  if (size >= kOutputBuffer) {
+    buffer_ = QByteArray::fromRawData(bytes, size);
+    const bool done = Flush();
+    buffer_ = QByteArray();
+    buffer_.reserve(kOutputBuffer);
+    return done;
+  }
+  buffer_.append(bytes, size);
+  return true;
+}
+
+bool FilterOutput::Rewind() {
+  buffer_.resize(0);
+  if (!flushed_) return true;
+  if (newPath_.isEmpty()) return false;
+  if (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0) return false;
+  flushed_ = false;
+  return true;
+}
+
+bool FilterOutput::Commit() {
+  if (!Flush()) return false;
+  if (newPath_.isEmpty()) return true;
+  if (fsync(fd_) != 0 || close(fd_) != 0) {
+    const int error = errno;
+    fd_ = -1;
+    Failed(error);
+    return false;
+  }
+  fd_ = -1;
+  if (rename(newPath_.constData(), path_.constData()) != 0) {
+    Failed(errno);
+    return false;
+  }
+  newPath_.clear();
+  // The rename itself reaches the disk with the folder's own sync.
+  const qsizetype slash = path_.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path_.left(slash);
+  if (const int folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+    fsync(folderFd);
+    close(folderFd);
+  }
+  return true;
+}

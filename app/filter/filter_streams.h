@@ -1,0 +1,78 @@
+// The filter's two ends: the input it reads in blocks, and the output it
+// writes, to standard output or to a file that is replaced only once the
+// run has succeeded.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QString>
+
+// The input: a file, or standard input.
+class FilterInput {
+ public:
+  FilterInput() = default;
+  FilterInput(const FilterInput&) = delete;
+  FilterInput& operator=(const FilterInput&) = delete;
+  ~FilterInput();
+
+  // Opens `path`, or takes standard input when it is empty; a message when
+  // it cannot.
+  QString Open(const QString& path);
+  // Reads up to `size` bytes into `into`: their number, 0 at the end, or -1
+  // with error() set.
+  qsizetype Read(char* into, qsizetype size);
+  // Starts reading again from the beginning, where the input is a regular
+  // file; false where it is not.
+  bool Rewind();
+  const QString& error() const { return error_; }
+  // What the input is, for messages: the file's name, or "standard input".
+  const QString& shownName() const { return shownName_; }
+  const struct stat& status() const { return status_; }
+
+ private:
+  int fd_ = -1;
+  bool owned_ = false;
+  struct stat status_ {};
+  QString shownName_;
+  QString error_;
+};
+
+// The output: standard output, or --output's file, which is written to a
+// new file beside it (in the same folder, so that the rename cannot cross
+// file systems) and renamed over it only by Commit, after an fsync; a run
+// that ends otherwise removes the new file and leaves FILE as it was.
+class FilterOutput {
+ public:
+  FilterOutput() = default;
+  FilterOutput(const FilterOutput&) = delete;
+  FilterOutput& operator=(const FilterOutput&) = delete;
+  // Removes the new file when Commit has not run.
+  ~FilterOutput();
+
+  // Standard output when `path` is empty, else a new file beside `path`;
+  // refuses `path` when it is the input itself (`input`, from fstat). A
+  // message when it cannot.
+  QString Open(const QString& path, const struct stat& input);
+  // Writes through a buffer; false with error() set.
+  bool Write(const char* bytes, qsizetype size);
+  bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+  // Starts the output again, empty, where nothing has reached standard
+  // output yet or the output is a new file; false where it cannot.
+  bool Rewind();
+  // Writes what is buffered, and for a file syncs it, closes it and renames
+  // it over FILE; false with error() set.
+  bool Commit();
+  const QString& error() const { return error_; }
+
+ private:
+  bool Flush();
+  QString Failed(int error);
+
+  int fd_ = -1;
+  QByteArray path_;     // FILE, empty for standard output
+  QByteArray newPath_;  // the new file beside it, until renamed
+  bool flushed_ = false;
+  QByteArray buffer_;
+  QString error_;
+};

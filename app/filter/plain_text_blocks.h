@@ -1,0 +1,61 @@
+// The plain side of the filter's text mode, block after block: UTF-8 text
+// with any line breaks in, the bytes in the code page out, exactly as the
+// window's conversion (text_conversion.h) gives them for the same text in
+// the upper box. Each line break (LF, CR LF, CR) is one line break of the
+// box, which the conversion writes as 13 10; a CR LF or a UTF-8 character
+// split across two blocks is held back until the next.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class PlainTextBlocks {
+ public:
+  // What stopped the text; the position says where.
+  enum class Fault { kNone, kNotUtf8, kZeroCharacter, kNotInCodePage };
+
+  // `codePage` must be usable; `refuseZero` refuses U+0000, as Crypt does.
+  PlainTextBlocks(const QString& codePage, bool refuseZero);
+  // Counts the input from `offset` bytes on, at `line` and `column`: for a
+  // text whose start went elsewhere.
+  void StartAt(qint64 offset, qint64 line, qint64 column) {
+    offset_ = offset;
+    line_ = line;
+    column_ = column;
+  }
+
+  // Appends to `bytes` the code page's bytes of what `block` completes;
+  // false at a fault, which stops the text.
+  bool Encode(QByteArrayView block, QByteArray& bytes);
+  // The end of the text: what was held back; false at a fault.
+  bool Finish(QByteArray& bytes);
+
+  Fault fault() const { return fault_; }
+  qint64 faultOffset() const { return faultOffset_; }  // kNotUtf8: the byte's offset, from 0
+  qint64 faultLine() const { return faultLine_; }      // the others: the character's line, from 1
+  qint64 faultColumn() const { return faultColumn_; }  // and its column, in characters from 1
+  const QString& codePageMessage() const { return codePageMessage_; }  // kNotInCodePage: the window's message
+
+ private:
+  bool EncodeValid(QByteArrayView utf8, QByteArray& bytes);
+  void Advance(QStringView text, qsizetype to, qint64& line, qint64& column) const;
+
+  QString codePage_;
+  bool refuseZero_;
+  QByteArray held_;   // an unfinished UTF-8 character, or a CR that may start a CR LF
+  qint64 offset_ = 0;  // input bytes before held_
+  qint64 line_ = 1;
+  qint64 column_ = 1;
+  Fault fault_ = Fault::kNone;
+  qint64 faultOffset_ = -1;
+  qint64 faultLine_ = 0;
+  qint64 faultColumn_ = 0;
+  QString codePageMessage_;
+};
+
+// How long the valid UTF-8 at the start of `bytes` is. `unfinished` tells
+// whether what follows is a character that the next bytes may complete
+// (true) or bytes that begin no UTF-8 character (false; unless the valid
+// part is all of `bytes`).
+qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished);

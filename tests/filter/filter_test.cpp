@@ -1,0 +1,599 @@
+// The filter run as scripts run it: the real executable, with no display
+// (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset in every run), through
+// pipes and files, with each key source of the files, --key-fd and --ask-key
+// (on a pseudo-terminal), code pages, wrapped cipher text, block boundaries
+// inside a CR LF and a UTF-8 character, and every refusal with its status,
+// its one message line and --output's file left as it was.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "cipher/cipher.h"
+#include "cipher_letters.h"
+#include "settings_sandbox.h"
+#include "text_conversion.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QByteArray output;
+  QByteArray error;
+};
+
+// Where a run's key comes from.
+enum class KeyFrom { kUserFile, kDefaults, kKeyFd };
+
+constexpr char kUserKey[] = "userkey";
+constexpr char kFdKey[] = "fdkey";
+
+// The environment of a filter run: this process's (the settings sandbox's
+// folders), with no way to a display and English messages.
+QStringList FilterEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  return environment.toStringList();
+}
+
+// Runs the filter with `arguments` and `input` on standard input; with
+// `keyFile`, file descriptor 3 is that file opened for reading.
+Run RunFilter(const QStringList& arguments, const QByteArray& input, const QString& keyFile = {}) {
+  QProcess process;
+  process.setEnvironment(FilterEnvironment());
+  const QByteArray keyPath = QFile::encodeName(keyFile);
+  if (!keyFile.isEmpty()) {
+    process.setChildProcessModifier([keyPath] {
+      const int fd = open(keyPath.constData(), O_RDONLY);
+      if (fd >= 0 && fd != 3) {
+        dup2(fd, 3);
+        close(fd);
+      }
+    });
+  }
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
+  if (!process.waitForStarted()) return {};
+  process.write(input);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+          process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+// The letters and LF that --crypt writes for the cipher's `bytes`.
+QByteArray CryptOutput(const QByteArray& bytes, const char* key) { return CipherLetters(bytes, key).toLatin1() + '\n'; }
+
+// What the window's Decrypt shows for the cipher's input `characters`, as
+// the filter writes it: the bytes up to a zero byte, decoded, in UTF-8.
+QByteArray DecryptOutput(const QByteArray& characters, const char* key, const QString& codePage = "UTF-8") {
+  cipher::DecryptText(key, characters.constData(), static_cast<std::int32_t>(characters.size()));
+  return DecodeText(cipher::ResultText, codePage).text.toUtf8();
+}
+
+// Every message line begins as the filter's do; their number.
+int MessageLines(const QByteArray& error) {
+  const QList<QByteArray> lines = error.split('\n');
+  int count = 0;
+  for (const QByteArray& line : lines) {
+    if (line.isEmpty()) continue;
+    if (!line.startsWith("nibblecrypt: ")) return -1;
+    ++count;
+  }
+  return count;
+}
+
+// A text with a CR LF and a two-byte UTF-8 character across every multiple
+// of 4 KiB up to 512 KiB, so across every block boundary of any block size
+// that is such a multiple; and what the window's conversion makes of it.
+struct BoundaryText {
+  QByteArray input;
+  QByteArray bytes;  // in UTF-8, each line break 13 10
+};
+BoundaryText TextAcrossBoundaries() {
+  BoundaryText text;
+  for (int k = 1; k <= 128; ++k) {
+    while (text.input.size() < k * 4096 - 1) text.input += 'x';
+    text.input += k % 2 ? "\r\n" : "\xC3\xA9";
+  }
+  text.input += "end";
+  text.bytes = text.input;
+  return text;
+}
+
+}  // namespace
+
+class FilterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void crypts_data();
+  void crypts();
+  void decrypts_data();
+  void decrypts();
+  void refuses_data();
+  void refuses();
+  void keepsBlockBoundaries();
+  void writesOutputOnlyOnSuccess();
+  void decryptsAsWrittenFromAFile();
+  void asksForTheKeyOnTheTerminal_data();
+  void asksForTheKeyOnTheTerminal();
+  void windowWithoutDisplay();
+
+ private:
+  std::unique_ptr<SettingsSandbox> sandbox_;
+  std::unique_ptr<QTemporaryDir> files_;
+  void UseKey(KeyFrom from) {
+    if (from == KeyFrom::kDefaults) {
+      sandbox_->WriteUserFile("[General]\n");
+    } else {
+      sandbox_->WriteUserFile(QByteArray("[General]\nCipherKey=") + kUserKey + "\n");
+    }
+  }
+  QString FilePath(const QString& name) const { return files_->filePath(name); }
+  QString KeyFile(const QByteArray& key) {
+    const QString path = FilePath(QStringLiteral("key"));
+    WriteFile(path, key);
+    return path;
+  }
+};
+
+void FilterTest::init() {
+  sandbox_ = std::make_unique<SettingsSandbox>();
+  files_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(files_->isValid());
+}
+
+static const char* KeyOf(KeyFrom from) {
+  switch (from) {
+    case KeyFrom::kUserFile:
+      return kUserKey;
+    case KeyFrom::kDefaults:
+      return kDeliveredKey;
+    case KeyFrom::kKeyFd:
+      break;
+  }
+  return kFdKey;
+}
+
+void FilterTest::crypts_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QByteArray>("input");
+  QTest::addColumn<QByteArray>("bytes");  // what the cipher must get: the window's bytes for the same text
+  QTest::addColumn<int>("keyFrom");
+  QTest::addColumn<int>("messages");  // warnings on standard error
+
+  const int user = int(KeyFrom::kUserFile);
+  const QStringList crypt{"--crypt"};
+  QTest::newRow("two lines") << crypt << QByteArray("a\nb") << QByteArray("a\r\nb") << user << 0;
+  QTest::newRow("every line break") << crypt << QByteArray("a\r\nb\rc\n\n") << QByteArray("a\r\nb\r\nc\r\n\r\n")
+                                    << user << 0;
+  QTest::newRow("CR at the end") << crypt << QByteArray("a\r") << QByteArray("a\r\n") << user << 0;
+  QTest::newRow("UTF-8") << crypt << QByteArray("wörld €") << QByteArray("wörld €") << user << 0;
+  QTest::newRow("line separator as the box takes it")
+      << crypt << QByteArray("a\u2028b") << QByteArray("a\r\nb") << user << 0;
+  QTest::newRow("byte-order mark kept") << crypt << QByteArray("\xEF\xBB\xBFok") << QByteArray("\xEF\xBB\xBFok")
+                                        << user << 0;
+  QTest::newRow("empty") << crypt << QByteArray() << QByteArray() << user << 0;
+  QTest::newRow("windows-1252") << QStringList{"--crypt", "--code-page", "windows-1252"} << QByteArray("wörld")
+                                << QByteArray("w\xF6rld") << user << 0;
+  QTest::newRow("binary") << QStringList{"--crypt", "--binary"} << QByteArray("\0\r\n\xFF\r", 5)
+                          << QByteArray("\0\r\n\xFF\r", 5) << user << 0;
+  QTest::newRow("file argument") << QStringList{"--crypt", "@input"} << QByteArray("from a file")
+                                 << QByteArray("from a file") << user << 0;
+  QTest::newRow("dash is standard input") << QStringList{"--crypt", "-"} << QByteArray("x") << QByteArray("x") << user
+                                          << 0;
+  QTest::newRow("shared key warns") << crypt << QByteArray("hi") << QByteArray("hi") << int(KeyFrom::kDefaults) << 1;
+  QTest::newRow("shared key, quiet") << QStringList{"--crypt", "--quiet"} << QByteArray("hi") << QByteArray("hi")
+                                     << int(KeyFrom::kDefaults) << 0;
+  QTest::newRow("key-fd") << QStringList{"--crypt", "--key-fd", "3"} << QByteArray("hi") << QByteArray("hi")
+                          << int(KeyFrom::kKeyFd) << 0;
+  QTest::newRow("key-fd over the shared key") << QStringList{"--crypt", "--key-fd", "3"} << QByteArray("hi")
+                                              << QByteArray("hi") << int(KeyFrom::kKeyFd) << 0;
+}
+
+void FilterTest::crypts() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QByteArray, input);
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, keyFrom);
+  QFETCH(int, messages);
+  const auto from = KeyFrom(keyFrom);
+  UseKey(QTest::currentDataTag() == QByteArray("key-fd over the shared key") ? KeyFrom::kDefaults : from);
+  QByteArray standardInput = input;
+  for (QString& argument : arguments) {
+    if (argument == QLatin1String("@input")) {
+      argument = FilePath(QStringLiteral("input"));
+      WriteFile(argument, input);
+      standardInput.clear();
+    }
+  }
+  const Run run = RunFilter(arguments, standardInput,
+                            from == KeyFrom::kKeyFd ? KeyFile(QByteArray(kFdKey) + "\nnot the key") : QString());
+  QCOMPARE(run.status, 0);
+  QCOMPARE(run.output, CryptOutput(bytes, KeyOf(from)));
+  QCOMPARE(MessageLines(run.error), messages);
+
+  // And back again to the input, each line break as LF.
+  const QString cipherFile = FilePath(QStringLiteral("cipher"));
+  WriteFile(cipherFile, run.output);
+  QStringList back{QStringLiteral("--quiet"), cipherFile};
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--crypt")) {
+      back << QStringLiteral("--decrypt");
+    } else if (argument != QLatin1String("-") && argument != FilePath(QStringLiteral("input"))) {
+      back << argument;
+    }
+  }
+  const Run again = RunFilter(back, {}, from == KeyFrom::kKeyFd ? KeyFile(kFdKey) : QString());
+  QCOMPARE(again.status, 0);
+  const bool binary = arguments.contains(QStringLiteral("--binary"));
+  QByteArray expected = bytes;
+  if (!binary) expected = DecodeText(bytes, arguments.contains("windows-1252") ? "windows-1252" : "UTF-8").text.toUtf8();
+  QCOMPARE(again.output, expected);
+}
+
+void FilterTest::decrypts_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QByteArray>("input");
+  QTest::addColumn<QByteArray>("output");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("named");  // what its one message names (a character, a count), where it gives one
+
+  const QByteArray letters = CipherLetters("line one\r\nline two", kUserKey).toLatin1();
+  const QByteArray plain = "line one\nline two";
+  const QStringList decrypt{"--decrypt"};
+  QTest::newRow("as crypt writes it") << decrypt << letters + '\n' << plain << 0 << QByteArray();
+  QTest::newRow("without the LF") << decrypt << letters << plain << 0 << QByteArray();
+  QByteArray wrapped;
+  for (qsizetype at = 0; at < letters.size(); at += 10) wrapped += "  " + letters.mid(at, 10) + "\r\n";
+  QTest::newRow("wrapped, indented, CR LF") << decrypt << wrapped << plain << 0 << QByteArray();
+  QTest::newRow("tabs and no-break spaces") << decrypt << letters.left(8) + "\t\xC2\xA0" + letters.mid(8) << plain << 0
+                                            << QByteArray();
+  // Anything else goes to the cipher as it is, as in the window, with the
+  // window's notice, naming the character's column and line.
+  const QByteArray quoted = "> " + letters + "\n";
+  QTest::newRow("quoted") << decrypt << quoted << DecryptOutput("> " + letters + "\r\n", kUserKey) << 1
+                          << QByteArray("U+003E");
+  const QByteArray signature = letters + "\n-- \nme\n";
+  QTest::newRow("white space, then a signature")
+      << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1
+      << QByteArray("U+002D");
+  QTest::newRow("odd letter count") << decrypt << letters + "a\n" << plain << 1 << QByteArray("37");
+  const QByteArray withZero = CipherLetters(QByteArray("ab\0cd", 5), kUserKey).toLatin1();
+  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1
+                                           << QByteArray();
+  QTest::newRow("binary keeps every byte") << QStringList{"--decrypt", "--binary"} << withZero
+                                           << QByteArray("ab\0cd", 5) << 0 << QByteArray();
+  const QByteArray latin = CipherLetters("w\xF6rld", kUserKey).toLatin1();
+  QTest::newRow("windows-1252") << QStringList{"--decrypt", "--code-page", "windows-1252"} << latin
+                                << QByteArray("wörld") << 0 << QByteArray();
+  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1
+                                   << QByteArray("UTF-8");
+  const QByteArray otherKey = CipherLetters("a text of some length, to tell the key", "otherkey").toLatin1();
+  QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray();
+}
+
+void FilterTest::decrypts() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QByteArray, input);
+  QFETCH(QByteArray, output);
+  QFETCH(int, status);
+  QFETCH(QByteArray, named);
+  UseKey(KeyFrom::kUserFile);
+  const Run run = RunFilter(arguments, input);
+  QCOMPARE(run.status, status);
+  QCOMPARE(run.output, output);
+  QCOMPARE(MessageLines(run.error), status == 1 ? 1 : 0);
+  QVERIFY2(run.error.contains(named), run.error.constData());
+  // --quiet leaves the notice out, never the status.
+  const Run quiet = RunFilter(arguments + QStringList{"--quiet"}, input);
+  QCOMPARE(quiet.status, status);
+  QCOMPARE(quiet.error, QByteArray());
+}
+
+void FilterTest::refuses_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QByteArray>("input");
+  QTest::addColumn<QByteArray>("settings");  // the user's settings file
+  QTest::addColumn<QByteArray>("key");       // for --key-fd 3; none when null
+  QTest::addColumn<QStringList>("named");    // what the message names
+
+  const QByteArray settings = "[General]\nCipherKey=userkey\n";
+  const QStringList crypt{"--crypt"};
+  const QStringList fd{"--crypt", "--key-fd", "3"};
+  // Input.
+  QTest::newRow("invalid UTF-8") << crypt << QByteArray("abcde\xFF") << settings << QByteArray()
+                                 << QStringList{"offset 5", "--binary"};
+  QTest::newRow("UTF-8 cut at the end") << crypt << QByteArray("ab\xC3") << settings << QByteArray()
+                                        << QStringList{"offset 2"};
+  QTest::newRow("overlong UTF-8") << crypt << QByteArray("\xC0\xAF") << settings << QByteArray()
+                                  << QStringList{"offset 0"};
+  QTest::newRow("zero character") << crypt << QByteArray("ab\ncd\0", 6) << settings << QByteArray()
+                                  << QStringList{"U+0000", "line 2, column 3"};
+  QTest::newRow("not in the code page") << QStringList{"--crypt", "--code-page", "windows-1252"}
+                                        << QByteArray("x\r\nabcΩ") << settings << QByteArray()
+                                        << QStringList{"U+03A9", "line 2, column 4"};
+  QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
+                                         << QByteArray() << QStringList{"offset 5"};
+  QTest::newRow("cipher text not in the code page")
+      << QStringList{"--decrypt", "--code-page", "windows-1252"} << QByteArray("ab Ω") << settings << QByteArray()
+      << QStringList{"U+03A9", "line 1, column 4"};
+  QTest::newRow("missing input file") << QStringList{"--crypt", "/nonexistent/input"} << QByteArray() << settings
+                                      << QByteArray() << QStringList{"/nonexistent/input"};
+  QTest::newRow("input is a folder") << QStringList{"--crypt", "/"} << QByteArray() << settings << QByteArray()
+                                     << QStringList{"/"};
+  // Settings and key.
+  QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray()
+                          << QStringList{"CipherKey"};
+  QTest::newRow("settings file unusable") << crypt << QByteArray("x") << QByteArray("[General]\nCipherKey=a\0b", 23)
+                                          << QByteArray() << QStringList{"line 2"};
+  QTest::newRow("unknown code page") << QStringList{"--crypt", "--code-page", "no-such-page"} << QByteArray("x")
+                                     << settings << QByteArray() << QStringList{"no-such-page"};
+  QTest::newRow("code page without letters") << QStringList{"--crypt", "--code-page", "UTF-16"} << QByteArray("x")
+                                             << settings << QByteArray() << QStringList{"UTF-16"};
+  QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList();
+  QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes")
+                                    << QStringList{"11"};
+  QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k')
+                                        << QStringList{"ten"};
+  QTest::newRow("key-fd: control character") << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01")
+                                             << QStringList();
+  QTest::newRow("key-fd: CR before the LF") << fd << QByteArray("x") << settings << QByteArray("key\r\n")
+                                            << QStringList();
+  QTest::newRow("key-fd: not in the code page") << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"}
+                                                << QByteArray("x") << settings << QByteArray("kΩy")
+                                                << QStringList{"windows-1252"};
+  QTest::newRow("key-fd: not UTF-8") << fd << QByteArray("x") << settings << QByteArray("k\xFFy") << QStringList();
+  QTest::newRow("key-fd: not open") << QStringList{"--crypt", "--key-fd", "9"} << QByteArray("x") << settings
+                                    << QByteArray() << QStringList{"9"};
+  // Usage.
+  QTest::newRow("both directions") << QStringList{"--crypt", "--decrypt"} << QByteArray() << settings << QByteArray()
+                                   << QStringList{"--crypt", "--decrypt", "--help"};
+  QTest::newRow("filter option alone") << QStringList{"--binary"} << QByteArray() << settings << QByteArray()
+                                       << QStringList{"--binary", "--crypt"};
+  QTest::newRow("two files") << QStringList{"--crypt", "a", "b"} << QByteArray() << settings << QByteArray()
+                             << QStringList{"“b”"};
+  QTest::newRow("two key sources") << QStringList{"--crypt", "--key-fd", "3", "--ask-key"} << QByteArray() << settings
+                                   << QByteArray() << QStringList{"--key-fd", "--ask-key"};
+  QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
+                                       << QByteArray() << QStringList{"“three”"};
+  QTest::newRow("unknown option") << QStringList{"--crypt", "--frobnicate"} << QByteArray() << settings
+                                  << QByteArray() << QStringList{"frobnicate"};
+  QTest::newRow("output without a name") << QStringList{"--crypt", "--output"} << QByteArray() << settings
+                                         << QByteArray() << QStringList{"output"};
+  // A key asked for with no terminal to ask on (the test has none).
+  QTest::newRow("ask-key without a terminal") << QStringList{"--crypt", "--ask-key"} << QByteArray("x") << settings
+                                              << QByteArray() << QStringList{"/dev/tty", "--key-fd"};
+}
+
+// Each refusal: status 2, one message line (usage refusals add where to look)
+// naming what it is about, and --output's existing file untouched, with no
+// new file left beside it.
+void FilterTest::refuses() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QByteArray, input);
+  QFETCH(QByteArray, settings);
+  QFETCH(QByteArray, key);
+  QFETCH(QStringList, named);
+  sandbox_->WriteUserFile(settings);
+  sandbox_->UseDeliveredDefaults(settings.contains("CipherKey"));
+  const QString output = FilePath(QStringLiteral("existing"));
+  WriteFile(output, "left as it was");
+  QStringList withOutput = arguments;
+  if (!arguments.contains(QStringLiteral("--output"))) withOutput << QStringLiteral("-o") << output;
+  const Run run = RunFilter(withOutput, input, key.isNull() ? QString() : KeyFile(key));
+  QCOMPARE(run.status, 2);
+  QCOMPARE(run.output, QByteArray());
+  // A usage refusal adds a line that says where to look.
+  const int lines = MessageLines(run.error);
+  QVERIFY2(lines == 1 || (lines == 2 && run.error.contains("--help")), run.error.constData());
+  for (const QString& name : named) QVERIFY2(run.error.contains(name.toUtf8()), run.error.constData());
+  QVERIFY2(!run.error.contains("userkey"), "a message showed the key");
+  QCOMPARE(ReadFile(output), QByteArray("left as it was"));
+  QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden).size(), key.isNull() ? 1 : 2);
+}
+
+void FilterTest::keepsBlockBoundaries() {
+  UseKey(KeyFrom::kUserFile);
+  const BoundaryText text = TextAcrossBoundaries();
+  const QString input = FilePath(QStringLiteral("input"));
+  WriteFile(input, text.input);
+  QByteArray bytes = text.input;
+  bytes.replace("\r\n", "\n").replace("\n", "\r\n");
+  const QByteArray expected = CryptOutput(bytes, kUserKey);
+  // From a file (blocks as the filter cuts them) and from a pipe (as the
+  // pipe hands them over).
+  const Run fromFile = RunFilter({"--crypt", input}, {});
+  QCOMPARE(fromFile.status, 0);
+  QVERIFY(fromFile.output == expected);
+  const Run fromPipe = RunFilter({"--crypt"}, text.input);
+  QVERIFY(fromPipe.output == expected);
+  // Back, with the result's line breaks and characters across the blocks.
+  const Run back = RunFilter({"--decrypt"}, fromFile.output);
+  QCOMPARE(back.status, 0);
+  QByteArray lines = text.input;
+  QVERIFY(back.output == lines.replace("\r\n", "\n"));
+}
+
+void FilterTest::writesOutputOnlyOnSuccess() {
+  UseKey(KeyFrom::kUserFile);
+  const QString output = FilePath(QStringLiteral("result"));
+  // A new file, then one that is there already, replaced whole.
+  for (const QByteArray& text : {QByteArray("first"), QByteArray("second, longer")}) {
+    const Run run = RunFilter({"--crypt", "-o", output}, text);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(ReadFile(output), CryptOutput(text, kUserKey));
+  }
+  // A failure late in a long input (past many blocks) leaves it as it was.
+  const QByteArray before = ReadFile(output);
+  const Run failed = RunFilter({"--crypt", "--output", output}, QByteArray(3 << 20, 'a') + "\xFF");
+  QCOMPARE(failed.status, 2);
+  QCOMPARE(ReadFile(output), before);
+  QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"result"});
+  // The input itself, by its name or on standard input, is refused.
+  const QString input = FilePath(QStringLiteral("input"));
+  WriteFile(input, "keep me");
+  QCOMPARE(RunFilter({"--crypt", input, "-o", input}, {}).status, 2);
+  QCOMPARE(ReadFile(input), QByteArray("keep me"));
+  QProcess shell;
+  shell.setEnvironment(FilterEnvironment());
+  shell.start(QStringLiteral("/bin/sh"),
+              {"-c", QStringLiteral("exec \"$0\" --crypt -o \"$1\" < \"$1\""), NIBBLECRYPT_EXECUTABLE, input});
+  QVERIFY(shell.waitForFinished());
+  QCOMPARE(shell.exitCode(), 2);
+  QCOMPARE(ReadFile(input), QByteArray("keep me"));
+  // A decrypt that looks wrong writes its result all the same.
+  const Run wrong = RunFilter({"--decrypt", "-o", output}, "abcd");
+  QCOMPARE(wrong.status, 1);
+  QCOMPARE(ReadFile(output), DecryptOutput("abcd", kUserKey));
+}
+
+// Cipher text that is more than letters and white space, too long to be
+// kept: from a file, into --output's, it is read again from its start, as it
+// is; from a pipe it is refused, naming the first other character.
+void FilterTest::decryptsAsWrittenFromAFile() {
+  UseKey(KeyFrom::kUserFile);
+  const QByteArray input = QByteArray(2 << 20, 'a') + "\nx";
+  const QString file = FilePath(QStringLiteral("input"));
+  WriteFile(file, input);
+  QByteArray asWritten = input;
+  asWritten.replace("\n", "\r\n");
+  const QString output = FilePath(QStringLiteral("output"));
+  const Run fromFile = RunFilter({"--decrypt", "--binary", file, "-o", output}, {});
+  QCOMPARE(fromFile.status, 1);
+  cipher::DecryptText(kUserKey, asWritten.constData(), static_cast<std::int32_t>(asWritten.size()));
+  QVERIFY(ReadFile(output) == QByteArray::fromStdString(cipher::ResultText));
+  const Run fromPipe = RunFilter({"--decrypt", "--binary"}, input);
+  QCOMPARE(fromPipe.status, 2);
+  QVERIFY2(fromPipe.error.contains("“x” (U+0078) at column 1 of line 2"), fromPipe.error.constData());
+}
+
+namespace {
+// A run on a pseudo-terminal of its own, as its controlling terminal, with
+// standard input, output and error from and to files: `answers` are typed
+// one after the other, each after a prompt ending in ": ".
+struct TerminalRun {
+  int status = -1;
+  QByteArray terminal;  // what the terminal showed
+};
+TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, const QString& output,
+                          const QString& error, const QList<QByteArray>& answers) {
+  QList<QByteArray> argv{NIBBLECRYPT_EXECUTABLE};
+  for (const QString& argument : arguments) argv << argument.toLocal8Bit();
+  QList<QByteArray> environment;
+  for (const QString& variable : FilterEnvironment()) environment << variable.toLocal8Bit();
+  std::vector<char*> args;
+  for (QByteArray& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  std::vector<char*> env;
+  for (QByteArray& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  const QByteArray in = QFile::encodeName(input), out = QFile::encodeName(output), err = QFile::encodeName(error);
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    // The terminal stays open in the child under another descriptor, or
+    // the parent would read its end as hung up before the filter opens
+    // /dev/tty.
+    if (dup(0) < 0) _exit(127);
+    dup2(open(in.constData(), O_RDONLY), 0);
+    dup2(open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+    dup2(open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    execve(args[0], args.data(), env.data());
+    _exit(127);
+  }
+  TerminalRun run;
+  qsizetype answered = 0;
+  for (;;) {
+    pollfd wait{master, POLLIN, 0};
+    if (poll(&wait, 1, 20000) <= 0) {
+      kill(child, SIGKILL);
+      break;
+    }
+    char buffer[256];
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    run.terminal.append(buffer, got);
+    if (answered < answers.size() && run.terminal.endsWith(": ")) {
+      const QByteArray line = answers[answered++] + '\n';
+      if (write(master, line.constData(), size_t(line.size())) < 0) break;
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(master);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+}  // namespace
+
+void FilterTest::asksForTheKeyOnTheTerminal_data() {
+  QTest::addColumn<QString>("direction");
+  QTest::addColumn<QList<QByteArray>>("answers");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<int>("prompts");
+  QTest::newRow("crypt asks twice") << "--crypt" << QList<QByteArray>{"typedkey", "typedkey"} << 0 << 2;
+  QTest::newRow("crypt, two keys differ") << "--crypt" << QList<QByteArray>{"typedkey", "typedkez"} << 2 << 2;
+  QTest::newRow("decrypt asks once") << "--decrypt" << QList<QByteArray>{"typedkey"} << 0 << 1;
+  QTest::newRow("key breaks the rules") << "--decrypt" << QList<QByteArray>{"elevenbytes"} << 2 << 1;
+}
+
+void FilterTest::asksForTheKeyOnTheTerminal() {
+  QFETCH(QString, direction);
+  QFETCH(QList<QByteArray>, answers);
+  QFETCH(int, status);
+  QFETCH(int, prompts);
+  UseKey(KeyFrom::kUserFile);
+  const QString input = FilePath(QStringLiteral("input"));
+  const QString output = FilePath(QStringLiteral("output"));
+  const QString error = FilePath(QStringLiteral("error"));
+  const QByteArray plain = "on the terminal";
+  const QByteArray letters = CipherLetters(plain, "typedkey").toLatin1();
+  WriteFile(input, direction == QLatin1String("--crypt") ? plain : letters);
+  const TerminalRun run = RunOnTerminal({direction, "--ask-key"}, input, output, error, answers);
+  QCOMPARE(run.status, status);
+  QCOMPARE(run.terminal.count(": "), prompts);
+  for (const QByteArray& answer : answers) QVERIFY2(!run.terminal.contains(answer), "the key was echoed");
+  QCOMPARE(MessageLines(ReadFile(error)), status == 0 ? 0 : 1);
+  if (status == 0) QCOMPARE(ReadFile(output), direction == QLatin1String("--crypt") ? letters + '\n' : plain);
+}
+
+// Neither --crypt nor --decrypt, and no display: a message naming them, and
+// status 2 instead of Qt's abort.
+void FilterTest::windowWithoutDisplay() {
+  const Run run = RunFilter({}, {});
+  QCOMPARE(run.status, 2);
+  QCOMPARE(MessageLines(run.error), 1);
+  QVERIFY(run.error.contains("--crypt") && run.error.contains("--decrypt"));
+}
+
+QTEST_GUILESS_MAIN(FilterTest)
+#include "filter_test.moc"
