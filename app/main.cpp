@@ -8,6 +8,7 @@
 
 #include "application_identity.h"
 #include "box_context_menu.h"
+#include "close_guard.h"
 #include "command_notices.h"
 #include "command_line.h"
 #include "filter.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
   new BoxContextMenu(form);
   new KeyboardCommands(form);
   new CommandNotices(form);
+  new CloseGuard(form);
   ShowAtDesignedBounds(form);
   return QApplication::exec();
 }

@@ -4,28 +4,30 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>nibblecrypt %1
+        <source>About nibblecrypt</source>
+        <translation>Über nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Version %1
 
 Enciphers text into the letters a to p and back.
 
 Free software under the MIT licence.
-Running on Qt %2.
+Maintained by %2.
+Running on Qt %3.
 
-Your settings file: %3
-System-wide settings: %4</source>
-        <translation>nibblecrypt %1
+Your settings file: %4
+System-wide settings: %5</source>
+        <translation>Version %1
 
 Verschlüsselt Text in die Buchstaben a bis p und wieder zurück.
 
 Freie Software unter der MIT-Lizenz.
-Läuft mit Qt %2.
+Gepflegt von %2.
+Läuft mit Qt %3.
 
-Ihre Einstellungsdatei: %3
-Systemweite Einstellungen: %4</translation>
-    </message>
-    <message>
-        <source>About nibblecrypt</source>
-        <translation>Über nibblecrypt</translation>
+Ihre Einstellungsdatei: %4
+Systemweite Einstellungen: %5</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,21 @@ Systemweite Einstellungen: %4</translation>
     <message>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>Die für diesen Lauf angegebene Codepage ist nicht verwendbar. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>nibblecrypt schließen?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>Der Text, den Sie im oberen Feld eingegeben haben, wurde nicht verschlüsselt und geht verloren.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -441,12 +458,14 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>Über nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>Ü&amp;ber nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -454,11 +473,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
         <translation>Ihre Einstellungsdatei ist %1; die systemweiten Einstellungen werden aus %2 gelesen. Beide werden bei jedem Befehl neu gelesen, eine Änderung wirkt also beim nächsten. Eine Einstellung, die nicht verwendet werden kann, wird mit einer Meldung abgelehnt, die Datei und Zeile nennt, und keines der Felder wird geändert.</translation>
-    </message>
-    <message>
-        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Tasten: Tab wechselt zwischen den Schaltflächen und den Feldern. Eingabe oder Leertaste drückt die Schaltfläche, die den Fokus hat, und Eingabe in einem Feld beginnt eine neue Zeile. Strg+Eingabe führt im oberen Feld Crypt und im unteren Feld Decrypt aus und drückt die Schaltfläche, die den Fokus hat. Strg+K öffnet den Schlüsseldialog, F1 diese Hilfe, Esc schließt sie.</translation>
     </message>
     <message>
         <source>nibblecrypt Help</source>
@@ -473,6 +487,27 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
         <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>Der Schlüsseldialog (Strg+K, oder „Schlüssel und Codepage…“ im Kontextmenü eines Feldes) legt den Schlüssel fest, ein bis zehn Byte lang, und die Codepage, die Text in Bytes umwandelt. Ein neuer Schlüssel wird verdeckt zweimal eingegeben. Der Dialog kann sich den Schlüssel für den nächsten Start im Schlüsselbund der Arbeitsumgebung merken. Jeder Befehl verwendet den ersten dieser Schlüssel: den im Dialog für diese Sitzung festgelegten, den im Schlüsselbund gemerkten, CipherKey in Ihrer Einstellungsdatei, CipherKey in den systemweiten Einstellungen. Der mitgelieferte Schlüssel ist in jeder Installation derselbe, und das erste Crypt damit weist darauf hin: Ein Text bleibt nur unter einem eigenen Schlüssel privat.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>The key</source>
+        <translation>Der Schlüssel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. Closing the window while the upper box holds text you typed and did not encipher asks first.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Tab wechselt zwischen den Schaltflächen und den Feldern. Eingabe oder Leertaste drückt die Schaltfläche, die den Fokus hat, und Eingabe in einem Feld beginnt eine neue Zeile. Strg+Eingabe führt im oberen Feld Crypt und im unteren Feld Decrypt aus und drückt die Schaltfläche, die den Fokus hat. Strg+K öffnet den Schlüsseldialog, F1 diese Hilfe, Esc schließt sie. Wer das Fenster schließt, während das obere Feld selbst eingegebenen, nicht verschlüsselten Text enthält, wird zuerst gefragt.</translation>
     </message>
 </context>
 <context>
@@ -703,8 +738,9 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Schlüssel und Codepage…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>&amp;Schlüssel und Codepage…</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,30 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>nibblecrypt %1
+        <source>About nibblecrypt</source>
+        <translation>Acerca de nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Version %1
 
 Enciphers text into the letters a to p and back.
 
 Free software under the MIT licence.
-Running on Qt %2.
+Maintained by %2.
+Running on Qt %3.
 
-Your settings file: %3
-System-wide settings: %4</source>
-        <translation>nibblecrypt %1
+Your settings file: %4
+System-wide settings: %5</source>
+        <translation>Versión %1
 
 Cifra texto en las letras de la a a la p, y a la inversa.
 
 Software libre bajo la licencia MIT.
-Funciona con Qt %2.
+Mantenido por %2.
+Funciona con Qt %3.
 
-Su archivo de configuración: %3
-Configuración de todo el sistema: %4</translation>
-    </message>
-    <message>
-        <source>About nibblecrypt</source>
-        <translation>Acerca de nibblecrypt</translation>
+Su archivo de configuración: %4
+Configuración de todo el sistema: %5</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,21 @@ Configuración de todo el sistema: %4</translation>
     <message>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>La página de códigos indicada para esta ejecución no se puede usar. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>¿Cerrar nibblecrypt?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>El texto que escribió en el cuadro superior no se ha cifrado y se perderá.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -441,12 +458,14 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>Acerca de nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>&amp;Acerca de nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -454,11 +473,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
         <translation>Su archivo de configuración es %1; la configuración de todo el sistema se lee de %2. Ambos se vuelven a leer en cada comando, así que un cambio surte efecto en el siguiente. Un ajuste que no se puede usar se rechaza con un mensaje que indica el archivo y la línea, y no se cambia ninguno de los cuadros.</translation>
-    </message>
-    <message>
-        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Teclas: Tab pasa de un botón o cuadro a otro. Intro o Espacio pulsa el botón que tiene el foco, e Intro en un cuadro empieza una línea nueva. Ctrl+Intro ejecuta Crypt en el cuadro superior y Decrypt en el inferior, y pulsa el botón que tiene el foco. Ctrl+K abre el diálogo de la clave, F1 esta ayuda, Esc la cierra.</translation>
     </message>
     <message>
         <source>nibblecrypt Help</source>
@@ -473,6 +487,27 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
         <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>El diálogo de la clave (Ctrl+K, o «Clave y página de códigos…» en el menú contextual de un cuadro) establece la clave, de uno a diez bytes, y la página de códigos que convierte el texto en bytes. Una clave nueva se escribe dos veces, oculta. El diálogo puede recordar la clave en el depósito de claves del escritorio para el próximo inicio. Cada comando usa la primera de estas claves: la clave establecida en el diálogo para esta sesión, la clave recordada en el depósito de claves, CipherKey en su archivo de configuración, CipherKey en la configuración de todo el sistema. La clave incluida es la misma en todas las instalaciones, y el primer Crypt con ella lo advierte: un texto solo se mantiene privado con una clave propia.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>The key</source>
+        <translation>La clave</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. Closing the window while the upper box holds text you typed and did not encipher asks first.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Tab pasa de un botón o cuadro a otro. Intro o Espacio pulsa el botón que tiene el foco, e Intro en un cuadro empieza una línea nueva. Ctrl+Intro ejecuta Crypt en el cuadro superior y Decrypt en el inferior, y pulsa el botón que tiene el foco. Ctrl+K abre el diálogo de la clave, F1 esta ayuda, Esc la cierra. Si cierra la ventana mientras el cuadro superior contiene texto escrito por usted y no cifrado, se le pregunta antes.</translation>
     </message>
 </context>
 <context>
@@ -703,8 +738,9 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Clave y página de códigos…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>Cla&amp;ve y página de códigos…</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,30 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>nibblecrypt %1
+        <source>About nibblecrypt</source>
+        <translation>À propos de nibblecrypt</translation>
+    </message>
+    <message>
+        <source>Version %1
 
 Enciphers text into the letters a to p and back.
 
 Free software under the MIT licence.
-Running on Qt %2.
+Maintained by %2.
+Running on Qt %3.
 
-Your settings file: %3
-System-wide settings: %4</source>
-        <translation>nibblecrypt %1
+Your settings file: %4
+System-wide settings: %5</source>
+        <translation>Version %1
 
 Chiffre un texte en lettres de a à p, et inversement.
 
 Logiciel libre sous licence MIT.
-Fonctionne avec Qt %2.
+Maintenu par %2.
+Fonctionne avec Qt %3.
 
-Votre fichier de paramètres&#xa0;: %3
-Paramètres pour tout le système&#xa0;: %4</translation>
-    </message>
-    <message>
-        <source>About nibblecrypt</source>
-        <translation>À propos de nibblecrypt</translation>
+Votre fichier de paramètres&#xa0;: %4
+Paramètres pour tout le système&#xa0;: %5</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,21 @@ Paramètres pour tout le système&#xa0;: %4</translation>
     <message>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>La page de code donnée pour cette exécution est inutilisable. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Close nibblecrypt?</source>
+        <translation>Fermer nibblecrypt&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The text you typed in the upper box has not been enciphered and will be lost.</source>
+        <translation>Le texte que vous avez saisi dans la zone du haut n’a pas été chiffré et sera perdu.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -441,12 +458,14 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>HelpOpener</name>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and About.</extracomment>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
-        <source>About nibblecrypt</source>
-        <translation>À propos de nibblecrypt</translation>
+        <source>&amp;About nibblecrypt</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog&apos;s entry and Help.</extracomment>
+        <translation>À &amp;propos de nibblecrypt</translation>
     </message>
 </context>
 <context>
@@ -454,11 +473,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every command, so an edit takes effect at the next one. A setting that cannot be used is refused with a message that names the file and the line, and neither box is changed.</source>
         <translation>Votre fichier de paramètres est %1&#xa0;; les paramètres pour tout le système sont lus dans %2. Les deux sont relus à chaque commande, si bien qu’une modification prend effet à la suivante. Un paramètre inutilisable est refusé par un message qui indique le fichier et la ligne, et aucune des deux zones n’est modifiée.</translation>
-    </message>
-    <message>
-        <source>Keys: Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it.</source>
-        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
-        <translation>Touches&#xa0;: Tab passe d’un bouton ou d’une zone à l’autre. Entrée ou Espace appuie sur le bouton qui a le focus, et Entrée dans une zone commence une nouvelle ligne. Ctrl+Entrée lance Crypt dans la zone du haut et Decrypt dans la zone du bas, et appuie sur le bouton qui a le focus. Ctrl+K ouvre la boîte de dialogue de la clé, F1 cette aide, Échap la ferme.</translation>
     </message>
     <message>
         <source>nibblecrypt Help</source>
@@ -473,6 +487,27 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The key dialog (Ctrl+K, or Key and Code Page… in a box&apos;s context menu) sets the key, of one to ten bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The dialog can remember the key in the desktop&apos;s keyring for the next start. Each command uses the first of these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in your settings file, CipherKey in the system-wide settings. The delivered key is the same in every installation, and the first Crypt under it says so: a text stays private only under a key of your own.</source>
         <extracomment>&quot;Key and Code Page…&quot; is the entry of the boxes&apos; context menu that opens the key dialog; &quot;Crypt&quot; is the caption of a button, which stays in English in every language.</extracomment>
         <translation>La boîte de dialogue de la clé (Ctrl+K, ou «&#xa0;Clé et page de code…&#xa0;» dans le menu contextuel d’une zone) définit la clé, d’un à dix octets, et la page de code qui transforme le texte en octets. Une nouvelle clé se saisit deux fois, masquée. La boîte de dialogue peut mémoriser la clé dans le trousseau de clés du bureau pour le prochain démarrage. Chaque commande utilise la première de ces clés&#xa0;: la clé définie dans la boîte de dialogue pour cette session, la clé mémorisée dans le trousseau, CipherKey dans votre fichier de paramètres, CipherKey dans les paramètres pour tout le système. La clé livrée est la même dans chaque installation, et le premier Crypt avec elle le signale&#xa0;: un texte ne reste privé que sous une clé qui vous est propre.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>The key</source>
+        <translation>La clé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. Closing the window while the upper box holds text you typed and did not encipher asks first.</source>
+        <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language.</extracomment>
+        <translation>Tab passe d’un bouton ou d’une zone à l’autre. Entrée ou Espace appuie sur le bouton qui a le focus, et Entrée dans une zone commence une nouvelle ligne. Ctrl+Entrée lance Crypt dans la zone du haut et Decrypt dans la zone du bas, et appuie sur le bouton qui a le focus. Ctrl+K ouvre la boîte de dialogue de la clé, F1 cette aide, Échap la ferme. Fermer la fenêtre alors que la zone du haut contient un texte saisi et non chiffré demande d’abord confirmation.</translation>
     </message>
 </context>
 <context>
@@ -703,8 +738,9 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>KeyDialogOpener</name>
     <message>
-        <source>Key and Code Page…</source>
-        <translation>Clé et page de code…</translation>
+        <source>&amp;Key and Code Page…</source>
+        <extracomment>The letter after &quot;&amp;&quot; is the entry&apos;s access key in the text boxes&apos; context menu: it must differ from the access keys of the boxes&apos; own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.</extracomment>
+        <translation>&amp;Clé et page de code…</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 #include "text_position.h"
 
@@ -186,6 +188,24 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   }
   if (!exact) return UnencodableText(text, codePage);
   return result;
+}
+
+bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes) {
+  const CodePageTraits& traits = TraitsOf(codePage);
+  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return false;
+  const qsizetype lineBreaks = std::count(ascii.begin(), ascii.end(), '\n');
+  const qsizetype start = bytes.size();
+  bytes.resize(start + ascii.size() + lineBreaks);
+  char* out = bytes.data() + start;
+  if (lineBreaks == 0) {
+    std::memcpy(out, ascii.data(), static_cast<size_t>(ascii.size()));
+    return true;
+  }
+  for (const char c : ascii) {
+    if (c == '\n') *out++ = '\r';
+    *out++ = c;
+  }
+  return true;
 }
 
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {

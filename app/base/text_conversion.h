@@ -45,6 +45,12 @@ QString DescribeCharacter(char32_t codePoint);
 // family).
 EncodedText EncodeText(const QString& text, const QString& codePage);
 
+// EncodeText of a text of ASCII characters given as its bytes (`ascii`, every
+// byte below 0x80, line breaks as '\n'), appended to `bytes` without a
+// QString on the way; false, with nothing appended, where the code page does
+// not write every ASCII character as its own byte (then EncodeText serves).
+bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes);
+
 // Decodes `bytes` up to the first zero byte (the end of a zero-terminated
 // string); 13 10 becomes '\n'. Bytes that the code page cannot decode become
 // U+FFFD. Fails only for an unusable code page.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "cipher_settings.h"
@@ -54,16 +55,37 @@ static KeyText ReadKeyLine(int fd) {
   return text;
 }
 
+namespace {
+// The terminal's settings while echo is off, put back by a signal that ends
+// the program meanwhile (Ctrl+C at the prompt), so that the shell is not
+// left without echo.
+int silencedTerminal = -1;
+termios terminalBefore{};
+
+void RestoreTerminalAndEnd(int signal) {
+  if (silencedTerminal >= 0) tcsetattr(silencedTerminal, TCSANOW, &terminalBefore);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+}  // namespace
+
 // Asks on the terminal with `prompt`, with echo off meanwhile: turned off
 // before the prompt shows, so that nothing typed after it is flushed away
 // or shown.
 static KeyText AskKeyLine(int terminal, const QString& prompt) {
-  termios before{};
-  const bool terminalSettings = tcgetattr(terminal, &before) == 0;
+  const bool terminalSettings = tcgetattr(terminal, &terminalBefore) == 0;
+  using Handler = void (*)(int);
+  Handler interrupted = SIG_DFL;
+  Handler terminated = SIG_DFL;
+  Handler hungUp = SIG_DFL;
   if (terminalSettings) {
-    termios silent = before;
+    termios silent = terminalBefore;
     silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     silent.c_lflag |= ECHONL;
+    silencedTerminal = terminal;
+    interrupted = std::signal(SIGINT, RestoreTerminalAndEnd);
+    terminated = std::signal(SIGTERM, RestoreTerminalAndEnd);
+    hungUp = std::signal(SIGHUP, RestoreTerminalAndEnd);
     tcsetattr(terminal, TCSANOW, &silent);
   }
   KeyText text;
@@ -73,7 +95,13 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   } else {
     text = ReadKeyLine(terminal);
   }
-  if (terminalSettings) tcsetattr(terminal, TCSANOW, &before);
+  if (terminalSettings) {
+    tcsetattr(terminal, TCSANOW, &terminalBefore);
+    silencedTerminal = -1;
+    std::signal(SIGINT, interrupted);
+    std::signal(SIGTERM, terminated);
+    std::signal(SIGHUP, hungUp);
+  }
   return text;
 }
 

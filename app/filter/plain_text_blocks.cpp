@@ -99,11 +99,8 @@ static QString FromUtf8(QByteArrayView utf8) {
 
 // The valid UTF-8 `utf8`, its line breaks made the box's, into bytes.
 bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
-  QString text;
-  if (utf8.indexOf('\r') < 0) {
-    text = FromUtf8(utf8);
-  } else {
-    QByteArray lines;
+  QByteArray lines;
+  if (utf8.indexOf('\r') >= 0) {
     lines.reserve(utf8.size());
     for (qsizetype i = 0; i < utf8.size(); ++i) {
       if (utf8[i] != '\r') {
@@ -113,8 +110,19 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
         if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
       }
     }
-    text = FromUtf8(lines);
+    utf8 = lines;
   }
+  // Text of ASCII alone, the usual case for scripts: no QString on the way.
+  unsigned char beyondAscii = 0;
+  for (const char c : utf8) beyondAscii |= static_cast<unsigned char>(c) & 0x80;
+  if (beyondAscii == 0 && (!refuseZero_ || utf8.indexOf('\0') < 0) && AppendEncodedAscii(utf8, codePage_, bytes)) {
+    const qsizetype breaks = std::count(utf8.begin(), utf8.end(), '\n');
+    line_ += breaks;
+    const qsizetype lastBreak = utf8.lastIndexOf('\n');
+    column_ = breaks == 0 ? column_ + utf8.size() : utf8.size() - lastBreak;
+    return true;
+  }
+  const QString text = FromUtf8(utf8);
   qsizetype faultAt = -1;
   if (refuseZero_) {
     faultAt = text.indexOf(QChar(0));

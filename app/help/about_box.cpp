@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QLabel>
 
 #include "byte_paths.h"
+#include "plain_message.h"
 #include "settings_chain.h"
 
 namespace {
@@ -16,26 +17,40 @@ struct Text {
 
 // The size of the program's icon in the box, in device-independent pixels.
 static constexpr int kIconSize = 64;
+// The heading's size, to the box's text.
+static constexpr double kHeadingScale = 1.5;
+
+QString AboutHeading() { return QStringLiteral("nibblecrypt"); }
 
 QString AboutText() {
   QStringList chain;
   for (const QByteArray& file : SettingsFileChain()) chain.append(ShownPath(file));
   return Text::tr(
-             "nibblecrypt %1\n\n"
+             "Version %1\n\n"
              "Enciphers text into the letters a to p and back.\n\n"
              "Free software under the MIT licence.\n"
-             "Running on Qt %2.\n\n"
-             "Your settings file: %3\n"
-             "System-wide settings: %4")
-      .arg(QStringLiteral(NIBBLECRYPT_VERSION), QString::fromLatin1(qVersion()), chain.value(0),
-           chain.mid(1).join(QStringLiteral(", ")));
+             "Maintained by %2.\n"
+             "Running on Qt %3.\n\n"
+             "Your settings file: %4\n"
+             "System-wide settings: %5")
+      .arg(QStringLiteral(NIBBLECRYPT_VERSION), QStringLiteral(NIBBLECRYPT_MAINTAINER),
+           QString::fromLatin1(qVersion()), chain.value(0), chain.mid(1).join(QStringLiteral(", ")));
 }
 
 void ShowAbout(QWidget& window) {
-  auto* box = new QMessageBox(&window);
-  box->setWindowTitle(Text::tr("About nibblecrypt"));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(AboutText());
+  auto* box = new PlainMessageBox(QMessageBox::NoIcon, Text::tr("About nibblecrypt"), AboutHeading(), AboutText(),
+                                  &window);
+  // The heading in bold by its font: the box's texts stay plain text.
+  if (auto* heading = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    QFont font = heading->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * kHeadingScale);
+    } else {
+      font.setPixelSize(qRound(font.pixelSize() * kHeadingScale));
+    }
+    heading->setFont(font);
+  }
   box->setIconPixmap(QApplication::windowIcon().pixmap(kIconSize));
   box->setStandardButtons(QMessageBox::Close);
   box->setEscapeButton(QMessageBox::Close);

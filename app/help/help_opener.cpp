@@ -7,13 +7,17 @@
 #include "help_window.h"
 
 HelpOpener::HelpOpener(TForm1& form) : QObject(&form), form_(form) {
-  auto* help = new QAction(tr("Help"), this);
+  //: The letter after "&" is the entry's access key in the text boxes' context menu: it must differ from the
+  //: access keys of the boxes' own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog's entry and About.
+  auto* help = new QAction(tr("&Help"), this);
   help->setShortcut(QKeySequence::HelpContents);
   help->setShortcutContext(Qt::WindowShortcut);
   connect(help, &QAction::triggered, this, &HelpOpener::OpenHelp);
   form.addAction(help);
 
-  auto* about = new QAction(tr("About nibblecrypt"), this);
+  //: The letter after "&" is the entry's access key in the text boxes' context menu: it must differ from the
+  //: access keys of the boxes' own entries (Undo, Redo, Cut, Copy, Paste) and of the key dialog's entry and Help.
+  auto* about = new QAction(tr("&About nibblecrypt"), this);
   connect(about, &QAction::triggered, this, &HelpOpener::OpenAbout);
   form.addAction(about);
 }

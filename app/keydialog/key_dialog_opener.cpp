@@ -10,7 +10,9 @@
 static const QKeySequence kOpenShortcut(Qt::CTRL | Qt::Key_K);
 
 KeyDialogOpener::KeyDialogOpener(TForm1& form) : QObject(&form), form_(form) {
-  auto* open = new QAction(tr("Key and Code Page…"), this);
+  //: The letter after "&" is the entry's access key in the text boxes' context menu: it must differ from the
+  //: access keys of the boxes' own entries (Undo, Redo, Cut, Copy, Paste) and of Help and About in this language.
+  auto* open = new QAction(tr("&Key and Code Page…"), this);
   open->setShortcut(kOpenShortcut);
   open->setShortcutContext(Qt::WindowShortcut);
   connect(open, &QAction::triggered, this, &KeyDialogOpener::Open);

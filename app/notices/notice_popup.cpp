@@ -65,6 +65,10 @@ void NoticePopup::Show(const QString& text, const QWidget& beside) {
   Place();
   // The application's filter sees every event, the window's own among them.
   qApp->installEventFilter(this);
+  // A popup of the window's surface on Wayland, placed beside it: without a
+  // parent it would be a window of its own wherever the compositor puts it.
+  if (!windowHandle()) create();
+  windowHandle()->setTransientParent(window_.windowHandle());
   show();
   raise();
   // The X11 platform makes the shown window anew and takes

@@ -82,6 +82,7 @@ void UndoBudget::ReplaceText(const QString& text) {
   replacement.endEditBlock();
   held_ = held;
   commandBudget_ = budget;
+  emit TextReplaced();
 }
 
 void UndoBudget::Forget() {

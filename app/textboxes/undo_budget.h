@@ -54,6 +54,10 @@ class UndoBudget : public QObject {
   // step stays undoable so far) plus BudgetFor its text alone.
   void KeepWithinBudget();
 
+ signals:
+  // ReplaceText has put a command's text into the box.
+  void TextReplaced();
+
  private:
   void Follow(int charactersAdded);
   qint64 TextCharacters() const;

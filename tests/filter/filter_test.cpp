@@ -340,6 +340,11 @@ void FilterTest::refuses_data() {
   QTest::newRow("not in the code page") << QStringList{"--crypt", "--code-page", "windows-1252"}
                                         << QByteArray("x\r\nabcΩ") << settings << QByteArray()
                                         << QStringList{"U+03A9", "line 2, column 4"};
+  QByteArray longText;
+  for (int line = 0; line < 7000; ++line) longText += QByteArray(100, 'x') + '\n';
+  QTest::newRow("not in the code page, after many blocks") << QStringList{"--crypt", "--code-page", "windows-1252"}
+                                                           << longText + "abΩ" << settings << QByteArray()
+                                                           << QStringList{"U+03A9", "line 7,001, column 3"};
   QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
                                          << QByteArray() << QStringList{"offset 5"};
   QTest::newRow("cipher text not in the code page")

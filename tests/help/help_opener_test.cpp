@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <memory>
 
@@ -68,28 +69,40 @@ void HelpOpenerTest::f1OpensTheHelpFromEveryControl() {
 void HelpOpenerTest::helpSaysWhatTheWindowDoes() {
   QTest::keyClick(form_.get(), Qt::Key_F1);
   QVERIFY(Help());
-  auto* text = Help()->findChild<QLabel*>(QStringLiteral("HelpText"));
-  QVERIFY(text);
-  QCOMPARE(text->textFormat(), Qt::PlainText);
-  QCOMPARE(text->text(), HelpWindow::HelpText());
+  const QList<QLabel*> headings = Help()->findChildren<QLabel*>(QStringLiteral("HelpHeading"));
+  const QList<QLabel*> texts = Help()->findChildren<QLabel*>(QStringLiteral("HelpText"));
+  const QList<HelpWindow::Section> sections = HelpWindow::Sections();
+  QCOMPARE(headings.size(), sections.size());
+  QCOMPARE(texts.size(), sections.size());
+  QString whole;
+  for (qsizetype i = 0; i < sections.size(); ++i) {
+    QCOMPARE(headings[i]->text(), sections[i].heading);
+    QCOMPARE(texts[i]->text(), sections[i].text);
+    // Plain text, the heading bold by its font alone.
+    QCOMPARE(headings[i]->textFormat(), Qt::PlainText);
+    QCOMPARE(texts[i]->textFormat(), Qt::PlainText);
+    QVERIFY(headings[i]->font().bold());
+    whole += texts[i]->text();
+  }
+  QCOMPARE(QStringList({headings[0]->text(), headings[1]->text(), headings[2]->text(), headings[3]->text()}),
+           QStringList({"Commands", "The key", "Settings", "Keys"}));
   const QList<QByteArray> files = SettingsFileChain();
   const QStringList chain = {ShownPath(files.constFirst()), ShownPath(files.constLast())};
   for (const QString& part :
        {QStringLiteral("Crypt"), QStringLiteral("Decrypt"), QStringLiteral("key dialog"), QStringLiteral("keyring"),
         QStringLiteral("CipherKey"), chain.constFirst(), chain.last(), QStringLiteral("Ctrl+Enter"),
         QStringLiteral("Ctrl+K"), QStringLiteral("F1"), QStringLiteral("Escape")}) {
-    QVERIFY2(text->text().contains(part), qPrintable(part));
+    QVERIFY2(whole.contains(part), qPrintable(part));
   }
-  // Fits the screen in the designed font.
-  Help()->adjustSize();
-  QVERIFY(Help()->height() < 600);
+  // The keyboard scrolls the sections from the start.
+  QTRY_VERIFY(QApplication::focusWidget() == Help()->Scroll());
   Help()->close();
 }
 
 void HelpOpenerTest::aboutSaysVersionLicenceQtAndSettings() {
   QAction* about = nullptr;
   for (QAction* action : form_->actions()) {
-    if (action->text() == QLatin1String("About nibblecrypt")) about = action;
+    if (action->text().remove(u'&') == QLatin1String("About nibblecrypt")) about = action;
   }
   QVERIFY(about);
   about->trigger();
@@ -98,13 +111,18 @@ void HelpOpenerTest::aboutSaysVersionLicenceQtAndSettings() {
   QTRY_VERIFY(box->isVisible());
   QVERIFY(box->isModal());
   QCOMPARE(box->textFormat(), Qt::PlainText);
-  QCOMPARE(box->text(), AboutText());
+  QCOMPARE(box->text(), QStringLiteral("nibblecrypt"));
+  QCOMPARE(box->informativeText(), AboutText());
+  for (const QLabel* label : box->findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
   const QList<QByteArray> files = SettingsFileChain();
   const QStringList chain = {ShownPath(files.constFirst()), ShownPath(files.constLast())};
-  for (const QString& part :
-       {QStringLiteral("nibblecrypt " NIBBLECRYPT_VERSION), QStringLiteral("MIT"),
-        QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), chain.constFirst(), chain.last()}) {
-    QVERIFY2(box->text().contains(part), qPrintable(part));
+  for (const QString& part : {QStringLiteral("Version " NIBBLECRYPT_VERSION), QStringLiteral("MIT"),
+                              QStringLiteral("nibblecrypt developers <developers@nibblecrypt.invalid>"),
+                              QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), chain.constFirst(),
+                              chain.last()}) {
+    QVERIFY2(box->informativeText().contains(part), qPrintable(part));
   }
   QTRY_VERIFY(QApplication::activeWindow() == box);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

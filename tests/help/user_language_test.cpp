@@ -35,27 +35,27 @@ void UserLanguageTest::oursAndQtsLoadTogether_data() {
   QTest::addColumn<QString>("undo");       // Qt's: the first entry of a text box's own menu
   QTest::addColumn<QString>("cancel");     // Qt's: a dialog's Cancel
   QTest::newRow("de") << "de"
-                      << "Schlüssel und Codepage…"
+                      << "&Schlüssel und Codepage…"
                       << "&Rückgängig"
                       << "Abbrechen";
   QTest::newRow("de_AT, a country without a file of its own") << "de_AT"
-                                                              << "Schlüssel und Codepage…"
+                                                              << "&Schlüssel und Codepage…"
                                                               << "&Rückgängig"
                                                               << "Abbrechen";
   QTest::newRow("fr") << "fr_FR"
-                      << "Clé et page de code…"
+                      << "&Clé et page de code…"
                       << "&Annuler"
                       << "Annuler";
   QTest::newRow("es") << "es_ES"
-                      << "Clave y página de códigos…"
+                      << "Cla&ve y página de códigos…"
                       << "&Deshacer"
                       << "Cancelar";
   QTest::newRow("en: as written") << "en_GB"
-                                  << "Key and Code Page…"
+                                  << "&Key and Code Page…"
                                   << "&Undo"
                                   << "Cancel";
   QTest::newRow("pt: not translated, as written") << "pt_BR"
-                                                  << "Key and Code Page…"
+                                                  << "&Key and Code Page…"
                                                   << "&Undo"
                                                   << "Cancel";
 }
@@ -67,7 +67,7 @@ void UserLanguageTest::oursAndQtsLoadTogether() {
   QFETCH(QString, cancel);
   UseUserLanguage(QLocale(QLocale::German));  // replaced by the next call, never added to
   UseUserLanguage(QLocale(locale));
-  QCOMPARE(QCoreApplication::translate("KeyDialogOpener", "Key and Code Page…"), menuEntry);
+  QCOMPARE(QCoreApplication::translate("KeyDialogOpener", "&Key and Code Page…"), menuEntry);
 
   QPlainTextEdit box;
   box.setPlainText(QStringLiteral("text"));
@@ -111,7 +111,7 @@ void UserLanguageTest::fixedWindowTextsStayInEveryLanguage() {
   QCOMPARE(form.Memo2->toPlainText(), QStringLiteral("Memo2\n"));
   QCOMPARE(form.Memo1->accessibleName(), plainTextName);
   // The help and the messages name the buttons by their captions.
-  const QString help = HelpWindow::HelpText();
+  const QString help = HelpWindow::Sections().constFirst().text;
   QVERIFY2(help.startsWith(helpStart), qPrintable(help));
   QVERIFY(help.contains(QStringLiteral(" Crypt")) && help.contains(QStringLiteral(" Decrypt")));
   QVERIFY2(AboutText().contains(aboutLicence), qPrintable(AboutText()));

@@ -100,7 +100,7 @@ void KeyDialogOpenerTest::ctrlKOpensTheDialogFromEveryControl() {
 void KeyDialogOpenerTest::entryForTheBoxMenus() {
   const QList<QAction*> entries = form_->actions();
   QCOMPARE(entries.size(), 1);
-  QCOMPARE(entries.constFirst()->text(), QStringLiteral("Key and Code Page…"));
+  QCOMPARE(entries.constFirst()->text(), QStringLiteral("&Key and Code Page…"));
   QCOMPARE(entries.constFirst()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
   entries.constFirst()->trigger();
   QVERIFY(OpenDialog() && OpenDialog()->isVisible());

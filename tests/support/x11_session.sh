@@ -2,6 +2,8 @@
 # Runs a command under an X server of its own (Xvfb on a display it picks
 # itself, so that parallel runs do not meet), with Qt on its X11 platform.
 # Usage: x11_session.sh COMMAND [ARGUMENTS...]
+# The screen is NIBBLECRYPT_TEST_SCREEN pixels (WIDTHxHEIGHT), 1280x1024 by
+# default.
 set -euo pipefail
 
 # How long the X server may take to come up, in tenths of a second.
@@ -11,7 +13,7 @@ scratch=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 # Xvfb writes the number of the display it picked to descriptor 5.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 5 -screen 0 "${NIBBLECRYPT_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
   [ -s "$scratch/display" ] && break

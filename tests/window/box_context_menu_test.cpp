@@ -19,6 +19,7 @@
 #include "key_dialog_opener.h"
 #include "keyboard_commands.h"
 #include "settings_sandbox.h"
+#include "user_language.h"
 #include "window_controls.h"
 
 // The texts of a menu's entries, separators as empty strings.
@@ -37,6 +38,8 @@ class BoxContextMenuTest : public QObject {
   void windowKeepsItsControls();
   void menusStartWithTheWindowEntries_data();
   void menusStartWithTheWindowEntries();
+  void everyEntryOfOursHasAnAccessKeyOfItsOwn_data();
+  void everyEntryOfOursHasAnAccessKeyOfItsOwn();
 
  private:
   SettingsSandbox sandbox_;
@@ -86,8 +89,8 @@ void BoxContextMenuTest::menusStartWithTheWindowEntries() {
   QApplication::sendEvent(receiver, &event);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
-  QCOMPARE(EntriesOf(*menu), QStringList({QStringLiteral("Key and Code Page…"), QStringLiteral("Help"),
-                                          QStringLiteral("About nibblecrypt"), QString()}) +
+  QCOMPARE(EntriesOf(*menu), QStringList({QStringLiteral("&Key and Code Page…"), QStringLiteral("&Help"),
+                                          QStringLiteral("&About nibblecrypt"), QString()}) +
                                  EntriesOf(*standard));
   QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
   QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(Qt::Key_F1));
@@ -110,6 +113,45 @@ void BoxContextMenuTest::menusStartWithTheWindowEntries() {
   QTRY_VERIFY(opened->isVisible());
   opened->close();
   QTRY_VERIFY(!opened->isVisible());
+}
+
+void BoxContextMenuTest::everyEntryOfOursHasAnAccessKeyOfItsOwn_data() {
+  QTest::addColumn<QString>("locale");
+  for (const char* locale : {"en", "de", "fr", "es"}) QTest::newRow(locale) << locale;
+}
+
+// Alt and a letter reach one entry of the menu alone: each of ours has an
+// access key, none the same as another entry's (Qt's own, such as Undo and
+// Paste, among them), in every language.
+void BoxContextMenuTest::everyEntryOfOursHasAnAccessKeyOfItsOwn() {
+  QFETCH(QString, locale);
+  UseUserLanguage(QLocale(locale));
+  // Built after the language is chosen, as start-up does.
+  TForm1 form;
+  new KeyDialogOpener(form);
+  new HelpOpener(form);
+  new BoxContextMenu(form);
+  ShowAtDesignedBounds(form);
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  for (QPlainTextEdit* box : {form.Memo1, form.Memo2}) {
+    box->setFocus();
+    box->selectAll();  // Qt's entries all enabled, as they are where they clash
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QMap<QKeySequence, QString> owners;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      if (form.actions().contains(action)) QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+      if (key.isEmpty()) continue;
+      QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" / ") + action->text()));
+      owners.insert(key, action->text());
+    }
+    menu->close();
+  }
+  UseUserLanguage(QLocale(QLocale::English));
 }
 
 QTEST_MAIN(BoxContextMenuTest)
