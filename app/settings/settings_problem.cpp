@@ -127,7 +127,8 @@ static QString HiddenCharacterText(const SettingsProblem& problem, const QString
                             QString::number(problem.column), problem.meant);
 }
 
-// The messages about a whole line of the file %1.
+// The messages about a whole line of the file %1. One table of texts, a case
+// for each kind, kept whole so that each text stands beside its arguments.
 static QString LineProblemText(const SettingsProblem& problem, const QString& file) {
   using Kind = SettingsProblem::Kind;
   const QString line = QString::number(problem.line);
