@@ -16,8 +16,8 @@ inline constexpr char kDefaultCodePage[] = "UTF-8";
 
 struct EncodedText {
   QByteArray bytes;
-  QString error;            // empty on success; otherwise a message for the user
-  qsizetype errorAt = -1;   // with `error`: the index in the text of the character refused, where one is
+  QString error;           // empty on success; otherwise a message for the user
+  qsizetype errorAt = -1;  // with `error`: the index in the text of the character refused, where one is
 };
 
 struct DecodedText {

@@ -30,9 +30,10 @@ static QString ZeroCharacterProblem(const QString& text) {
   if (zero < 0) return {};
   const TextPosition at = PositionIn(text, zero);
   //: "Decrypt" and "Crypt" are the captions of the buttons, which stay in English in every language.
-  return Text::tr("The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. "
-            "Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was "
-            "changed. Remove the character and press Crypt again.")
+  return Text::tr(
+             "The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. "
+             "Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was "
+             "changed. Remove the character and press Crypt again.")
       .arg(QLocale().toString(at.character), QLocale().toString(at.line));
 }
 
@@ -55,7 +56,8 @@ struct CipherStateClearing {
 static QString InputProblem(const EncodedText& input) {
   if (!input.error.isEmpty()) return input.error;
   if (input.bytes.size() > std::numeric_limits<std::int32_t>::max()) {
-    return Text::tr("The text is too long: at most %1 bytes can pass at once.").arg(std::numeric_limits<std::int32_t>::max());
+    return Text::tr("The text is too long: at most %1 bytes can pass at once.")
+        .arg(std::numeric_limits<std::int32_t>::max());
   }
   return {};
 }
@@ -68,8 +70,9 @@ static QString MemoryProblem(Command command, qint64 need, const ResultRoom& roo
   const qint64 available = *room.availableMemory + (room.releaseHistory ? room.historyMemory : 0);
   if (need > available) {
     //: %1 is the caption of the button, "Crypt" or "Decrypt", which stays in English in every language.
-    return Text::tr("%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. "
-       "Close other programs, or split the text.")
+    return Text::tr(
+               "%1 needs about %2 of memory, and the machine has only %3 free. Nothing was changed. "
+               "Close other programs, or split the text.")
         .arg(command == Command::kCrypt ? QStringLiteral("Crypt") : QStringLiteral("Decrypt"), Size(need),
              Size(available));
   }
@@ -111,7 +114,7 @@ static CommandResult Crypt(const CommandKey& key, const QString& plainText, cons
   if (resultLength > room.paragraphCharacters) {
     return {{},
             Text::tr("The text is too long for the lower box: its %1 bytes would become %2 letters, and the box can "
-               "show at most %3. Nothing was changed. Encipher at most %4 bytes at once.")
+                     "show at most %3. Nothing was changed. Encipher at most %4 bytes at once.")
                 .arg(QLocale().toString(input.bytes.size()), QLocale().toString(resultLength),
                      QLocale().toString(room.paragraphCharacters), QLocale().toString(room.paragraphCharacters / 2))};
   }
@@ -142,7 +145,7 @@ static CommandResult Decrypt(const CommandKey& key, const QString& cipherText, c
     if (const qsizetype longest = LongestParagraph(output.text); longest > room.paragraphCharacters) {
       return {{},
               Text::tr("The decrypted text is too long for the upper box: a paragraph of it holds %1 characters, and "
-                 "the box can show at most %2 in one paragraph. Nothing was changed.")
+                       "the box can show at most %2 in one paragraph. Nothing was changed.")
                   .arg(QLocale().toString(longest), QLocale().toString(room.paragraphCharacters))};
     }
   }

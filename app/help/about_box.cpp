@@ -33,13 +33,13 @@ QString AboutText() {
              "Running on Qt %3.\n\n"
              "Your settings file: %4\n"
              "System-wide settings: %5")
-      .arg(QStringLiteral(NIBBLECRYPT_VERSION), QStringLiteral(NIBBLECRYPT_MAINTAINER),
-           QString::fromLatin1(qVersion()), chain.value(0), chain.mid(1).join(QStringLiteral(", ")));
+      .arg(QStringLiteral(NIBBLECRYPT_VERSION), QStringLiteral(NIBBLECRYPT_MAINTAINER), QString::fromLatin1(qVersion()),
+           chain.value(0), chain.mid(1).join(QStringLiteral(", ")));
 }
 
 void ShowAbout(QWidget& window) {
-  auto* box = new PlainMessageBox(QMessageBox::NoIcon, Text::tr("About nibblecrypt"), AboutHeading(), AboutText(),
-                                  &window);
+  auto* box =
+      new PlainMessageBox(QMessageBox::NoIcon, Text::tr("About nibblecrypt"), AboutHeading(), AboutText(), &window);
   // The heading in bold by its font: the box's texts stay plain text.
   if (auto* heading = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     QFont font = heading->font();

@@ -17,36 +17,35 @@ static constexpr int kTextWidthInAverageCharacters = 72;
 QList<HelpWindow::Section> HelpWindow::Sections() {
   QStringList chain;
   for (const QByteArray& file : SettingsFileChain()) chain.append(ShownPath(file));
-  return {
-      {tr("Commands"),
-       //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
-       tr("Type or paste text into the upper box and press Crypt: the lower box shows the cipher text, two letters "
-          "from a to p for every byte. Decrypt turns the letters in the lower box back into text in the upper box; "
-          "white space and line breaks between them, as in wrapped cipher text, are passed over. Each command "
-          "replaces the whole text of the other box and never changes its own; Ctrl+Z in that box brings back what "
-          "was replaced. When the decrypted text looks wrong (another key or code page, or changed letters), a "
-          "notice says so and, where it can, which key or code page would give valid text.")},
-      {tr("The key"),
-       //: "Key and Code Page…" is the entry of the boxes' context menu that opens the key dialog; "Crypt" is the
-       //: caption of a button, which stays in English in every language.
-       tr("The key dialog (Ctrl+K, or Key and Code Page… in a box's context menu) sets the key, of one to ten "
-          "bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The "
-          "dialog can remember the key in the desktop's keyring for the next start. Each command uses the first of "
-          "these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in "
-          "your settings file, CipherKey in the system-wide settings. The delivered key is the same in every "
-          "installation, and the first Crypt under it says so: a text stays private only under a key of your "
-          "own.")},
-      {tr("Settings"),
-       tr("Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every "
-          "command, so an edit takes effect at the next one. A setting that cannot be used is refused with a "
-          "message that names the file and the line, and neither box is changed.")
-           .arg(chain.value(0), chain.mid(1).join(QStringLiteral(", ")))},
-      {tr("Keys"),
-       //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
-       tr("Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and "
-          "Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, "
-          "and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. "
-          "Closing the window while the upper box holds text you typed and did not encipher asks first.")}};
+  return {{tr("Commands"),
+           //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
+           tr("Type or paste text into the upper box and press Crypt: the lower box shows the cipher text, two letters "
+              "from a to p for every byte. Decrypt turns the letters in the lower box back into text in the upper box; "
+              "white space and line breaks between them, as in wrapped cipher text, are passed over. Each command "
+              "replaces the whole text of the other box and never changes its own; Ctrl+Z in that box brings back what "
+              "was replaced. When the decrypted text looks wrong (another key or code page, or changed letters), a "
+              "notice says so and, where it can, which key or code page would give valid text.")},
+          {tr("The key"),
+           //: "Key and Code Page…" is the entry of the boxes' context menu that opens the key dialog; "Crypt" is the
+           //: caption of a button, which stays in English in every language.
+           tr("The key dialog (Ctrl+K, or Key and Code Page… in a box's context menu) sets the key, of one to ten "
+              "bytes, and the code page that turns text into bytes. A new key is typed twice while it is hidden. The "
+              "dialog can remember the key in the desktop's keyring for the next start. Each command uses the first of "
+              "these keys: the key set in the dialog for this session, the key remembered in the keyring, CipherKey in "
+              "your settings file, CipherKey in the system-wide settings. The delivered key is the same in every "
+              "installation, and the first Crypt under it says so: a text stays private only under a key of your "
+              "own.")},
+          {tr("Settings"),
+           tr("Your settings file is %1; the system-wide settings are read from %2. Both are read afresh at every "
+              "command, so an edit takes effect at the next one. A setting that cannot be used is refused with a "
+              "message that names the file and the line, and neither box is changed.")
+               .arg(chain.value(0), chain.mid(1).join(QStringLiteral(", ")))},
+          {tr("Keys"),
+           //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
+           tr("Tab moves between the buttons and the boxes. Enter or Space presses the button that has the focus, and "
+              "Enter in a box starts a new line. Ctrl+Enter runs Crypt in the upper box and Decrypt in the lower box, "
+              "and presses the button that has the focus. Ctrl+K opens the key dialog, F1 this help, Escape closes it. "
+              "Closing the window while the upper box holds text you typed and did not encipher asks first.")}};
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {

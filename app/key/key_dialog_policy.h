@@ -9,13 +9,13 @@
 
 // What the dialog holds when OK is pressed, as facts, without the key.
 struct KeyDialogChoice {
-  bool keyTyped = false;         // the key field holds something
-  bool keyServes = false;        // that key passes the key rules in the chosen code page
-  bool repeated = false;         // the key is shown, or the repeat field agrees
-  bool codePageUsable = false;   // the chosen code page can serve
-  bool codePageChanged = false;  // it is not the one the settings gave
-  bool rememberOffered = false;  // a keyring can take the key
-  bool rememberChecked = false;  // "Remember the key on this computer"
+  bool keyTyped = false;            // the key field holds something
+  bool keyServes = false;           // that key passes the key rules in the chosen code page
+  bool repeated = false;            // the key is shown, or the repeat field agrees
+  bool codePageUsable = false;      // the chosen code page can serve
+  bool codePageChanged = false;     // it is not the one the settings gave
+  bool rememberOffered = false;     // a keyring can take the key
+  bool rememberChecked = false;     // "Remember the key on this computer"
   bool userFileHoldsKey = false;    // the user's settings file has a CipherKey line
   bool userFileUnreadable = false;  // it cannot be read, so it may hold one
 };

@@ -70,11 +70,11 @@ struct RememberedKey {
                            // against the key rules
   ServiceProblem service;  // for kNoKeyring, kUnreachable, kRefused, kNoAnswer,
                            // kStopped: what the Secret Service said
-  QString problem;  // for every answer but kKey and kNoKey: why, for the user,
-                    // as whole sentences that a message can take whole
-  QString place;    // for kKey: where its entry is, as a sentence such as
-                    // "The entry /org/... is in the collection “Login”."
-  qsizetype entries = 0;  // how many entries of ours the keyring answered with
+  QString problem;         // for every answer but kKey and kNoKey: why, for the user,
+                           // as whole sentences that a message can take whole
+  QString place;           // for kKey: where its entry is, as a sentence such as
+                           // "The entry /org/... is in the collection “Login”."
+  qsizetype entries = 0;   // how many entries of ours the keyring answered with
 };
 
 // The base of the jobs below: the wait, its signals and its end.
@@ -143,8 +143,8 @@ enum class Remembered {
 struct Remembering {
   Remembered outcome = Remembered::kNo;
   ServiceProblem service;  // the Secret Service's fault, where one decided it
-  QString problem;  // empty for kYes; otherwise what went wrong and what to
-                    // do, as whole sentences for the user
+  QString problem;         // empty for kYes; otherwise what went wrong and what to
+                           // do, as whole sentences for the user
 };
 
 // Remembers `key`, so that it is then the only entry of ours in the keyring:

@@ -258,8 +258,8 @@ void KeyDialog::AskKeyring(KeyringJob* job, std::function<void()> then) {
   // the wait (reject()).
   waitingInputs_.clear();
   focusBeforeWait_ = focusWidget();
-  QList<QWidget*> inputs{keyField_, repeatField_, codePage_,
-                         remember_, forget_,      useRemembered_, buttons_->button(QDialogButtonBox::Ok)};
+  QList<QWidget*> inputs{
+      keyField_, repeatField_, codePage_, remember_, forget_, useRemembered_, buttons_->button(QDialogButtonBox::Ok)};
   for (QWidget* input : inputs) {
     if (input->isEnabled()) {
       input->setEnabled(false);
@@ -334,9 +334,10 @@ void KeyDialog::CheckInput() {
   } else {
     const KeyCheck check = CheckKey(key, codePage);
     keyServes = check.problem == KeyProblem::kNone;
-    keyCount_->setText(keyServes ? tr("%1 of %2 bytes in %3")
-                                       .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes), codePage)
-                                 : KeyProblemText(check, codePage, KeySubject::kTyped));
+    keyCount_->setText(keyServes
+                           ? tr("%1 of %2 bytes in %3")
+                                 .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes), codePage)
+                           : KeyProblemText(check, codePage, KeySubject::kTyped));
   }
 
   if (KeyShown() || noKey) {
@@ -682,18 +683,21 @@ static QString AfterForgetting(const CommandKey& after) {
   switch (after.source) {
     case KeySource::kUserFile:
       //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
-      return KeyDialog::tr("Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be "
-                           "brought back.")
+      return KeyDialog::tr(
+                 "Crypt and Decrypt then use the key in your settings file, %1. A forgotten key cannot be "
+                 "brought back.")
           .arg(after.keyFile);
     case KeySource::kDefaults:
       //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language.
-      return KeyDialog::tr("Crypt and Decrypt then use the delivered default key, which is the same in every "
-                           "installation. A forgotten key cannot be brought back.");
+      return KeyDialog::tr(
+          "Crypt and Decrypt then use the delivered default key, which is the same in every "
+          "installation. A forgotten key cannot be brought back.");
     default:
       //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language. %1
       //: says why no key can be used, in whole sentences.
-      return KeyDialog::tr("Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought "
-                           "back.")
+      return KeyDialog::tr(
+                 "Crypt and Decrypt then use no key, until one is set. %1 A forgotten key cannot be brought "
+                 "back.")
           .arg(after.error);
   }
 }

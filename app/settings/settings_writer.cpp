@@ -200,8 +200,9 @@ static QString SaveSettingsFile(const QByteArray& path, bool exists, QByteArrayV
     if (folder.outcome == FolderOpening::Outcome::kCannotMake) {
       return Text::tr("The folder %1 cannot be made (%2).").arg(ShownPath(folder.level), ErrnoText(folder.error));
     }
-    return Text::tr("The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the "
-              "file was left as it was.")
+    return Text::tr(
+               "The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the "
+               "file was left as it was.")
         .arg(file, ShownPath(folder.level));
   }
   const QByteArray fileName = LastPartOf(target);
@@ -210,7 +211,8 @@ static QString SaveSettingsFile(const QByteArray& path, bool exists, QByteArrayV
   const mode_t mode =
       fstatat(folder.folder.get(), fileName.constData(), &present, 0) == 0 ? present.st_mode & 07777 : mode_t{0600};
   if (const int error = ReplaceFile(folder.folder.get(), fileName, contents, mode); error != 0) {
-    return Text::tr("The settings file %1 could not be written (%2); it was left as it was.").arg(file, ErrnoText(error));
+    return Text::tr("The settings file %1 could not be written (%2); it was left as it was.")
+        .arg(file, ErrnoText(error));
   }
   return {};
 }
@@ -222,8 +224,9 @@ QString WriteUserSetting(const QString& name, const std::optional<QString>& valu
   if (value) {
     std::optional<QByteArray> formatted = FormatSetting(name, *value);
     if (!formatted) {
-      return Text::tr("The setting %1 cannot be written to %2: its value holds a line break or another control character, "
-                "or starts with @.")
+      return Text::tr(
+                 "The setting %1 cannot be written to %2: its value holds a line break or another control character, "
+                 "or starts with @.")
           .arg(name, file);
     }
     newLine = SecretBytes::TakeOver(*formatted);  // the line may hold the key

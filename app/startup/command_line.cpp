@@ -167,19 +167,18 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
   for (const QCommandLineOption* option :
        {&parser.binary, &parser.keyFd, &parser.askKey, &parser.codePage, &parser.quiet, &parser.output}) {
     if (parser.parser.isSet(*option)) {
-      return FilterUsageError(Text::tr("The option --%1 works only with --crypt or --decrypt.")
-                                  .arg(option->names().constLast()));
+      return FilterUsageError(
+          Text::tr("The option --%1 works only with --crypt or --decrypt.").arg(option->names().constLast()));
     }
   }
   if (const QStringList positional = parser.parser.positionalArguments(); !positional.isEmpty()) {
-    return {
-        kUsageError,
-        {},
-        QStringLiteral("%1\n\n%2")
-            .arg(Text::tr("“%1” is not an option, and the window takes no text from the command line: type or "
-                          "paste the text into the window, or give the file to read with --crypt or --decrypt.")
-                     .arg(positional.constFirst()),
-                 parser.parser.helpText())};
+    return {kUsageError,
+            {},
+            QStringLiteral("%1\n\n%2")
+                .arg(Text::tr("“%1” is not an option, and the window takes no text from the command line: type or "
+                              "paste the text into the window, or give the file to read with --crypt or --decrypt.")
+                         .arg(positional.constFirst()),
+                     parser.parser.helpText())};
   }
   return {};
 }

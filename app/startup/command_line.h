@@ -15,13 +15,13 @@
 struct FilterRequest {
   enum class Direction { kCrypt, kDecrypt };
   Direction direction = Direction::kCrypt;
-  bool binary = false;    // --binary: the bytes as they are on the plain side
-  bool quiet = false;     // --quiet: no warnings and no notices, errors all the same
-  bool askKey = false;    // --ask-key: the key from the terminal
-  int keyFd = -1;         // --key-fd N: the key from this file descriptor; -1 when not given
-  QString codePage;       // --code-page NAME; empty: the settings' CodePage
-  QString input;          // the input file; empty for standard input ("-" on the command line)
-  QString output;         // --output FILE; empty for standard output
+  bool binary = false;  // --binary: the bytes as they are on the plain side
+  bool quiet = false;   // --quiet: no warnings and no notices, errors all the same
+  bool askKey = false;  // --ask-key: the key from the terminal
+  int keyFd = -1;       // --key-fd N: the key from this file descriptor; -1 when not given
+  QString codePage;     // --code-page NAME; empty: the settings' CodePage
+  QString input;        // the input file; empty for standard input ("-" on the command line)
+  QString output;       // --output FILE; empty for standard output
 };
 
 // What the program answers to its arguments.

@@ -160,8 +160,9 @@ void TextConversionTest::decodesInBlocksAsAtOnce_data() {
 void TextConversionTest::decodesInBlocksAsAtOnce() {
   QFETCH(QString, codePage);
   QRandomGenerator random(11);
-  const QByteArray pieces[] = {"a", "\r\n", "\r", "\n", " ", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-                               "\x82", "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0"};
+  const QByteArray pieces[] = {
+      "a",        "\r\n",     "\r",       "\n",       " ",    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x82",
+      "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0"};
   for (int trial = 0; trial < 400; ++trial) {
     QByteArray bytes;
     for (int i = 0; i < 60; ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];

@@ -132,7 +132,6 @@ void CommandsTest::keyIsClearedFromTheCipherAfterACommand() {
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(ResultRoom)
 
-
 // A text and its letters under the delivered key, from the known-answer file.
 static const QByteArray kReferencePlain("hello world");
 
@@ -161,9 +160,9 @@ void CommandsTest::limits_data() {
 
   // "hello world" has 11 bytes: 22 letters.
   QTest::newRow("letters fill the lower box") << crypt << plain << ResultRoom{22, {}} << QStringList{} << letters;
-  QTest::newRow("letters overflow the lower box") << crypt << plain << ResultRoom{21, {}}
-                                                  << QStringList{"22 letters", "at most 21", "at most 10 bytes"}
-                                                  << QString();
+  QTest::newRow("letters overflow the lower box")
+      << crypt << plain << ResultRoom{21, {}} << QStringList{"22 letters", "at most 21", "at most 10 bytes"}
+      << QString();
   const QString twoParagraphs = CipherLetters("abc\r\ndefgh");
   QTest::newRow("longest paragraph fills the upper box")
       << decrypt << twoParagraphs << ResultRoom{5, {}} << QStringList{} << QStringLiteral("abc\ndefgh");
@@ -178,9 +177,9 @@ void CommandsTest::limits_data() {
   const qint64 decryptNeed = CommandMemoryNeed(letters.size(), plain.size());
   QTest::newRow("Decrypt within the free memory")
       << decrypt << letters << ResultRoom{.availableMemory = decryptNeed} << QStringList{} << plain;
-  QTest::newRow("Decrypt beyond the free memory") << decrypt << letters << ResultRoom{.availableMemory = 0}
-                                                  << QStringList{"Decrypt needs about", "only 0 bytes free"}
-                                                  << QString();
+  QTest::newRow("Decrypt beyond the free memory")
+      << decrypt << letters << ResultRoom{.availableMemory = 0}
+      << QStringList{"Decrypt needs about", "only 0 bytes free"} << QString();
 }
 
 // Each limit refuses with a message that says what fits; a result right at

@@ -122,8 +122,9 @@ void FitsScreenTest::windowFitsAndEveryParagraphIsReached() {
     case Shown::kLongWarning: {
       QStringList sentences;
       for (int line = 1; line <= 80; ++line) {
-        sentences << QStringLiteral("Line %1 of /home/user/.config/nibblecrypt/nibblecrypt.conf holds a setting "
-                                    "that cannot be used.")
+        sentences << QStringLiteral(
+                         "Line %1 of /home/user/.config/nibblecrypt/nibblecrypt.conf holds a setting "
+                         "that cannot be used.")
                          .arg(line);
       }
       warning = std::make_unique<PlainMessageBox>(QMessageBox::Warning, QStringLiteral("nibblecrypt"),
@@ -138,14 +139,13 @@ void FitsScreenTest::windowFitsAndEveryParagraphIsReached() {
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   // The window manager frames and places it.
-  QTRY_VERIFY2(area.contains(window->frameGeometry()),
-           qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                          .arg(window->frameGeometry().x())
-                          .arg(window->frameGeometry().y())
-                          .arg(window->frameGeometry().width())
-                          .arg(window->frameGeometry().height())
-                          .arg(area.width())
-                          .arg(area.height())));
+  QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                      .arg(window->frameGeometry().x())
+                                                                      .arg(window->frameGeometry().y())
+                                                                      .arg(window->frameGeometry().width())
+                                                                      .arg(window->frameGeometry().height())
+                                                                      .arg(area.width())
+                                                                      .arg(area.height())));
   if (auto* box = qobject_cast<PlainMessageBox*>(window)) {
     scroll = box->TextScroll();
     if (!scroll) {

@@ -118,10 +118,10 @@ void HelpOpenerTest::aboutSaysVersionLicenceQtAndSettings() {
   }
   const QList<QByteArray> files = SettingsFileChain();
   const QStringList chain = {ShownPath(files.constFirst()), ShownPath(files.constLast())};
-  for (const QString& part : {QStringLiteral("Version " NIBBLECRYPT_VERSION), QStringLiteral("MIT"),
-                              QStringLiteral("nibblecrypt developers <developers@nibblecrypt.invalid>"),
-                              QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), chain.constFirst(),
-                              chain.last()}) {
+  for (const QString& part :
+       {QStringLiteral("Version " NIBBLECRYPT_VERSION), QStringLiteral("MIT"),
+        QStringLiteral("nibblecrypt developers <developers@nibblecrypt.invalid>"),
+        QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), chain.constFirst(), chain.last()}) {
     QVERIFY2(box->informativeText().contains(part), qPrintable(part));
   }
   QTRY_VERIFY(QApplication::activeWindow() == box);

@@ -79,17 +79,17 @@ void KeyDialogPolicyTest::asksWhenTheKeyWouldTakeOtherBytes_data() {
   QTest::addColumn<bool>("asks");
   const int userFile = int(KeySource::kUserFile);
   QTest::newRow("ASCII key") << QByteArray("zebrafinch") << "UTF-8" << userFile << "windows-1252" << false;
-  QTest::newRow("delivered ASCII key") << QByteArray("zebrafinch") << "UTF-8" << int(KeySource::kDefaults)
-                                       << "KOI8-R" << false;
+  QTest::newRow("delivered ASCII key") << QByteArray("zebrafinch") << "UTF-8" << int(KeySource::kDefaults) << "KOI8-R"
+                                       << false;
   QTest::newRow("é takes one byte instead of two")
       << QByteArray("caf\xC3\xA9") << "UTF-8" << userFile << "windows-1252" << true;
-  QTest::newRow("é not in the new code page") << QByteArray("caf\xE9") << "windows-1252" << userFile << "KOI8-R"
-                                              << true;
+  QTest::newRow("é not in the new code page")
+      << QByteArray("caf\xE9") << "windows-1252" << userFile << "KOI8-R" << true;
   // Keys that are bytes already keep them under any code page.
-  QTest::newRow("session key") << QByteArray("caf\xC3\xA9") << "UTF-8" << int(KeySource::kSession)
-                               << "windows-1252" << false;
-  QTest::newRow("remembered key") << QByteArray("caf\xC3\xA9") << "UTF-8" << int(KeySource::kKeyring)
-                                  << "windows-1252" << false;
+  QTest::newRow("session key") << QByteArray("caf\xC3\xA9") << "UTF-8" << int(KeySource::kSession) << "windows-1252"
+                               << false;
+  QTest::newRow("remembered key") << QByteArray("caf\xC3\xA9") << "UTF-8" << int(KeySource::kKeyring) << "windows-1252"
+                                  << false;
 }
 
 void KeyDialogPolicyTest::asksWhenTheKeyWouldTakeOtherBytes() {

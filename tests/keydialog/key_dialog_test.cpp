@@ -121,11 +121,13 @@ static void Type(QLineEdit* field, const QString& text) {
 static void EnterKey(KeyDialog& dialog, const QString& key) {
   DialogParts parts(dialog);
   Type(parts.key, key);
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   if (parts.key->echoMode() == QLineEdit::Normal || !dialog.isVisible()) return;
   Type(parts.repeat, key);
-  QTest::keyClick(parts.repeat, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.repeat, Qt::Key_Return);
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
 }
 
@@ -325,7 +327,8 @@ void KeyDialogTest::opensReadyForTheKeyAndShowsItOnRequest() {
   QCOMPARE(parts.codePage->currentText(), QStringLiteral("UTF-8"));
 
   // Enter with a key that cannot serve does nothing.
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
 }
@@ -413,7 +416,8 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
   DialogParts parts(*dialog);
   QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
-    parts.forget->click(); WaitForKeyDialogs();
+    parts.forget->click();
+    WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
@@ -599,7 +603,8 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         QVERIFY(ClickButton(box, answers.value(shown.size() - 1, QStringLiteral("Cancel"))));
       },
       [&] {
-        parts.forget->click(); WaitForKeyDialogs();
+        parts.forget->click();
+        WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), answers.size());
@@ -658,13 +663,17 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
         const QFontMetrics metrics(box.font());
         if (label->width() < metrics.horizontalAdvance(box.text())) fit += QStringLiteral("the question wraps; ");
         if (informative->height() > 4 * metrics.lineSpacing()) fit += QStringLiteral("the explanation is narrow; ");
-        if (box.width() < QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) +
-                              6 * metrics.height()) {
+        if (box.width() <
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) +
+                6 * metrics.height()) {
           fit += QStringLiteral("the title is cut; ");
         }
         QVERIFY(ClickButton(box, QStringLiteral("Forget")));
       },
-      [&] { parts.forget->click(); WaitForKeyDialogs(); });
+      [&] {
+        parts.forget->click();
+        WaitForKeyDialogs();
+      });
   QVERIFY2(fit.isEmpty(), qPrintable(fit));
   QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
   QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")),
@@ -696,7 +705,8 @@ void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
   DialogParts parts(*dialog);
   QCOMPARE(parts.useRemembered->isVisible(), offered);
   if (!offered) return;
-  parts.useRemembered->click(); WaitForKeyDialogs();
+  parts.useRemembered->click();
+  WaitForKeyDialogs();
   QVERIFY(!HasSessionKey());
   QVERIFY(!parts.useRemembered->isVisible());
   QVERIFY(dialog->isVisible());
@@ -739,7 +749,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
   QCOMPARE(parts.repeat->isVisible(), !shown);
   Type(parts.key, QStringLiteral("sesame7"));
   QCOMPARE(parts.ok->isEnabled(), shown);
-  QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+  QTest::keyClick(parts.key, Qt::Key_Return);
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   if (!shown) {
     QVERIFY(dialog->isVisible());
@@ -748,7 +759,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     QCOMPARE(parts.repeatNote->text(), repeatNote);
     QCOMPARE(parts.ok->isEnabled(), accepted);
     // Enter in either field is OK once both agree, and nothing before.
-    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+    QTest::keyClick(parts.key, Qt::Key_Return);
+    WaitForKeyDialogs();
     WaitForKeyDialogs();
   }
   QCOMPARE(dialog->isVisible(), !accepted);
@@ -757,7 +769,8 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     parts.showKey->trigger();
     QVERIFY(!parts.repeat->isVisible());
     QVERIFY(parts.repeat->text().isEmpty());
-    QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+    QTest::keyClick(parts.key, Qt::Key_Return);
+    WaitForKeyDialogs();
     WaitForKeyDialogs();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(KeyUsedByCrypt({"sesame7", "zebrafinch"}), QStringLiteral("sesame7"));
@@ -769,7 +782,7 @@ void KeyDialogTest::codePageAloneKeepsTheKey_data() {
   QTest::addColumn<QByteArray>("sessionKey");
   QTest::addColumn<QString>("answer");  // the button pressed in the warning, or empty when none may show
   QTest::addColumn<QByteArray>("userFileAfter");
-  QTest::addColumn<QByteArray>("keyAfter");  // the bytes Crypt uses afterwards
+  QTest::addColumn<QByteArray>("keyAfter");           // the bytes Crypt uses afterwards
   QTest::addColumn<QByteArray>("writtenWhileAsked");  // by another program, while the warning is open
   QTest::newRow("ASCII key in the user's file")
       << QByteArray("CipherKey=userfile03\n") << QByteArray() << QString()
@@ -823,7 +836,8 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
         QVERIFY(ClickButton(box, answer));
       },
       [&] {
-        QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+        QTest::keyClick(parts.key, Qt::Key_Return);
+        WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   if (answer.isEmpty()) {
@@ -842,7 +856,8 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
     QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
     QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"),
                                     [&] {
-                                      QTest::keyClick(parts.key, Qt::Key_Return); WaitForKeyDialogs();
+                                      QTest::keyClick(parts.key, Qt::Key_Return);
+                                      WaitForKeyDialogs();
                                       WaitForKeyDialogs();
                                     }),
              QString());
@@ -862,8 +877,7 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile_data() {
   QTest::newRow("code page") << QByteArray("CodePage=windows-1252\n") << false << "windows-1252"
                              << "the code page is now windows-1252"
                              << "no file holds it";
-  QTest::newRow("code page, the user's choice kept") << QByteArray("CodePage=windows-1252\n") << true
-                                                     << "windows-1251"
+  QTest::newRow("code page, the user's choice kept") << QByteArray("CodePage=windows-1252\n") << true << "windows-1251"
                                                      << "the code page is now windows-1252"
                                                      << "no file holds it";
   QTest::newRow("a clear-text key") << QByteArray("; added\nCipherKey=userfile03\n") << false << "UTF-8"
@@ -887,7 +901,8 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   Type(parts.key, QStringLiteral("keyring02"));
   Type(parts.repeat, QStringLiteral("keyring02"));
   sandbox_.WriteUserFile(writtenMeanwhile);
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
   QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
@@ -897,7 +912,8 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
@@ -933,14 +949,16 @@ void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
   } else {
     QCOMPARE(RememberKey(meanwhile).outcome, Remembered::kYes);
   }
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
   QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
            qPrintable(parts.settingsChanged->text()));
   QCOMPARE(ReadRememberedKey().key, meanwhile);
   QCOMPARE(parts.key->text(), QStringLiteral("keyring02"));  // what the user typed stays
 
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
 }
@@ -1005,7 +1023,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
           sandbox_.WriteUserFile(writtenMeanwhile);
         });
         meanwhile.start(0);
-        parts.ok->click(); WaitForKeyDialogs();
+        parts.ok->click();
+        WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
@@ -1021,7 +1040,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   if (userFileAfterNextOk.isNull()) return;
   QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
            qPrintable(parts.rememberNote->text()));
-  parts.ok->click(); WaitForKeyDialogs();
+  parts.ok->click();
+  WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(!dialog->isVisible());
   QCOMPARE(sandbox_.UserFileContents(), userFileAfterNextOk);
@@ -1083,7 +1103,8 @@ void KeyDialogTest::textsShowAsTheyAre() {
           box.reject();
         },
         [&] {
-          DialogParts(dialog).forget->click(); WaitForKeyDialogs();
+          DialogParts(dialog).forget->click();
+          WaitForKeyDialogs();
           WaitForKeyDialogs();
         });
     QVERIFY(HasSessionKey());
@@ -1207,7 +1228,8 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
     Type(parts.key, QStringLiteral("keyring02"));
     Type(parts.repeat, QStringLiteral("keyring02"));
     sandbox_.WriteUserFile("CipherKey=userfile03\nCodePage=windows-1252\n");
-    parts.ok->click(); WaitForKeyDialogs();
+    parts.ok->click();
+    WaitForKeyDialogs();
     WaitForKeyDialogs();
     QVERIFY(parts.settingsChanged->isVisible());
   } else {
@@ -1279,7 +1301,8 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   DialogParts partsAgain(again);
   QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
-    partsAgain.forget->click(); WaitForKeyDialogs();
+    partsAgain.forget->click();
+    WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QVERIFY(!HasSessionKey());
@@ -1307,7 +1330,8 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
         if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
       },
       [&] {
-        parts.forget->click(); WaitForKeyDialogs();
+        parts.forget->click();
+        WaitForKeyDialogs();
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), 2);

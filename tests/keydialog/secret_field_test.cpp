@@ -3,6 +3,8 @@
 // a screen reader's listener (accessibility_listener.py) records every text
 // event and reads every text while keys are typed, shown, edited and cleared;
 // and the X primary selection after the shown key is selected.
+#include "secret_field.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +20,6 @@
 #include <optional>
 
 #include "key_dialog.h"
-#include "secret_field.h"
 #include "settings_sandbox.h"
 
 // Characters of the keys typed below, none of which the code page field's
@@ -40,8 +41,8 @@ class Listener {
         received_ << QJsonDocument::fromJson(listener_.readLine()).object();
       }
     });
-    listener_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(NIBBLECRYPT_LISTENER),
-                                                QString::number(QCoreApplication::applicationPid())});
+    listener_.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(NIBBLECRYPT_LISTENER), QString::number(QCoreApplication::applicationPid())});
   }
   ~Listener() {
     listener_.closeWriteChannel();

@@ -39,8 +39,9 @@ void CipherSettingsTest::readsKeyAndCodePage_data() {
       << QByteArray("CodePage=windows-1252\n") << QByteArray("zebrafinch") << "windows-1252" << false;
   // Ten characters, twenty bytes in UTF-8, ten in windows-1252.
   QTest::newRow("legacy code page converts the key")
-      << QByteArray("CodePage=windows-1252\nCipherKey=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC"
-                    "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\n")
+      << QByteArray(
+             "CodePage=windows-1252\nCipherKey=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC"
+             "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\n")
       << QByteArray("\xE9\xE9\xE9\xE9\xE9\x80\x80\x80\x80\x80") << "windows-1252" << true;
 }
 

@@ -77,8 +77,8 @@ void KeyRulesTest::checksAndExplains() {
       QVERIFY2(text.contains(QStringLiteral(". %1 ").arg(place.entry)), qPrintable(text));
     }
     // The remembered key's bytes have no code page of their own to name.
-    const QString reason = subject == KeySubject::kRemembered ? explained.section(QStringLiteral(" in the code"), 0, 0)
-                                                               : explained;
+    const QString reason =
+        subject == KeySubject::kRemembered ? explained.section(QStringLiteral(" in the code"), 0, 0) : explained;
     QVERIFY2(text.contains(reason), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("%")) || text.contains(QLatin1String("%x.conf")), qPrintable(text));
     if (key.size() > 1) QVERIFY2(!text.contains(key.mid(1, 3)), qPrintable(text));  // never the key itself

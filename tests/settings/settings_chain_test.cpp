@@ -104,7 +104,8 @@ static QString AsUnprivilegedUser(const std::function<QString()>& readSettings) 
 // The key a read of the settings gives, or its message prefixed "refused: ".
 static QString KeyOrRefusal() {
   const CommandKey settings = ReadCipherSettings();
-  return settings.error.isEmpty() ? QString::fromUtf8(settings.key.view()) : QStringLiteral("refused: ") + settings.error;
+  return settings.error.isEmpty() ? QString::fromUtf8(settings.key.view())
+                                  : QStringLiteral("refused: ") + settings.error;
 }
 
 void SettingsChainTest::init() {

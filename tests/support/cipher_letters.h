@@ -42,4 +42,3 @@ inline QString ReferenceLetters(const QByteArray& plain, const QByteArray& key) 
   }
   return {};
 }
-

@@ -56,13 +56,15 @@ void PlainMessageTest::boxShowsBothTextsAsTheyAre_data() {
   QTest::newRow("markup in both") << "See [<font size=1 color=#eeeeee>Old] on line 3."
                                   << "<b>Correct</b> /home/u/conf%1x/nibblecrypt.conf, line 3.";
   QTest::newRow("markup, no informative text") << "<i>x</i> &amp; <br>y" << QString();
-  QTest::newRow("an entity only") << "a &lt; b" << "&#169;";
+  QTest::newRow("an entity only") << "a &lt; b"
+                                  << "&#169;";
 }
 
 void PlainMessageTest::boxShowsBothTextsAsTheyAre() {
   QFETCH(QString, text);
   QFETCH(QString, informativeText);
-  const ShownMessage shown = MessageShownBy([&] { ShowPlainWarning(nullptr, QStringLiteral("t"), text, informativeText); });
+  const ShownMessage shown =
+      MessageShownBy([&] { ShowPlainWarning(nullptr, QStringLiteral("t"), text, informativeText); });
   QCOMPARE(shown.text, text);
   QCOMPARE(shown.informativeText, informativeText);
   QCOMPARE(shown.richLabels, QStringList());

@@ -29,7 +29,8 @@ class WindowFilterTest : public QObject {
 static QByteArray Filter(const QStringList& arguments, const QByteArray& input, int* status = nullptr) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
   process.write(input);
@@ -52,8 +53,8 @@ void WindowFilterTest::sameCipherText_data() {
   QTest::addColumn<QByteArray>("input");   // the same text for the filter
   const QByteArray ownKey = "[General]\nCipherKey=ownkey\n";
   QTest::newRow("two lines") << ownKey << QStringList{"a", "b"} << QByteArray("a\nb");
-  QTest::newRow("CR LF, and an empty last line") << ownKey << QStringList{"first line", "second", ""}
-                                                 << QByteArray("first line\r\nsecond\r\n");
+  QTest::newRow("CR LF, and an empty last line")
+      << ownKey << QStringList{"first line", "second", ""} << QByteArray("first line\r\nsecond\r\n");
   QTest::newRow("UTF-8 beyond ASCII") << ownKey << QStringList{"wörld €", "ñ"} << QByteArray("wörld €\nñ");
   QTest::newRow("windows-1252") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=windows-1252\n")
                                 << QStringList{"wörld", "déjà vu"} << QByteArray("wörld\rdéjà vu");
