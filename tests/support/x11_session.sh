@@ -12,8 +12,11 @@ readonly kStartTenths=100
 scratch=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
-# Xvfb writes the number of the display it picked to descriptor 5.
-Xvfb -displayfd 5 -screen 0 "${NIBBLECRYPT_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb writes the number of the display it picked to descriptor 5. Without
+# -noreset the server resets whenever its last client leaves (the readiness
+# check below is one), and a client that connects during that reset, such as
+# a window manager started next, fails to open the display.
+Xvfb -displayfd 5 -noreset -screen 0 "${NIBBLECRYPT_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
   [ -s "$scratch/display" ] && break
