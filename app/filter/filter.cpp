@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
+#include "background_writer.h"
 #include "cipher/cipher.h"
 #include "cipher_text_blocks.h"
 #include "decrypt_notice.h"
@@ -129,30 +131,39 @@ int FilterRun::Crypt() {
   if (!request_.binary) text = std::make_unique<PlainTextBlocks>(key_.codePage, true);
   QByteArray block(kBlockBytes, Qt::Uninitialized);
   QByteArray bytes;
-  QByteArray letters;
-  auto encipher = [&](QByteArrayView plain) {
-    letters.resize(2 * plain.size());
-    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
-    return output_.Write(letters);
+  // Writing overlaps the cipher; every message waits until what came before
+  // it is written, as it would in one thread.
+  BackgroundWriter writer(output_);
+  auto refuse = [&](const auto& message) {
+    writer.Finish();
+    return Refused(message());
   };
+  auto writeFailed = [&] { return output_.error(); };
+  auto encipher = [&](QByteArrayView plain) {
+    QByteArray letters(2 * plain.size(), Qt::Uninitialized);
+    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
+    return writer.Write(std::move(letters));
+  };
+  auto plainFault = [&] { return PlainFault(*text, false); };
   for (;;) {
     const qsizetype got = input_.Read(block.data(), block.size());
-    if (got < 0) return Refused(input_.error());
+    if (got < 0) return refuse([&] { return input_.error(); });
     if (got == 0) break;
     const QByteArrayView read(block.constData(), got);
     if (!text) {
-      if (!encipher(read)) return Refused(output_.error());
+      if (!encipher(read)) return refuse(writeFailed);
       continue;
     }
     bytes.resize(0);
-    if (!text->Encode(read, bytes)) return Refused(PlainFault(*text, false));
-    if (!encipher(bytes)) return Refused(output_.error());
+    if (!text->Encode(read, bytes)) return refuse(plainFault);
+    if (!encipher(bytes)) return refuse(writeFailed);
   }
   if (text) {
     bytes.resize(0);
-    if (!text->Finish(bytes)) return Refused(PlainFault(*text, false));
-    if (!encipher(bytes)) return Refused(output_.error());
+    if (!text->Finish(bytes)) return refuse(plainFault);
+    if (!encipher(bytes)) return refuse(writeFailed);
   }
+  if (!writer.Finish()) return Refused(output_.error());
   if (!output_.Write("\n", 1)) return Refused(output_.error());
   return Finished(kFilterDone);
 }

@@ -1,0 +1,49 @@
+#include "background_writer.h"
+
+#include <utility>
+
+#include "filter_streams.h"
+
+BackgroundWriter::BackgroundWriter(FilterOutput& output) : output_(output), thread_([this] { Run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() { Finish(); }
+
+bool BackgroundWriter::Write(QByteArray bytes) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return failed_ || static_cast<int>(queue_.size()) < kDepth; });
+  if (failed_) return false;
+  queue_.push_back(std::move(bytes));
+  changed_.notify_all();
+  return true;
+}
+
+bool BackgroundWriter::Finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+  return !failed_;
+}
+
+void BackgroundWriter::Run() {
+  for (;;) {
+    QByteArray bytes;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      bytes = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    changed_.notify_all();
+    if (!output_.Write(bytes)) {
+      const std::lock_guard lock(mutex_);
+      failed_ = true;
+      queue_.clear();
+      changed_.notify_all();
+      return;
+    }
+  }
+}
