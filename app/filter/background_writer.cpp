@@ -4,15 +4,19 @@
 
 #include "filter_streams.h"
 
-BackgroundWriter::BackgroundWriter(FilterOutput& output) : output_(output), thread_([this] { Run(); }) {}
+BackgroundWriter::BackgroundWriter(FilterOutput& output) : output_(output), thread_([this] { WriteQueued(); }) {}
 
 BackgroundWriter::~BackgroundWriter() { Finish(); }
 
 bool BackgroundWriter::Write(QByteArray bytes) {
+  return Run([this, bytes = std::move(bytes)] { return output_.Write(bytes); });
+}
+
+bool BackgroundWriter::Run(std::function<bool()> task) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return failed_ || static_cast<int>(queue_.size()) < kDepth; });
   if (failed_) return false;
-  queue_.push_back(std::move(bytes));
+  queue_.push_back(std::move(task));
   changed_.notify_all();
   return true;
 }
@@ -27,18 +31,18 @@ bool BackgroundWriter::Finish() {
   return !failed_;
 }
 
-void BackgroundWriter::Run() {
+void BackgroundWriter::WriteQueued() {
   for (;;) {
-    QByteArray bytes;
+    std::function<bool()> task;
     {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [this] { return ending_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      bytes = std::move(queue_.front());
+      task = std::move(queue_.front());
       queue_.pop_front();
     }
     changed_.notify_all();
-    if (!output_.Write(bytes)) {
+    if (!task()) {
       const std::lock_guard lock(mutex_);
       failed_ = true;
       queue_.clear();
