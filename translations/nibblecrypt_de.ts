@@ -770,6 +770,14 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The remembered key could not be forgotten. %1</source>
         <translation>Der gemerkte Schlüssel konnte nicht vergessen werden. %1</translation>
     </message>
+    <message>
+        <source>Forget the key set for this session, and stop looking for the key that was remembered in the desktop&apos;s keyring? That key is no longer there.</source>
+        <translation>Den für diese Sitzung festgelegten Schlüssel vergessen und nicht mehr nach dem Schlüssel suchen, der im Schlüsselbund der Arbeitsumgebung gemerkt war? Dieser Schlüssel ist nicht mehr dort.</translation>
+    </message>
+    <message>
+        <source>Stop looking for the key that was remembered in the desktop&apos;s keyring? It is no longer there.</source>
+        <translation>Nicht mehr nach dem Schlüssel suchen, der im Schlüsselbund der Arbeitsumgebung gemerkt war? Er ist nicht mehr dort.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

@@ -770,6 +770,14 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The remembered key could not be forgotten. %1</source>
         <translation>No se ha podido olvidar la clave recordada. %1</translation>
     </message>
+    <message>
+        <source>Forget the key set for this session, and stop looking for the key that was remembered in the desktop&apos;s keyring? That key is no longer there.</source>
+        <translation>¿Olvidar la clave establecida para esta sesión y dejar de buscar la clave que estaba recordada en el depósito de claves del escritorio? Esa clave ya no está allí.</translation>
+    </message>
+    <message>
+        <source>Stop looking for the key that was remembered in the desktop&apos;s keyring? It is no longer there.</source>
+        <translation>¿Dejar de buscar la clave que estaba recordada en el depósito de claves del escritorio? Ya no está allí.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

@@ -770,6 +770,14 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The remembered key could not be forgotten. %1</source>
         <translation>La clé mémorisée n’a pas pu être oubliée. %1</translation>
     </message>
+    <message>
+        <source>Forget the key set for this session, and stop looking for the key that was remembered in the desktop&apos;s keyring? That key is no longer there.</source>
+        <translation>Oublier la clé définie pour cette session et ne plus chercher la clé qui était mémorisée dans le trousseau de clés du bureau&#xa0;? Cette clé n’y est plus.</translation>
+    </message>
+    <message>
+        <source>Stop looking for the key that was remembered in the desktop&apos;s keyring? It is no longer there.</source>
+        <translation>Ne plus chercher la clé qui était mémorisée dans le trousseau de clés du bureau&#xa0;? Elle n’y est plus.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDialogOpener</name>

@@ -562,6 +562,7 @@ void KeyDialog::Apply() {
   if (steps.key == KeyStep::kRemember && !keyringLookedAtAgain_) {
     auto* reading = new RememberedKeyReading(UnlockPrompt::kNever, this);
     AskKeyring(reading, [this, reading] {
+      if (reading->result().answer == KeyringAnswer::kStopped) return;  // the user stopped it: nothing applied
       if (ShowedChangedKeyring(reading->result()) || ShowedChangedSettings()) return;
       // OK once more, from the fields as they stand, without this look.
       keyringLookedAtAgain_ = true;
@@ -702,7 +703,17 @@ static QString AfterForgetting(const CommandKey& after) {
 // does not answer keeps its key; only its record goes.
 static QString ForgetQuestion(bool sessionKey, KeyringAnswer keyring) {
   const bool unreachable = keyring == KeyringAnswer::kUnreachable;
-  const bool remembered = keyring != KeyringAnswer::kNoKey && keyring != KeyringAnswer::kNoKeyring && !unreachable;
+  const bool gone = keyring == KeyringAnswer::kKeyGone;
+  const bool remembered =
+      keyring != KeyringAnswer::kNoKey && keyring != KeyringAnswer::kNoKeyring && !unreachable && !gone;
+  if (gone) {
+    return sessionKey ? KeyDialog::tr(
+                            "Forget the key set for this session, and stop looking for the key that was "
+                            "remembered in the desktop's keyring? That key is no longer there.")
+                      : KeyDialog::tr(
+                            "Stop looking for the key that was remembered in the desktop's keyring? It is "
+                            "no longer there.");
+  }
   if (unreachable) {
     return sessionKey ? KeyDialog::tr(
                             "Forget the key set for this session, and stop using the key remembered in the "

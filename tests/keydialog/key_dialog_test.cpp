@@ -622,9 +622,11 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
 void KeyDialogTest::forgetNamesTheKeysThatGo_data() {
   QTest::addColumn<bool>("sessionKey");
   QTest::addColumn<bool>("rememberedKey");
-  QTest::newRow("the session's key alone") << true << false;
-  QTest::newRow("the remembered key alone") << false << true;
-  QTest::newRow("both") << true << true;
+  QTest::addColumn<bool>("goneFromOutside");  // the entry removed by another program since
+  QTest::newRow("the session's key alone") << true << false << false;
+  QTest::newRow("the remembered key alone") << false << true << false;
+  QTest::newRow("both") << true << true << false;
+  QTest::newRow("a remembered key gone from the keyring") << false << true << true;
 }
 
 // The confirmation names exactly the keys that exist and go, and the key of
@@ -634,7 +636,14 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
   QFETCH(bool, sessionKey);
   QFETCH(bool, rememberedKey);
   sandbox_.WriteUserFile("CipherKey=userfile03\n");
+  QFETCH(bool, goneFromOutside);
   if (rememberedKey) QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
+  if (goneFromOutside) {
+    QCOMPARE(QProcess::execute(QStringLiteral("secret-tool"),
+                               {QStringLiteral("clear"), QStringLiteral("user"), QStringLiteral("CipherKey"),
+                                QStringLiteral("server"), QStringLiteral("nibblecrypt")}),
+             0);
+  }
   if (sessionKey) SetSessionKey("session01");
   KeyDialog dialog;
   WaitForKeyDialogs();
@@ -658,7 +667,9 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
       [&] { parts.forget->click(); WaitForKeyDialogs(); });
   QVERIFY2(fit.isEmpty(), qPrintable(fit));
   QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
-  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")), rememberedKey);
+  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")),
+           rememberedKey && !goneFromOutside);
+  QCOMPARE(question.contains(QStringLiteral("no longer there")), goneFromOutside);
   QVERIFY(!HasSessionKey());
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(KeyUsedByCrypt({"session01", "keyring01", "userfile03"}), QStringLiteral("userfile03"));

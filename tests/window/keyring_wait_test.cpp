@@ -22,6 +22,7 @@
 
 #include "awaited_commands.h"
 #include "cipher_letters.h"
+#include "close_guard.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "keyring_record.h"
@@ -78,6 +79,8 @@ class KeyringWaitTest : public QObject {
   void windowAnswersAndEscapeRefuses_data();
   void windowAnswersAndEscapeRefuses();
   void noAnswerWithinTheBoundRefuses();
+  void closeAsksWhileCryptWaits_data();
+  void closeAsksWhileCryptWaits();
   void keyDialogWaitsAndStops();
   void rememberThatGetsNoAnswer_data();
   void rememberThatGetsNoAnswer();
@@ -168,6 +171,46 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   } else {
     QCOMPARE(TextOf(form_->Memo1), QStringLiteral("back"));
   }
+}
+
+void KeyringWaitTest::closeAsksWhileCryptWaits_data() {
+  QTest::addColumn<bool>("typed");
+  QTest::newRow("typed text, not enciphered yet") << true;
+  QTest::newRow("the start-up text") << false;
+}
+
+// Closed while Crypt waits for the keyring, the window asks when the typed
+// text is not enciphered yet; Cancel keeps it waiting, and once the result
+// is shown, closing asks no more.
+void KeyringWaitTest::closeAsksWhileCryptWaits() {
+  QFETCH(bool, typed);
+  auto* guard = new CloseGuard(*form_);
+  if (typed) {
+    form_->Memo1->setFocus();
+    QTest::keyClicks(form_->Memo1, QStringLiteral("typed "));
+  }
+  StoppedDaemon daemon;
+  QVERIFY(daemon.Stopped());
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QVERIFY(BusyFeedback::CommandRunning());
+  QCOMPARE(guard->WouldLoseTypedText(), typed);
+  int questions = 0;
+  AnswerMessageBoxes(
+      [&questions](QMessageBox& box) {
+        ++questions;
+        QVERIFY(ClickButton(box, QStringLiteral("Cancel")));
+      },
+      [&] { QVERIFY(!form_->close() || !typed); });
+  QCOMPARE(questions, typed ? 1 : 0);
+  if (!typed) return;  // closed without a question
+  QVERIFY(form_->isVisible());
+  QVERIFY(BusyFeedback::CommandRunning());  // still waiting
+
+  daemon.Continue();
+  QVERIFY(WaitForCommand());
+  QVERIFY(TextOf(form_->Memo2) != QStringLiteral("Memo2\u2029"));  // the result is shown
+  QVERIFY(!guard->WouldLoseTypedText());
+  QVERIFY(form_->close());
 }
 
 // Without a stop, the keyring's silence ends at the bound, with an answer
