@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "background_writer.h"
 #include "cipher/cipher.h"
 #include "cipher_text_blocks.h"
 #include "decrypt_notice.h"
@@ -129,30 +132,39 @@ int FilterRun::Crypt() {
   if (!request_.binary) text = std::make_unique<PlainTextBlocks>(key_.codePage, true);
   QByteArray block(kBlockBytes, Qt::Uninitialized);
   QByteArray bytes;
-  QByteArray letters;
-  auto encipher = [&](QByteArrayView plain) {
-    letters.resize(2 * plain.size());
-    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
-    return output_.Write(letters);
+  // Writing overlaps the cipher; every message waits until what came before
+  // it is written, as it would in one thread.
+  BackgroundWriter writer(output_);
+  auto refuse = [&](const auto& message) {
+    writer.Finish();
+    return Refused(message());
   };
+  auto writeFailed = [&] { return output_.error(); };
+  auto encipher = [&](QByteArrayView plain) {
+    QByteArray letters(2 * plain.size(), Qt::Uninitialized);
+    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
+    return writer.Write(std::move(letters));
+  };
+  auto plainFault = [&] { return PlainFault(*text, false); };
   for (;;) {
     const qsizetype got = input_.Read(block.data(), block.size());
-    if (got < 0) return Refused(input_.error());
+    if (got < 0) return refuse([&] { return input_.error(); });
     if (got == 0) break;
     const QByteArrayView read(block.constData(), got);
     if (!text) {
-      if (!encipher(read)) return Refused(output_.error());
+      if (!encipher(read)) return refuse(writeFailed);
       continue;
     }
     bytes.resize(0);
-    if (!text->Encode(read, bytes)) return Refused(PlainFault(*text, false));
-    if (!encipher(bytes)) return Refused(output_.error());
+    if (!text->Encode(read, bytes)) return refuse(plainFault);
+    if (!encipher(bytes)) return refuse(writeFailed);
   }
   if (text) {
     bytes.resize(0);
-    if (!text->Finish(bytes)) return Refused(PlainFault(*text, false));
-    if (!encipher(bytes)) return Refused(output_.error());
+    if (!text->Finish(bytes)) return refuse(plainFault);
+    if (!encipher(bytes)) return refuse(writeFailed);
   }
+  if (!writer.Finish()) return Refused(output_.error());
   if (!output_.Write("\n", 1)) return Refused(output_.error());
   return Finished(kFilterDone);
 }
@@ -165,25 +177,39 @@ int FilterRun::Decrypt() {
   if (!request_.binary) text = std::make_unique<TextBlockDecoder>(key_.codePage);
   QByteArray block(kBlockBytes, Qt::Uninitialized);
   QByteArray characters;
-  QByteArray bytes;
   QByteArray kept;  // the input's start, while it is short
   qint64 inputBytes = 0;
   auto check = std::make_unique<DecryptCheck>(key_);
+  // The notice's check, the text conversion and writing overlap the cipher;
+  // only the writer's thread touches `check`, `*text` and the output until
+  // it is finished, and every message waits for it.
+  std::optional<BackgroundWriter> writer(std::in_place, output_);
+  auto refuse = [&](const auto& message) {
+    writer.reset();
+    return Refused(message());
+  };
+  auto writeFailed = [&] { return output_.error(); };
   // The cipher's bytes of `characters`, to the output.
   auto decipher = [&]() {
-    bytes.resize(characters.size() / 2 + 1);
+    QByteArray plain(characters.size() / 2 + 1, Qt::Uninitialized);
     const std::size_t made = cipher::DecryptBlock(cipher.context, characters.constData(),
-                                                  static_cast<std::size_t>(characters.size()), bytes.data());
-    const QByteArrayView plain(bytes.constData(), static_cast<qsizetype>(made));
-    if (text && cipherText.scan().lettersOnly) check->Feed(characters, plain);
-    if (!text) return output_.Write(plain.data(), plain.size());
-    return output_.Write(text->Decode(plain).toUtf8());
+                                                  static_cast<std::size_t>(characters.size()), plain.data());
+    plain.resize(static_cast<qsizetype>(made));
+    if (!text) return writer->Write(std::move(plain));
+    const QByteArray fed = cipherText.scan().lettersOnly ? characters : QByteArray();
+    return writer->Run([this, &check, &text, fed, plain = std::move(plain)] {
+      if (!fed.isNull()) check->Feed(fed, plain);
+      return output_.Write(text->Decode(plain).toUtf8());
+    });
   };
   // From the beginning again, on the text as it is: kRestart when that
   // cannot be, kFault when the kept start of the text holds a fault.
   auto restart = [&]() {
     const bool fromKept = inputBytes <= kKeptInput;
-    if (!output_.Rewind() || (!fromKept && !input_.Rewind())) return CipherTextBlocks::Step::kRestart;
+    writer.reset();
+    const bool rewound = output_.Rewind() && (fromKept || input_.Rewind());
+    writer.emplace(output_);
+    if (!rewound) return CipherTextBlocks::Step::kRestart;
     cipherText.RestartAsWritten();
     cipher::WipeContext(cipher.context);
     cipher::StartDecrypt(cipher.context, key_.key.c_str());
@@ -206,10 +232,11 @@ int FilterRun::Decrypt() {
         .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherColumn),
              Number(scan.firstOtherLine));
   };
+  auto plainFault = [&] { return PlainFault(cipherText.plain(), true); };
   bool ended = false;
   while (!ended) {
     const qsizetype got = input_.Read(block.data(), block.size());
-    if (got < 0) return Refused(input_.error());
+    if (got < 0) return refuse([&] { return input_.error(); });
     const QByteArrayView read(block.constData(), got);
     inputBytes += got;
     if (inputBytes <= kKeptInput) {
@@ -222,8 +249,8 @@ int FilterRun::Decrypt() {
     ended = got == 0;
     if (step == CipherTextBlocks::Step::kRestart) {
       step = restart();
-      if (step == CipherTextBlocks::Step::kRestart) return Refused(cannotRestart());
-      if (step == CipherTextBlocks::Step::kFault) return Refused(PlainFault(cipherText.plain(), true));
+      if (step == CipherTextBlocks::Step::kRestart) return refuse(cannotRestart);
+      if (step == CipherTextBlocks::Step::kFault) return refuse(plainFault);
       if (inputBytes <= kKeptInput && !ended) continue;  // the kept start is read; the rest follows
       if (ended) {
         characters.resize(0);
@@ -232,9 +259,12 @@ int FilterRun::Decrypt() {
         continue;  // read the file again from its beginning
       }
     }
-    if (step == CipherTextBlocks::Step::kFault) return Refused(PlainFault(cipherText.plain(), true));
-    if (!decipher()) return Refused(output_.error());
+    if (step == CipherTextBlocks::Step::kFault) return refuse(plainFault);
+    if (!decipher()) return refuse(writeFailed);
   }
+  const bool written = writer->Finish();
+  writer.reset();
+  if (!written) return Refused(output_.error());
   if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
   if (!output_.Commit()) return Refused(output_.error());
 
