@@ -56,9 +56,9 @@ class CipherTextBlocks {
   bool scanning_ = true;  // until the first other character or a restart
   PlainTextBlocks plain_;
   Scan scan_;
-  QByteArray held_;  // an unfinished UTF-8 character at the end of a block
+  QByteArray held_;    // an unfinished UTF-8 character at the end of a block
   qint64 offset_ = 0;  // bytes before held_
-  qint64 line_ = 1;  // of the next character
+  qint64 line_ = 1;    // of the next character
   qint64 column_ = 1;
   bool afterCr_ = false;
 };

@@ -70,21 +70,25 @@ QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) con
   switch (plain.fault()) {
     case PlainTextBlocks::Fault::kNotUtf8:
       if (cipherText) {
-        return Text::tr("The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
-                        "UTF-8 character.")
+        return Text::tr(
+                   "The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
+                   "UTF-8 character.")
             .arg(name, Number(plain.faultOffset()));
       }
-      return Text::tr("The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
-                      "character. Use --binary to encipher bytes that are not text.")
+      return Text::tr(
+                 "The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
+                 "character. Use --binary to encipher bytes that are not text.")
           .arg(name, Number(plain.faultOffset()));
     case PlainTextBlocks::Fault::kZeroCharacter:
-      return Text::tr("The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
-                      "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
+      return Text::tr(
+                 "The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
+                 "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
           .arg(name, Number(plain.faultLine()), Number(plain.faultColumn()));
     case PlainTextBlocks::Fault::kNotInCodePage:
       //: %1 is the window's message about the character, in whole sentences.
-      return Text::tr("%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one "
-                      "run.")
+      return Text::tr(
+                 "%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one "
+                 "run.")
           .arg(plain.codePageMessage(), Number(plain.faultLine()), Number(plain.faultColumn()), name);
     case PlainTextBlocks::Fault::kNone:
       break;
@@ -225,10 +229,11 @@ int FilterRun::Decrypt() {
   };
   auto cannotRestart = [&]() {
     const CipherTextBlocks::Scan& scan = cipherText.scan();
-    return Text::tr("The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
-                    "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
-                    "space included, from its start, which this input cannot be read from again: give it as a "
-                    "file, with --output for the result.")
+    return Text::tr(
+               "The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
+               "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
+               "space included, from its start, which this input cannot be read from again: give it as a "
+               "file, with --output for the result.")
         .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherColumn),
              Number(scan.firstOtherLine));
   };

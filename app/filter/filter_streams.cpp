@@ -82,8 +82,9 @@ QString FilterOutput::Open(const QString& path, const struct stat& input) {
   mode_t mode = 0666;
   if (stat(path_.constData(), &existing) == 0) {
     if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
-      return Text::tr("The output file %1 is the input itself, which would be lost: write to another file, and "
-                      "rename it afterwards.")
+      return Text::tr(
+                 "The output file %1 is the input itself, which would be lost: write to another file, and "
+                 "rename it afterwards.")
           .arg(path);
     }
     if (!S_ISREG(existing.st_mode)) {

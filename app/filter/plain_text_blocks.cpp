@@ -62,9 +62,7 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
 PlainTextBlocks::PlainTextBlocks(const QString& codePage, bool refuseZero)
     : codePage_(codePage), refuseZero_(refuseZero) {}
 
-static bool IsBreak(QChar c) {
-  return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
+static bool IsBreak(QChar c) { return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
 
 // Moves `line` and `column` over `text` up to the index `to`, as text
 // positions count: each line break and each character one (a surrogate
@@ -93,7 +91,8 @@ void PlainTextBlocks::Advance(QStringView text, qsizetype to, qint64& line, qint
 // The characters of valid UTF-8, a byte-order mark among them where it
 // stands (QString::fromUtf8 drops one at the start of every block).
 static QString FromUtf8(QByteArrayView utf8) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   return decoder.decode(utf8);
 }
 

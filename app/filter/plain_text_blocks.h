@@ -32,9 +32,9 @@ class PlainTextBlocks {
   bool Finish(QByteArray& bytes);
 
   Fault fault() const { return fault_; }
-  qint64 faultOffset() const { return faultOffset_; }  // kNotUtf8: the byte's offset, from 0
-  qint64 faultLine() const { return faultLine_; }      // the others: the character's line, from 1
-  qint64 faultColumn() const { return faultColumn_; }  // and its column, in characters from 1
+  qint64 faultOffset() const { return faultOffset_; }                  // kNotUtf8: the byte's offset, from 0
+  qint64 faultLine() const { return faultLine_; }                      // the others: the character's line, from 1
+  qint64 faultColumn() const { return faultColumn_; }                  // and its column, in characters from 1
   const QString& codePageMessage() const { return codePageMessage_; }  // kNotInCodePage: the window's message
 
  private:
@@ -43,7 +43,7 @@ class PlainTextBlocks {
 
   QString codePage_;
   bool refuseZero_;
-  QByteArray held_;   // an unfinished UTF-8 character, or a CR that may start a CR LF
+  QByteArray held_;    // an unfinished UTF-8 character, or a CR that may start a CR LF
   qint64 offset_ = 0;  // input bytes before held_
   qint64 line_ = 1;
   qint64 column_ = 1;

@@ -36,7 +36,8 @@ Run CryptWithFilter(const QByteArray& keyFd = {}) {
     arguments << QStringLiteral("--key-fd") << QStringLiteral("3");
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
   process.write(kFixedText.toUtf8());

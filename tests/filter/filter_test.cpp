@@ -192,14 +192,14 @@ void FilterTest::crypts_data() {
   const int user = int(KeyFrom::kUserFile);
   const QStringList crypt{"--crypt"};
   QTest::newRow("two lines") << crypt << QByteArray("a\nb") << QByteArray("a\r\nb") << user << 0;
-  QTest::newRow("every line break") << crypt << QByteArray("a\r\nb\rc\n\n") << QByteArray("a\r\nb\r\nc\r\n\r\n")
-                                    << user << 0;
+  QTest::newRow("every line break") << crypt << QByteArray("a\r\nb\rc\n\n") << QByteArray("a\r\nb\r\nc\r\n\r\n") << user
+                                    << 0;
   QTest::newRow("CR at the end") << crypt << QByteArray("a\r") << QByteArray("a\r\n") << user << 0;
   QTest::newRow("UTF-8") << crypt << QByteArray("wörld €") << QByteArray("wörld €") << user << 0;
   QTest::newRow("line separator as the box takes it")
       << crypt << QByteArray("a\u2028b") << QByteArray("a\r\nb") << user << 0;
-  QTest::newRow("byte-order mark kept") << crypt << QByteArray("\xEF\xBB\xBFok") << QByteArray("\xEF\xBB\xBFok")
-                                        << user << 0;
+  QTest::newRow("byte-order mark kept") << crypt << QByteArray("\xEF\xBB\xBFok") << QByteArray("\xEF\xBB\xBFok") << user
+                                        << 0;
   QTest::newRow("empty") << crypt << QByteArray() << QByteArray() << user << 0;
   QTest::newRow("windows-1252") << QStringList{"--crypt", "--code-page", "windows-1252"} << QByteArray("wörld")
                                 << QByteArray("w\xF6rld") << user << 0;
@@ -207,15 +207,15 @@ void FilterTest::crypts_data() {
                           << QByteArray("\0\r\n\xFF\r", 5) << user << 0;
   QTest::newRow("file argument") << QStringList{"--crypt", "@input"} << QByteArray("from a file")
                                  << QByteArray("from a file") << user << 0;
-  QTest::newRow("dash is standard input") << QStringList{"--crypt", "-"} << QByteArray("x") << QByteArray("x") << user
-                                          << 0;
+  QTest::newRow("dash is standard input")
+      << QStringList{"--crypt", "-"} << QByteArray("x") << QByteArray("x") << user << 0;
   QTest::newRow("shared key warns") << crypt << QByteArray("hi") << QByteArray("hi") << int(KeyFrom::kDefaults) << 1;
   QTest::newRow("shared key, quiet") << QStringList{"--crypt", "--quiet"} << QByteArray("hi") << QByteArray("hi")
                                      << int(KeyFrom::kDefaults) << 0;
   QTest::newRow("key-fd") << QStringList{"--crypt", "--key-fd", "3"} << QByteArray("hi") << QByteArray("hi")
                           << int(KeyFrom::kKeyFd) << 0;
-  QTest::newRow("key-fd over the shared key") << QStringList{"--crypt", "--key-fd", "3"} << QByteArray("hi")
-                                              << QByteArray("hi") << int(KeyFrom::kKeyFd) << 0;
+  QTest::newRow("key-fd over the shared key")
+      << QStringList{"--crypt", "--key-fd", "3"} << QByteArray("hi") << QByteArray("hi") << int(KeyFrom::kKeyFd) << 0;
 }
 
 void FilterTest::crypts() {
@@ -255,7 +255,8 @@ void FilterTest::crypts() {
   QCOMPARE(again.status, 0);
   const bool binary = arguments.contains(QStringLiteral("--binary"));
   QByteArray expected = bytes;
-  if (!binary) expected = DecodeText(bytes, arguments.contains("windows-1252") ? "windows-1252" : "UTF-8").text.toUtf8();
+  if (!binary)
+    expected = DecodeText(bytes, arguments.contains("windows-1252") ? "windows-1252" : "UTF-8").text.toUtf8();
   QCOMPARE(again.output, expected);
 }
 
@@ -274,8 +275,8 @@ void FilterTest::decrypts_data() {
   QByteArray wrapped;
   for (qsizetype at = 0; at < letters.size(); at += 10) wrapped += "  " + letters.mid(at, 10) + "\r\n";
   QTest::newRow("wrapped, indented, CR LF") << decrypt << wrapped << plain << 0 << QByteArray();
-  QTest::newRow("tabs and no-break spaces") << decrypt << letters.left(8) + "\t\xC2\xA0" + letters.mid(8) << plain << 0
-                                            << QByteArray();
+  QTest::newRow("tabs and no-break spaces")
+      << decrypt << letters.left(8) + "\t\xC2\xA0" + letters.mid(8) << plain << 0 << QByteArray();
   // Anything else goes to the cipher as it is, as in the window, with the
   // window's notice, naming the character's column and line.
   const QByteArray quoted = "> " + letters + "\n";
@@ -283,19 +284,16 @@ void FilterTest::decrypts_data() {
                           << QByteArray("U+003E");
   const QByteArray signature = letters + "\n-- \nme\n";
   QTest::newRow("white space, then a signature")
-      << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1
-      << QByteArray("U+002D");
+      << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1 << QByteArray("U+002D");
   QTest::newRow("odd letter count") << decrypt << letters + "a\n" << plain << 1 << QByteArray("37");
   const QByteArray withZero = CipherLetters(QByteArray("ab\0cd", 5), kUserKey).toLatin1();
-  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1
-                                           << QByteArray();
-  QTest::newRow("binary keeps every byte") << QStringList{"--decrypt", "--binary"} << withZero
-                                           << QByteArray("ab\0cd", 5) << 0 << QByteArray();
+  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1 << QByteArray();
+  QTest::newRow("binary keeps every byte")
+      << QStringList{"--decrypt", "--binary"} << withZero << QByteArray("ab\0cd", 5) << 0 << QByteArray();
   const QByteArray latin = CipherLetters("w\xF6rld", kUserKey).toLatin1();
   QTest::newRow("windows-1252") << QStringList{"--decrypt", "--code-page", "windows-1252"} << latin
                                 << QByteArray("wörld") << 0 << QByteArray();
-  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1
-                                   << QByteArray("UTF-8");
+  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1 << QByteArray("UTF-8");
   const QByteArray otherKey = CipherLetters("a text of some length, to tell the key", "otherkey").toLatin1();
   QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray();
 }
@@ -342,9 +340,9 @@ void FilterTest::refuses_data() {
                                         << QStringList{"U+03A9", "line 2, column 4"};
   QByteArray longText;
   for (int line = 0; line < 7000; ++line) longText += QByteArray(100, 'x') + '\n';
-  QTest::newRow("not in the code page, after many blocks") << QStringList{"--crypt", "--code-page", "windows-1252"}
-                                                           << longText + "abΩ" << settings << QByteArray()
-                                                           << QStringList{"U+03A9", "line 7,001, column 3"};
+  QTest::newRow("not in the code page, after many blocks")
+      << QStringList{"--crypt", "--code-page", "windows-1252"} << longText + "abΩ" << settings << QByteArray()
+      << QStringList{"U+03A9", "line 7,001, column 3"};
   QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
                                          << QByteArray() << QStringList{"offset 5"};
   QTest::newRow("cipher text not in the code page")
@@ -368,13 +366,13 @@ void FilterTest::refuses_data() {
                                     << QStringList{"11"};
   QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k')
                                         << QStringList{"ten"};
-  QTest::newRow("key-fd: control character") << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01")
-                                             << QStringList();
-  QTest::newRow("key-fd: CR before the LF") << fd << QByteArray("x") << settings << QByteArray("key\r\n")
-                                            << QStringList();
-  QTest::newRow("key-fd: not in the code page") << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"}
-                                                << QByteArray("x") << settings << QByteArray("kΩy")
-                                                << QStringList{"windows-1252"};
+  QTest::newRow("key-fd: control character")
+      << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01") << QStringList();
+  QTest::newRow("key-fd: CR before the LF")
+      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList();
+  QTest::newRow("key-fd: not in the code page")
+      << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"} << QByteArray("x") << settings
+      << QByteArray("kΩy") << QStringList{"windows-1252"};
   QTest::newRow("key-fd: not UTF-8") << fd << QByteArray("x") << settings << QByteArray("k\xFFy") << QStringList();
   QTest::newRow("key-fd: not open") << QStringList{"--crypt", "--key-fd", "9"} << QByteArray("x") << settings
                                     << QByteArray() << QStringList{"9"};
@@ -389,8 +387,8 @@ void FilterTest::refuses_data() {
                                    << QByteArray() << QStringList{"--key-fd", "--ask-key"};
   QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
                                        << QByteArray() << QStringList{"“three”"};
-  QTest::newRow("unknown option") << QStringList{"--crypt", "--frobnicate"} << QByteArray() << settings
-                                  << QByteArray() << QStringList{"frobnicate"};
+  QTest::newRow("unknown option") << QStringList{"--crypt", "--frobnicate"} << QByteArray() << settings << QByteArray()
+                                  << QStringList{"frobnicate"};
   QTest::newRow("output without a name") << QStringList{"--crypt", "--output"} << QByteArray() << settings
                                          << QByteArray() << QStringList{"output"};
   // A key asked for with no terminal to ask on (the test has none).
