@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "cipher/cipher.h"
+#include "random_inputs.h"
 
 namespace {
+
+using cipher_test::OneCall;
 
 using EncryptPath = void (*)(cipher::EncryptContext&, const char*, std::size_t, char*);
 using DecryptPath = std::size_t (*)(cipher::DecryptContext&, const char*, std::size_t, char*);
@@ -27,31 +29,12 @@ const Paths kPaths[] = {
     {"by lanes (decryption by table)", cipher::EncryptBlockByLanes, cipher::DecryptBlockByTable},
 };
 
-std::string OneCall(void (*operation)(const char*, const char*, std::int32_t), const std::string& key,
-                    const std::string& data) {
-  operation(key.c_str(), data.data(), static_cast<std::int32_t>(data.size()));
-  return cipher::ResultText;
-}
-
 class Contexts : public ::testing::Test {
  protected:
-  std::string RandomBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (auto& byte : bytes) byte = static_cast<char>(random_());
-    return bytes;
-  }
+  std::string RandomBytes(std::size_t size) { return random_.Bytes(size); }
   // Letters with a fair share of other characters, which keep a nibble.
-  std::string RandomCipherText(std::size_t size) {
-    std::string text(size, '\0');
-    for (auto& c : text)
-      c = random_() % 5 == 0 ? static_cast<char>(random_()) : static_cast<char>('a' + random_() % 16);
-    return text;
-  }
-  std::string RandomKey() {
-    std::string key(random_() % 13, '\0');
-    for (auto& byte : key) byte = static_cast<char>(1 + random_() % 255);
-    return key;
-  }
+  std::string RandomCipherText(std::size_t size) { return random_.CipherText(size, 5); }
+  std::string RandomKey() { return random_.Key(); }
   // Block sizes that add up to `total`: many of 0 and 1, some odd, some long.
   std::vector<std::size_t> RandomSplit(std::size_t total) {
     std::vector<std::size_t> sizes;
@@ -109,7 +92,7 @@ class Contexts : public ::testing::Test {
           << description << ", cipher text size " << damaged.size();
     }
   }
-  std::mt19937 random_{20261219};
+  cipher_test::RandomInputs random_{20261219};
 };
 
 TEST_F(Contexts, BlocksOnEachPathEqualOneCall) {

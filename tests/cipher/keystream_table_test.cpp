@@ -4,50 +4,31 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "cipher/cipher.h"
+#include "random_inputs.h"
 
 namespace {
 
-using Operation = void (*)(const char*, const char*, std::int32_t);
-
-std::string Apply(Operation operation, const std::string& key, const std::string& data) {
-  operation(key.c_str(), data.data(), static_cast<std::int32_t>(data.size()));
-  return cipher::ResultText;
-}
+using cipher_test::OneCall;
 
 class KeystreamTable : public ::testing::Test {
  protected:
-  std::string RandomBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (auto& byte : bytes) byte = static_cast<char>(random_());
-    return bytes;
-  }
+  std::string RandomBytes(std::size_t size) { return random_.Bytes(size); }
   // Mostly letters a..p with some other characters, as damaged cipher text.
-  std::string RandomCipherText(std::size_t size) {
-    std::string text(size, '\0');
-    for (auto& c : text)
-      c = random_() % 8 == 0 ? static_cast<char>(random_()) : static_cast<char>('a' + random_() % 16);
-    return text;
-  }
-  // 0 to 12 bytes, none of them zero (a zero would end the key text).
-  std::string RandomKey() {
-    std::string key(random_() % 13, '\0');
-    for (auto& byte : key) byte = static_cast<char>(1 + random_() % 255);
-    return key;
-  }
+  std::string RandomCipherText(std::size_t size) { return random_.CipherText(size, 8); }
+  std::string RandomKey() { return random_.Key(); }
   void ExpectSameBytes(const std::string& key, const std::string& plain, const std::string& cipher_text) {
-    const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
-    ASSERT_EQ(Apply(cipher::EncryptTextByTable, key, plain), letters) << "plain size " << plain.size();
-    ASSERT_EQ(Apply(cipher::EncryptTextByLanes, key, plain), letters) << "plain size " << plain.size();
-    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, letters), plain) << "plain size " << plain.size();
-    ASSERT_EQ(Apply(cipher::DecryptTextByTable, key, cipher_text),
-              Apply(cipher::DecryptTextByteByByte, key, cipher_text))
+    const std::string letters = OneCall(cipher::EncryptTextByteByByte, key, plain);
+    ASSERT_EQ(OneCall(cipher::EncryptTextByTable, key, plain), letters) << "plain size " << plain.size();
+    ASSERT_EQ(OneCall(cipher::EncryptTextByLanes, key, plain), letters) << "plain size " << plain.size();
+    ASSERT_EQ(OneCall(cipher::DecryptTextByTable, key, letters), plain) << "plain size " << plain.size();
+    ASSERT_EQ(OneCall(cipher::DecryptTextByTable, key, cipher_text),
+              OneCall(cipher::DecryptTextByteByByte, key, cipher_text))
         << "cipher text size " << cipher_text.size();
   }
-  std::mt19937 random_{20261218};
+  cipher_test::RandomInputs random_{20261218};
 };
 
 TEST_F(KeystreamTable, EqualsByteByByteAtEveryShortLength) {
@@ -97,7 +78,7 @@ TEST_F(KeystreamTable, LanesEqualByteByByteAroundEveryGroupBoundary) {
       if (trial % 4 == 0) {
         for (auto& byte : plain) byte = static_cast<char>(random_() % 3);  // few key states
       }
-      ASSERT_EQ(EncryptByLanes(key, plain, group_bytes), Apply(cipher::EncryptTextByteByByte, key, plain))
+      ASSERT_EQ(EncryptByLanes(key, plain, group_bytes), OneCall(cipher::EncryptTextByteByByte, key, plain))
           << "groups of " << int{group_bytes} << ", plain size " << plain.size() << ", trial " << trial;
     }
   }
@@ -106,7 +87,7 @@ TEST_F(KeystreamTable, LanesEqualByteByByteAroundEveryGroupBoundary) {
 TEST_F(KeystreamTable, LanesOfEveryWidthEqualByteByByteOnLongTexts) {
   const std::string key = RandomKey();
   const std::string plain = RandomBytes((1u << 20) + 13);
-  const std::string letters = Apply(cipher::EncryptTextByteByByte, key, plain);
+  const std::string letters = OneCall(cipher::EncryptTextByteByByte, key, plain);
   for (const std::uint8_t group_bytes : {16, 8}) {
     ASSERT_EQ(EncryptByLanes(key, plain, group_bytes), letters) << "groups of " << int{group_bytes};
   }
@@ -116,11 +97,11 @@ TEST_F(KeystreamTable, LengthPicksAPathWithoutChangingTheResult) {
   for (std::size_t size = 100; size <= 300; size += 1) {
     const std::string key = RandomKey();
     const std::string plain = RandomBytes(size);
-    const std::string letters = Apply(cipher::EncryptText, key, plain);
-    EXPECT_EQ(letters, Apply(cipher::EncryptTextByteByByte, key, plain));
-    EXPECT_EQ(Apply(cipher::DecryptText, key, letters), plain);
+    const std::string letters = OneCall(cipher::EncryptText, key, plain);
+    EXPECT_EQ(letters, OneCall(cipher::EncryptTextByteByByte, key, plain));
+    EXPECT_EQ(OneCall(cipher::DecryptText, key, letters), plain);
     const std::string damaged = RandomCipherText(size);
-    EXPECT_EQ(Apply(cipher::DecryptText, key, damaged), Apply(cipher::DecryptTextByteByByte, key, damaged));
+    EXPECT_EQ(OneCall(cipher::DecryptText, key, damaged), OneCall(cipher::DecryptTextByteByByte, key, damaged));
   }
 }
 
