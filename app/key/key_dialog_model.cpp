@@ -52,6 +52,21 @@ UserFileSettings ReadUserFileSettings() {
   return settings;
 }
 
+QStringList CommonCodePageNames() {
+  // Western, Cyrillic and Central European Windows first, as cipher texts
+  // from Windows machines come in them most often.
+  static const char* const kNames[] = {"UTF-8",        "windows-1252", "windows-1251", "windows-1250", "ISO-8859-15",
+                                       "KOI8-R",       "Shift_JIS",    "GBK",          "Big5",         "ISO-8859-1",
+                                       "ISO-8859-2",   "ISO-8859-5",   "windows-1253", "windows-1254", "windows-1255",
+                                       "windows-1256", "windows-1257", "windows-1258", "windows-874",  "KOI8-U",
+                                       "IBM866",       "EUC-JP",       "EUC-KR",       "GB18030"};
+  QStringList usable;
+  for (const char* name : kNames) {
+    if (CodePageProblem(QString::fromLatin1(name)).isEmpty()) usable << QString::fromLatin1(name);
+  }
+  return usable;
+}
+
 // ---- The jobs.
 
 KeyDialogJob::KeyDialogJob(KeyDialogModel* model) : QObject(model), model_(*model) {}

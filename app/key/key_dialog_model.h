@@ -31,12 +31,17 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "command_key.h"
 #include "key_dialog_policy.h"
 #include "key_rules.h"
 #include "keyring.h"
+
+// The common code page names that Qt can use on this machine, UTF-8 first:
+// the dialog's list to choose from.
+QStringList CommonCodePageNames();
 
 // What OK checks has not changed since the dialog showed it: the code page
 // that the settings give (or why they give none) and the user's settings

@@ -1,7 +1,6 @@
 #include "key_dialog.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,55 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
-#include <algorithm>
 
+#include "key_dialog_drawing.h"
 #include "key_dialog_texts.h"
 #include "key_source.h"
 #include "plain_message.h"
 #include "secret_field.h"
-#include "text_conversion.h"
 #include "ui_key_dialog.h"
 
-// An eye, struck through for "hide", in `colour`: drawn here, since icon
-// themes name it differently and a bare desktop has none. The field's text
-// colour keeps it visible on light and dark palettes alike.
-static QIcon EyeIcon(bool struckThrough, const QColor& colour) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colour, 2.5));
-  QPainterPath outline;
-  outline.moveTo(3, 16);
-  outline.quadTo(16, 3, 29, 16);
-  outline.quadTo(16, 29, 3, 16);
-  painter.drawPath(outline);
-  painter.setBrush(colour);
-  painter.drawEllipse(QPointF(16, 16), 4.5, 4.5);
-  if (struckThrough) painter.drawLine(QPointF(6, 27), QPointF(26, 5));
-  painter.end();
-  return QIcon(pixmap);
-}
-
-QStringList KeyDialog::CommonCodePages() {
-  // Western, Cyrillic and Central European Windows first, as cipher texts
-  // from Windows machines come in them most often.
-  static const char* const kNames[] = {"UTF-8",        "windows-1252", "windows-1251", "windows-1250", "ISO-8859-15",
-                                       "KOI8-R",       "Shift_JIS",    "GBK",          "Big5",         "ISO-8859-1",
-                                       "ISO-8859-2",   "ISO-8859-5",   "windows-1253", "windows-1254", "windows-1255",
-                                       "windows-1256", "windows-1257", "windows-1258", "windows-874",  "KOI8-U",
-                                       "IBM866",       "EUC-JP",       "EUC-KR",       "GB18030"};
-  QStringList usable;
-  for (const char* name : kNames) {
-    if (CodePageProblem(QString::fromLatin1(name)).isEmpty()) usable << QString::fromLatin1(name);
-  }
-  return usable;
-}
+QStringList KeyDialog::CommonCodePages() { return CommonCodePageNames(); }
 
 KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent), model_(new KeyDialogModel(this)) {
   // The layout, the fixed texts and the minimum width (long file paths wrap
@@ -389,29 +350,6 @@ void KeyDialog::AfterRemember(const ApplyOutcome& outcome) {
     accept();
   } else if (!showFirst) {
     ShowState();
-  }
-}
-
-// A message box as wide as its texts need: the title whole beside the
-// window manager's buttons, the question on one line where the screen
-// allows, and the explanation in about three lines rather than a narrow
-// column. QMessageBox sizes itself from its labels' minimum widths (and
-// leaves too little room for a title), so both labels are given the width.
-static void SizeToTexts(QMessageBox& box) {
-  const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
-  const QFontMetrics text(box.font());
-  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-  // Beside the labels: the icon's column and the margins.
-  const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().deviceIndependentSize().toSize().width();
-  const int beside = icon + 4 * text.height();
-  const int most = screen->availableGeometry().width() * 9 / 10 - beside;
-  // The title bar's icon and buttons take about eight lines' height.
-  const int forTitle = title.horizontalAdvance(box.windowTitle()) + 8 * title.height() - beside;
-  const int forText = text.horizontalAdvance(box.text()) + text.averageCharWidth();
-  const int forInformative = text.horizontalAdvance(box.informativeText()) / 3 + 12 * text.averageCharWidth();
-  const int width = std::min(most, std::max({forTitle, forText, forInformative}));
-  for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
-    if (auto* label = box.findChild<QLabel*>(QString::fromLatin1(name))) label->setMinimumWidth(width);
   }
 }
 
