@@ -382,8 +382,10 @@ void KeyDialog::Forget() {
     if (const QString warning = ForgetWarning(forgetting->result()); !warning.isEmpty()) {
       ShowPlainWarning(this, windowTitle(), warning);
     }
+    // Before the look at the keyring, whose wait gives the focus back to
+    // where it was: the Forget button it came from is off now.
+    keyField_->setFocus();
     ShowState();
-    keyField_->setFocus();  // the Forget button it came from is off now
   });
 }
 
@@ -391,6 +393,6 @@ void KeyDialog::Forget() {
 // stays in the keyring as it is. The key in use line says so.
 void KeyDialog::UseRememberedKey() {
   KeyDialogModel::UseRememberedKey();
-  ShowState();
   keyField_->setFocus();  // the button it came from is hidden now
+  ShowState();
 }
