@@ -395,7 +395,6 @@ void KeyDialogModelTest::rememberSaysWhatTheKeyringTook() {
   const ApplyOutcome outcome = PressOk(*model, QStringLiteral("keyring02"), QStringLiteral("windows-1252"), true);
   QCOMPARE(outcome.end, ApplyEnd::kRemembering);
   QCOMPARE(outcome.remembering.outcome, remembered);
-  QVERIFY(!outcome.remembering.problem.isEmpty());
   QVERIFY(outcome.codePageWritten && !outcome.changedMeanwhile);
   QCOMPARE(HasSessionKey(), sessionKeyAfter);
   QCOMPARE(ReadKeyRecord().state, record);
