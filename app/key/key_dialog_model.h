@@ -2,8 +2,9 @@
 // (keydialog/key_dialog.h) draws this model's state, asks its questions and
 // says its messages; the model reads the settings files and the keyring,
 // checks what was typed, and takes OK's and Forget's steps (with the rules of
-// key_dialog_policy.h). Each value here is a fact or a kind; the dialog
-// makes the words.
+// key_dialog_policy.h). Each value here is a fact or a kind, with the
+// messages of the keyring, the settings and their writer as they come; the
+// dialog makes its own words (keydialog/key_dialog_texts.h).
 //
 // What the model read is what the dialog shows: the code page the settings
 // give and the user's file as the file system describes it (a
