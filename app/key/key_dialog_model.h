@@ -61,7 +61,7 @@ SettingsSnapshot TakeSettingsSnapshot();
 struct KeyringSnapshot {
   KeyringAnswer answer = KeyringAnswer::kNoKeyring;
   qsizetype entries = 0;
-  QString place;
+  decltype(RememberedKey::place) place;
   quint64 digest = 0;
   bool operator==(const KeyringSnapshot& other) const;
 };

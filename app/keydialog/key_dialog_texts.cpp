@@ -5,6 +5,12 @@
 #include "key_dialog.h"
 #include "settings_chain.h"
 
+// The keyring's own messages, which the dialog's take whole: the one place
+// where the dialog reads them.
+static QString KeyringText(const RememberedKey& read) { return read.problem; }
+static QString KeyringText(const Remembering& remembering) { return remembering.problem; }
+static QString KeyringText(const Forgetting& forgetting) { return forgetting.problem; }
+
 QString KeyInUseText(const CommandKey& inUse) {
   switch (inUse.source) {
     case KeySource::kSession:
@@ -59,7 +65,7 @@ QString RememberNoteText(RememberLine line, const KeyDialogModel& model) {
     case RememberLine::kNoKeyring:
       return KeyDialog::tr(
                  "No keyring can keep the key on this computer. %1 The key is then kept until the window closes.")
-          .arg(model.Keyring().problem);
+          .arg(KeyringText(model.Keyring()));
     case RememberLine::kSessionBesideRemembered:
       return KeyDialog::tr(
           "The key is kept until the window closes; the key remembered in the keyring stays there for the next "
@@ -126,13 +132,13 @@ static QString NotRememberedWarning(const ApplyOutcome& outcome, const QString& 
                "The key could not be remembered. %1 The key in use stays as it was. The code page was "
                "not put back, since the settings were changed while the keyring was asked: it is now %2. "
                "Clear “Remember the key on this computer” to use the key until the window closes.")
-        .arg(outcome.remembering.problem, codePageNow);
+        .arg(KeyringText(outcome.remembering), codePageNow);
   }
   //: "Remember the key on this computer" is the check box of this dialog. %1 says why, in whole sentences.
   return KeyDialog::tr(
              "The key could not be remembered. %1 The key in use and the code page stay as they "
              "were. Clear “Remember the key on this computer” to use the key until the window closes.")
-      .arg(outcome.remembering.problem);
+      .arg(KeyringText(outcome.remembering));
 }
 
 QStringList RememberWarnings(const ApplyOutcome& outcome, const QString& codePageNow) {
@@ -142,12 +148,12 @@ QStringList RememberWarnings(const ApplyOutcome& outcome, const QString& codePag
   if (remembering.outcome == Remembered::kWithProblem) {
     //: %1 says what failed and what to do, in whole sentences.
     warnings << KeyDialog::tr("The key is remembered in the keyring, but not every step succeeded. %1")
-                    .arg(remembering.problem);
+                    .arg(KeyringText(remembering));
   }
   if (remembering.outcome == Remembered::kMaybe) {
     //: %1 says what happened and what to do, in whole sentences.
     warnings << KeyDialog::tr("%1 The key set for this session was ended, and your settings file was not changed.")
-                    .arg(remembering.problem);
+                    .arg(KeyringText(remembering));
   }
   if (!outcome.removalProblem.isEmpty()) {
     warnings << KeyDialog::tr(
@@ -243,10 +249,10 @@ QString ForgetWarning(const Forgetting& forgotten) {
     case Forgotten::kRecordOnly:
     case Forgotten::kEntryOnly:
       // The problem says, step by step, what was and was not forgotten.
-      return forgotten.problem;
+      return KeyringText(forgotten);
     case Forgotten::kMaybe:
     case Forgotten::kNo:
       break;
   }
-  return KeyDialog::tr("The remembered key could not be forgotten. %1").arg(forgotten.problem);
+  return KeyDialog::tr("The remembered key could not be forgotten. %1").arg(KeyringText(forgotten));
 }

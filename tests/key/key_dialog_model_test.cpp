@@ -499,7 +499,8 @@ class KeyDialogModelWithoutServiceTest : public QObject {
 void KeyDialogModelWithoutServiceTest::init() {
   sandbox_.RemoveUserFile();
   ClearSessionKey();
-  QCOMPARE(RecordKeyRemembered(false), QString());
+  RecordKeyRemembered(false);
+  QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
   SetRememberChoice(true);
 }
 
@@ -530,7 +531,8 @@ void KeyDialogModelWithoutServiceTest::forgetSaysWhatWent() {
   QFETCH(bool, recorded);
   QFETCH(KeyringAnswer, answer);
   QFETCH(Forgotten, forgotten);
-  QCOMPARE(RecordKeyRemembered(recorded), QString());
+  RecordKeyRemembered(recorded);
+  QCOMPARE(ReadKeyRecord().state, recorded ? RecordedKey::kRemembered : RecordedKey::kNone);
   SetSessionKey("session01");
   const auto model = OpenedModel();
   QCOMPARE(model->Keyring().answer, answer);
