@@ -97,7 +97,7 @@ void KeyringWaitTest::init() {
   sandbox_.UseDeliveredDefaults(true);
   sandbox_.RemoveUserFile();
   ClearSessionKey();
-  QCOMPARE(RememberKey(kRememberedKey).problem, QString());
+  QCOMPARE(RememberKey(kRememberedKey).outcome, Remembered::kYes);
   form_ = std::make_unique<TForm1>();
   ShowAtDesignedBounds(*form_);
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -221,7 +221,7 @@ void KeyringWaitTest::noAnswerWithinTheBoundRefuses() {
   CommandKeyReading reading;
   QVERIFY(AwaitFinished(reading));
   QCOMPARE(reading.remembered().answer, KeyringAnswer::kNoAnswer);
-  QCOMPARE(reading.remembered().service.fault, ServiceFault::kTimedOut);
+  QCOMPARE(reading.remembered().problem.service.fault, ServiceFault::kTimedOut);
   QVERIFY(reading.key().key.isEmpty());
   QVERIFY(!reading.key().error.isEmpty());
 
@@ -285,8 +285,8 @@ void KeyringWaitTest::rememberThatGetsNoAnswer() {
   }
   QVERIFY(AwaitFinished(remembering));
   QCOMPARE(remembering.result().outcome, Remembered::kNo);
-  QCOMPARE(remembering.result().service.fault, cancelled ? ServiceFault::kCancelled : ServiceFault::kTimedOut);
-  QVERIFY(!remembering.result().problem.isEmpty());
+  QCOMPARE(remembering.result().problem.kind, RememberProblem::Kind::kNotPrepared);
+  QCOMPARE(remembering.result().problem.service.fault, cancelled ? ServiceFault::kCancelled : ServiceFault::kTimedOut);
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
 
   daemon.Continue();
@@ -324,7 +324,7 @@ void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
   }
   QCOMPARE(ForgetRememberedKey(), QString());
   QCOMPARE(CryptText(QStringLiteral("text")).text, CipherLetters("text", "zebrafinch"));
-  QCOMPARE(RememberKey(kRememberedKey).problem, QString());  // for cleanup
+  QCOMPARE(RememberKey(kRememberedKey).outcome, Remembered::kYes);  // for cleanup
 }
 
 // Without a Secret Service nothing waits: the tests above need one.
@@ -339,7 +339,7 @@ void KeyringWaitWithoutServiceTest::commandsDoNotWait() {
   SettingsSandbox sandbox;
   sandbox.UseDeliveredDefaults(true);
   sandbox.RemoveUserFile();
-  QCOMPARE(RecordKeyRemembered(false), QString());
+  QVERIFY(!RecordKeyRemembered(false));
   CommandKeyReading reading;
   QSignalSpy waited(&reading, &CommandKeyReading::longWait);
   QVERIFY(AwaitFinished(reading));
