@@ -4,7 +4,6 @@
 #include "settings_chain.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,7 +19,9 @@
 
 #include "byte_paths.h"
 #include "cipher_settings.h"
+#include "scoped_environment.h"
 #include "settings_sandbox.h"
+#include "temporary_home.h"
 
 // What stands in the user's settings folder, beyond the file contents.
 enum class UserFileState {
@@ -295,20 +296,8 @@ void SettingsChainTest::pathsAreReachedAsTheKernelReachesThem() {
   QFETCH(PathCase, pathCase);
   QFETCH(QString, expected);
   QFETCH(QString, atFault);
-  QTemporaryDir homeFolder;
-  QVERIFY(homeFolder.isValid());
-  const QByteArray home = QFile::encodeName(homeFolder.path());
-  const QByteArray savedHome = qgetenv("HOME");
-  const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-  const auto restore = qScopeGuard([&] {
-    qputenv("HOME", savedHome);
-    qputenv("XDG_CONFIG_HOME", savedConfigHome);
-    chmod(JoinPath(home, "locked").constData(), 0700);
-    // QTemporaryDir cannot remove names that are not UTF-8.
-    nftw(
-        home.constData(), [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16,
-        FTW_DEPTH | FTW_PHYS);
-  });
+  const TemporaryHome homeFolder({"HOME", "XDG_CONFIG_HOME"});
+  const QByteArray& home = homeFolder.Path();
   chmod(home.constData(), 0700);
   const auto settingsIn = [](const QByteArray& folder) { return JoinPath(folder, "nibblecrypt/nibblecrypt.conf"); };
   const auto link = [&](const char* target, const char* name) {
@@ -366,15 +355,11 @@ void SettingsChainTest::pathsAreReachedAsTheKernelReachesThem() {
       configHome = JoinPath(home, "conf\xFF");
       break;
   }
-  if (configHome.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", configHome);
-  }
+  ScopedEnvironment::Put("XDG_CONFIG_HOME", configHome);
   const QString result = unprivileged ? AsUnprivilegedUser(KeyOrRefusal) : KeyOrRefusal();
   if (expected.startsWith(QLatin1String("refused: "))) {
     QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
-    const QString named = homeFolder.path() + QLatin1Char('/') + atFault;
+    const QString named = QFile::decodeName(home) + QLatin1Char('/') + atFault;
     QVERIFY2(result.contains(named + QLatin1Char(' ')) || result.contains(named + QLatin1Char(',')),
              qPrintable(result));
   } else {
@@ -469,9 +454,7 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   QFETCH(QByteArray, configHome);
   QFETCH(QByteArray, configDirs);
   QFETCH(QStringList, chain);
-  const QByteArray savedHome = qgetenv("HOME");
-  const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-  const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+  const ScopedEnvironment environment({"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"});
   // "~" in a row stands for the home folder of the user database, with HOME unset.
   const bool homeUnset = chain.constFirst().startsWith(QLatin1Char('~'));
   if (homeUnset) {
@@ -479,14 +462,8 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   } else {
     qputenv("HOME", extra_.path().toUtf8());
   }
-  for (const auto& [name, value] :
-       {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
+  ScopedEnvironment::Put("XDG_CONFIG_HOME", configHome);
+  ScopedEnvironment::Put("XDG_CONFIG_DIRS", configDirs);
   QList<QByteArray> expected;
   for (const QString& folder : chain) {
     const QString absolute = folder.startsWith('/')   ? folder
@@ -494,11 +471,7 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
                                                       : extra_.filePath(folder);
     expected.append(QFile::encodeName(absolute + QStringLiteral("/nibblecrypt/nibblecrypt.conf")));
   }
-  const QList<QByteArray> actual = SettingsFileChain();
-  qputenv("HOME", savedHome);
-  qputenv("XDG_CONFIG_HOME", savedConfigHome);
-  qputenv("XDG_CONFIG_DIRS", savedConfigDirs);
-  QCOMPARE(actual, expected);
+  QCOMPARE(SettingsFileChain(), expected);
 }
 
 QTEST_GUILESS_MAIN(SettingsChainTest)
