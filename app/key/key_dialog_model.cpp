@@ -207,7 +207,7 @@ KeyringLook* KeyDialogModel::LookAtKeyring() { return new KeyringLook(this); }
 void KeyDialogModel::TakeKeyring(RememberedKey remembered) {
   keyringAnswered_ = true;  // stopped or not, the keyring has had its turn
   shownKeyring_ = SnapshotOf(remembered);
-  keyInUse_ = ReadCommandKey(remembered, AdviceFor::kKeyDialog);
+  keyInUse_ = ReadCommandKey(remembered, Audience::kKeyDialog);
   keyInUse_.key.Clear();
   keyring_ = std::move(remembered);
   keyring_.key.Clear();

@@ -3,13 +3,14 @@
 #include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "key_dialog.h"
+#include "keyring_text.h"
 #include "settings_chain.h"
 
 // The keyring's own messages, which the dialog's take whole: the one place
 // where the dialog reads them.
-static QString KeyringText(const RememberedKey& read) { return read.problem; }
-static QString KeyringText(const Remembering& remembering) { return remembering.problem; }
-static QString KeyringText(const Forgetting& forgetting) { return forgetting.problem; }
+static QString KeyringText(const RememberedKey& read) { return KeyringReadProblemText(read.problem); }
+static QString KeyringText(const Remembering& remembering) { return RememberProblemText(remembering.problem); }
+static QString KeyringText(const Forgetting& forgetting) { return ForgetProblemText(forgetting.problem); }
 
 QString KeyInUseText(const CommandKey& inUse) {
   switch (inUse.source) {
