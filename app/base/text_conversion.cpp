@@ -153,23 +153,39 @@ bool EncodeAscii(QStringView text, QByteArray& bytes) {
   return true;
 }
 
+// Widens `length` ASCII bytes to UTF-16 code units.
+void WidenAscii(const char* in, qsizetype length, QChar* out) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; length >= 16; length -= 16, in += 16, out += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+  }
+#endif
+  for (; length > 0; --length) *out++ = QLatin1Char(*in++);
+}
+
 // The text of all-ASCII bytes with 13 10 as '\n', written straight into
 // place; false when a byte lies beyond ASCII.
 bool DecodeAscii(QByteArrayView bytes, QString& text) {
-  const char* const begin = bytes.data();
-  const char* const end = begin + bytes.size();
-  unsigned char beyondAscii = 0;  // branch-free, so that it vectorises
-  for (const char* in = begin; in != end; ++in) beyondAscii |= static_cast<unsigned char>(*in) & 0x80;
-  if (beyondAscii != 0) return false;
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  if (AsciiEnd(in, end) != end) return false;
   if (!bytes.contains('\r')) {  // cipher text: no line breaks to turn
     text = QString::fromLatin1(bytes);
     return true;
   }
   text.resize(bytes.size());
   QChar* out = text.data();
-  for (const char* in = begin; in != end; ++in) {
-    if (*in == '\r' && in + 1 != end && in[1] == '\n') continue;  // the '\n' follows
-    *out++ = QLatin1Char(*in);
+  while (in != end) {
+    const auto* const carriageReturn = static_cast<const char*>(std::memchr(in, '\r', static_cast<size_t>(end - in)));
+    const char* const until = carriageReturn ? carriageReturn : end;
+    WidenAscii(in, until - in, out);
+    out += until - in;
+    if (!carriageReturn) break;
+    if (carriageReturn + 1 == end || carriageReturn[1] != '\n') *out++ = QLatin1Char('\r');  // else the '\n' follows
+    in = carriageReturn + 1;
   }
   text.truncate(out - text.constData());
   return true;

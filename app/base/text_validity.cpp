@@ -124,9 +124,11 @@ void TextValidity::ReadDecoded(QStringView text) {
   units_ += text.size();
 }
 
-// UTF-8 as Qt's decoder reads it: the well-formed sequences of Unicode
-// (no overlong forms, no surrogates, nothing past U+10FFFF), U+FFFD from
-// the first byte that breaks one.
+// UTF-8 as Qt's decoder reads it: the well-formed sequences of Unicode,
+// U+FFFD from the first byte that breaks one. Like that decoder, it waits
+// for a character's last byte before it looks at what the character is (an
+// overlong form, a surrogate, past U+10FFFF), so that a text's start that
+// ends inside a character passes whenever the decoder lets it pass.
 void TextValidity::ReadUtf8(const char* at, const char* const end) {
   while (at != end) {
     if (due_ == 0) {
@@ -139,20 +141,19 @@ void TextValidity::ReadUtf8(const char* at, const char* const end) {
         if (!TakeCharacter(lead)) return;
         continue;
       }
-      // The length of the character and the range of its second byte.
+      // The length of the character, and its least code point.
       if (lead >= 0xC2 && lead <= 0xDF) {
         due_ = 1;
         partial_ = lead & 0x1Fu;
+        least_ = 0x80;
       } else if (lead >= 0xE0 && lead <= 0xEF) {
         due_ = 2;
         partial_ = lead & 0x0Fu;
-        if (lead == 0xE0) low_ = 0xA0;
-        if (lead == 0xED) high_ = 0x9F;
+        least_ = 0x800;
       } else if (lead >= 0xF0 && lead <= 0xF4) {
         due_ = 3;
         partial_ = lead & 0x07u;
-        if (lead == 0xF0) low_ = 0x90;
-        if (lead == 0xF4) high_ = 0x8F;
+        least_ = 0x10000;
       } else {
         TakeCharacter(QChar::ReplacementCharacter);
         return;
@@ -160,15 +161,16 @@ void TextValidity::ReadUtf8(const char* at, const char* const end) {
       continue;
     }
     const auto next = static_cast<unsigned char>(*at++);
-    if (next < low_ || next > high_) {
+    if ((next & 0xC0) != 0x80) {
       due_ = 0;
       TakeCharacter(QChar::ReplacementCharacter);
       return;
     }
     partial_ = partial_ << 6 | (next & 0x3Fu);
-    low_ = 0x80;
-    high_ = 0xBF;
-    if (--due_ == 0 && !TakeCharacter(partial_)) return;
+    if (--due_ > 0) continue;
+    const bool wellFormed =
+        partial_ >= least_ && !QChar::isSurrogate(partial_) && partial_ <= QChar::LastValidCodePoint;
+    if (!TakeCharacter(wellFormed ? partial_ : char32_t(QChar::ReplacementCharacter))) return;
   }
 }
 

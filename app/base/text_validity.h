@@ -79,7 +79,7 @@ class TextValidity {
   // kUtf8: the character under way.
   int due_ = 0;  // continuation bytes still to come
   char32_t partial_ = 0;
-  unsigned char low_ = 0x80, high_ = 0xBF;  // the range of the next continuation byte
+  char32_t least_ = 0;  // the least code point of the character's length
 
   Fault found_ = Fault::kNone;
   bool finished_ = false;
