@@ -102,7 +102,10 @@ void KeySourceTest::firstSourceFoundWins() {
 
   const CommandResult result = CryptText(kFixedText);
   if (usedKey.isEmpty()) {
-    QVERIFY2(result.error.contains(QStringLiteral("No key is set")), qPrintable(result.error));
+    // No source holds a key: neither a file nor the keyring is at fault.
+    QVERIFY2(result.refusal && result.refusal->kind == CommandRefusal::Kind::kKey, qPrintable(result.error));
+    QVERIFY(!result.refusal->settingsFile);
+    QCOMPARE(ReadKeyRefusal().kind, KeyRefusal::Kind::kNone);
     QCOMPARE(ReadCommandKey().source, KeySource::kNone);
     return;
   }
@@ -122,8 +125,11 @@ void KeySourceTest::brokenFileRefusesWhateverKeyWins() {
   SetSessionKey(kSessionKey);
   sandbox_.WriteUserFile("CipherKey=ab;cd\n");
   const CommandResult result = CryptText(kFixedText);
-  QVERIFY2(result.error.contains(QDir::toNativeSeparators(sandbox_.UserFile())), qPrintable(result.error));
   QVERIFY(result.text.isEmpty());
+  QVERIFY2(result.refusal && result.refusal->settingsFile, qPrintable(result.error));
+  QCOMPARE(result.refusal->settingsFile->kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(result.refusal->settingsFile->path, QDir::toNativeSeparators(sandbox_.UserFile()));
+  QCOMPARE(result.refusal->settingsFile->format.line, 1);
   // A key that breaks only the key rules is not used, and so no hindrance.
   sandbox_.WriteUserFile("CipherKey=elevenbytes\n");
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
