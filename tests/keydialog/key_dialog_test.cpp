@@ -23,6 +23,8 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "commands.h"
+#include "key_dialog_model.h"
+#include "key_dialog_texts.h"
 #include "key_source.h"
 #include "keyring_record.h"
 #include "message_boxes.h"
@@ -43,6 +45,17 @@ static QString KeyUsedByCrypt(const QList<QByteArray>& candidates) {
   }
   return QStringLiteral("an unknown key");
 }
+
+// The line "Key in use" for a key from `source` (the session, the keyring
+// or the delivered defaults: a source whose line names nothing else).
+static QString KeyInUseFrom(KeySource source) {
+  CommandKey inUse;
+  inUse.source = source;
+  return KeyInUseText(inUse);
+}
+
+// The model whose state `dialog` shows.
+static const KeyDialogModel& ModelOf(const KeyDialog& dialog) { return *dialog.findChild<KeyDialogModel*>(); }
 
 // The dialog's parts, by the names it gives them.
 struct DialogParts {
@@ -415,15 +428,14 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
 
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
-  QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kKeyring));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
     parts.forget->click();
     WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("the delivered default key")),
-           qPrintable(parts.keySource->text()));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kDefaults));
   QVERIFY(!parts.forget->isEnabled());
   QCOMPARE(KeyUsedByCrypt({typed, "outside8", "zebrafinch"}), QStringLiteral("zebrafinch"));
 }
@@ -432,8 +444,7 @@ void KeyDialogTest::sessionKeyWhenNotRemembered() {
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   parts.remember->setChecked(false);
-  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("until the window closes")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kSessionOnly, ModelOf(*dialog)));
   EnterKey(*dialog, QStringLiteral("session01"));
   QCOMPARE(dialog->result(), int(QDialog::Accepted));
   QVERIFY(HasSessionKey());
@@ -477,9 +488,8 @@ void KeyDialogTest::rememberingRemovesTheClearTextKeyLine() {
   sandbox_.WriteUserFile(before);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
-  QVERIFY2(parts.rememberNote->text().contains(QDir::toNativeSeparators(sandbox_.UserFile())) &&
-               parts.rememberNote->text().contains(QStringLiteral("line 4")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ModelOf(*dialog).UserFile().cipherKeyLine, std::optional<int>(4));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileLineRemoved, ModelOf(*dialog)));
   EnterKey(*dialog, QStringLiteral("keyring02"));
   QCOMPARE(sandbox_.UserFileContents(), QByteArray(before).replace("CipherKey=userfile03\r\n", ""));
   QCOMPARE(KeyUsedByCrypt({"keyring02", "userfile03"}), QStringLiteral("keyring02"));
@@ -528,8 +538,11 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
     QCOMPARE(KeyUsedByCrypt({"keyring02", "session01"}), QStringLiteral("session01"));
     return;
   }
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("holds 2 entries for nibblecrypt")),
-           qPrintable(parts.keySource->text()));
+  const RememberedKey remembered = ReadRememberedKey();
+  QCOMPARE(remembered.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(remembered.problem.kind, KeyringReadProblem::Kind::kSeveralEntries);
+  QCOMPARE(remembered.problem.places.size(), size_t(2));
+  QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(remembered, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
   QVERIFY(KeyUsedByCrypt({"keyring02", "session01"}).startsWith(QStringLiteral("refused: ")));
 }
@@ -618,9 +631,9 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
   const bool forgotten = answers.constLast() == QLatin1String("Forget");
   QCOMPARE(HasSessionKey(), !forgotten);
   if (forgotten) {
-    const QString source = keyAfter == QLatin1String("zebrafinch") ? QStringLiteral("the delivered default key")
-                                                                   : QStringLiteral("your settings file");
-    QVERIFY2(parts.keySource->text().contains(source), qPrintable(parts.keySource->text()));
+    const CommandKey after = KeyDialogModel::KeyAfterForgetting();
+    QCOMPARE(after.source, keyAfter == QLatin1String("zebrafinch") ? KeySource::kDefaults : KeySource::kUserFile);
+    QCOMPARE(parts.keySource->text(), KeyInUseText(after));
   }
   QCOMPARE(KeyUsedByCrypt({"session01", "userfile03", "mine1", "zebrafinch"}), keyAfter);
 }
@@ -711,8 +724,7 @@ void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
   QVERIFY(!HasSessionKey());
   QVERIFY(!parts.useRemembered->isVisible());
   QVERIFY(dialog->isVisible());
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")),
-           qPrintable(parts.keySource->text()));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kKeyring));
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring01"));
   QCOMPARE(KeyUsedByCrypt({"session01", "keyring01"}), QStringLiteral("keyring01"));
 }
@@ -826,8 +838,9 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   DialogParts parts(*dialog);
   QVERIFY(!parts.ok->isEnabled());  // nothing to apply yet
   parts.codePage->setEditText(QStringLiteral("windows-1252"));
-  QVERIFY2(parts.keyCount->text().contains(QStringLiteral("changes the code page alone")),
-           qPrintable(parts.keyCount->text()));
+  InputCheck codePageAlone;
+  codePageAlone.count = KeyCountLine::kCodePageAlone;
+  QCOMPARE(parts.keyCount->text(), KeyCountText(codePageAlone, QStringLiteral("windows-1252")));
   QVERIFY(parts.ok->isEnabled());
   QString warning;
   AnswerMessageBoxes(
@@ -1039,8 +1052,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   QVERIFY2(warnings.contains(said), qPrintable(warnings));
   QVERIFY(dialog->isVisible());
   if (userFileAfterNextOk.isNull()) return;
-  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ModelOf(*dialog).UserFile().cipherKeyLine, std::optional<int>(2));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileLineRemoved, ModelOf(*dialog)));
   parts.ok->click();
   WaitForKeyDialogs();
   WaitForKeyDialogs();
@@ -1283,11 +1296,13 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   DialogParts parts(*dialog);
   QVERIFY(!parts.remember->isEnabled());
   QVERIFY(!parts.remember->isChecked());
-  const QString note = parts.rememberNote->text();
-  QVERIFY2(note.contains(QStringLiteral("org.freedesktop.secrets")) &&
-               note.contains(QStringLiteral("kept until the window closes")),
-           qPrintable(note));
-  QVERIFY(parts.keySource->text().contains(QStringLiteral("the delivered default key")));
+  const RememberedKey& keyring = ModelOf(*dialog).Keyring();
+  QCOMPARE(keyring.answer, KeyringAnswer::kNoKeyring);
+  QCOMPARE(keyring.problem.kind, KeyringReadProblem::Kind::kService);
+  QVERIFY2(keyring.problem.service.detail.contains(QStringLiteral("org.freedesktop.secrets")),
+           qPrintable(keyring.problem.service.detail));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kNoKeyring, ModelOf(*dialog)));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kDefaults));
   QVERIFY(!parts.forget->isEnabled());
 
   EnterKey(*dialog, QStringLiteral("session01"));
@@ -1300,7 +1315,7 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
 
   WaitForKeyDialogs();
   DialogParts partsAgain(again);
-  QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
+  QCOMPARE(partsAgain.keySource->text(), KeyInUseFrom(KeySource::kSession));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
     partsAgain.forget->click();
     WaitForKeyDialogs();
@@ -1319,8 +1334,9 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("A key is remembered in the desktop's keyring")),
-           qPrintable(parts.keySource->text()));
+  const RememberedKey& keyring = ModelOf(dialog).Keyring();
+  QCOMPARE(keyring.answer, KeyringAnswer::kUnreachable);
+  QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(keyring, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
   QVERIFY(!parts.remember->isEnabled());
   // The confirmation, then the warning that a key may stay in the keyring.
