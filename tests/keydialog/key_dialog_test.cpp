@@ -573,12 +573,13 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows_data() {
   QTest::addColumn<QByteArray>("userFile");
   QTest::addColumn<QByteArray>("writtenWhileAsked");  // by another program, while the first confirmation is open
   QTest::addColumn<QStringList>("answers");           // the button pressed in each confirmation, in turn
-  QTest::addColumn<QStringList>("said");              // a part of each confirmation's text; <file> is the user's file
-  QTest::addColumn<QString>("keyAfter");              // the key Crypt uses afterwards
-  const QString inUserFile = QStringLiteral("Crypt and Decrypt then use the key in your settings file, <file>.");
-  const QString delivered = QStringLiteral("Crypt and Decrypt then use the delivered default key");
-  const QString askedAgain =
-      QStringLiteral("The settings were changed while you were asked. Forget the key all the same?");
+  // The key each confirmation names as the one used afterwards: the user's
+  // "file" or the "delivered" defaults'. The first asks Forget's question,
+  // the others again since the settings changed.
+  QTest::addColumn<QStringList>("named");
+  QTest::addColumn<QString>("keyAfter");  // the key Crypt uses afterwards
+  const QString inUserFile = QStringLiteral("file");
+  const QString delivered = QStringLiteral("delivered");
   QTest::newRow("cancelled") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Cancel"}
                              << QStringList{inUserFile} << "session01";
   QTest::newRow("forgotten") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Forget"}
@@ -587,13 +588,13 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows_data() {
                                                      << QStringList{"Forget"} << QStringList{delivered} << "zebrafinch";
   QTest::newRow("a key added while asked: asked again")
       << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Forget"}
-      << QStringList{delivered, askedAgain + QLatin1Char(' ') + inUserFile} << "mine1";
+      << QStringList{delivered, inUserFile} << "mine1";
   QTest::newRow("a key added while asked, then cancelled")
       << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Cancel"}
       << QStringList{delivered, inUserFile} << "session01";
   QTest::newRow("the key removed while asked: asked again")
       << QByteArray("CipherKey=userfile03\n") << QByteArray("CodePage=UTF-8\n") << QStringList{"Forget", "Forget"}
-      << QStringList{inUserFile, askedAgain + QLatin1Char(' ') + delivered} << "zebrafinch";
+      << QStringList{inUserFile, delivered} << "zebrafinch";
 }
 
 // Forget acts only once confirmed, and the confirmation names the key that
@@ -602,7 +603,7 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
   QFETCH(QByteArray, userFile);
   QFETCH(QByteArray, writtenWhileAsked);
   QFETCH(QStringList, answers);
-  QFETCH(QStringList, said);
+  QFETCH(QStringList, named);
   QFETCH(QString, keyAfter);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   SetSessionKey("session01");
@@ -622,11 +623,13 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), answers.size());
-  for (qsizetype i = 0; i < said.size(); ++i) {
-    const QString part =
-        QString(said[i]).replace(QStringLiteral("<file>"), QDir::toNativeSeparators(sandbox_.UserFile()));
-    QVERIFY2(shown[i].contains(part) && shown[i].contains(QStringLiteral("cannot be brought back")),
-             qPrintable(shown[i]));
+  QCOMPARE(ModelOf(dialog).Keyring().answer, KeyringAnswer::kNoKey);
+  for (qsizetype i = 0; i < named.size(); ++i) {
+    CommandKey after;
+    after.source = named[i] == QLatin1String("file") ? KeySource::kUserFile : KeySource::kDefaults;
+    if (after.source == KeySource::kUserFile) after.keyFile = QDir::toNativeSeparators(sandbox_.UserFile());
+    const QString question = i == 0 ? ForgetQuestion(true, KeyringAnswer::kNoKey) : ForgetAgainQuestion();
+    QCOMPARE(shown[i], question + QLatin1Char(' ') + AfterForgetting(after));
   }
   const bool forgotten = answers.constLast() == QLatin1String("Forget");
   QCOMPARE(HasSessionKey(), !forgotten);
@@ -667,6 +670,9 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
+  const KeyringAnswer shownAnswer =
+      goneFromOutside ? KeyringAnswer::kKeyGone : (rememberedKey ? KeyringAnswer::kKey : KeyringAnswer::kNoKey);
+  QCOMPARE(ModelOf(dialog).Keyring().answer, shownAnswer);
   QString question;
   QString fit;
   AnswerMessageBoxes(
@@ -689,10 +695,7 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
         WaitForKeyDialogs();
       });
   QVERIFY2(fit.isEmpty(), qPrintable(fit));
-  QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
-  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")),
-           rememberedKey && !goneFromOutside);
-  QCOMPARE(question.contains(QStringLiteral("no longer there")), goneFromOutside);
+  QCOMPARE(question, ForgetQuestion(sessionKey, shownAnswer));
   QVERIFY(!HasSessionKey());
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(KeyUsedByCrypt({"session01", "keyring01", "userfile03"}), QStringLiteral("userfile03"));
