@@ -37,7 +37,7 @@ struct CommandRefusal {
   qint64 line = 0;
   qint64 limit = 0;
   QString key;                                      // kKey: the key sources' message
-  std::optional<SettingsFileRefusal> settingsFile;  // kKey: why, where a settings file cannot be used
+  std::optional<SettingsRefusal> settings;  // kKey: why, where the settings refuse
   QString conversion;                               // kNotInCodePage, kNotDecoded: the text conversion's message
 };
 
