@@ -102,7 +102,12 @@ void KeySourceTest::firstSourceFoundWins() {
 
   const CommandResult result = CryptText(kFixedText);
   if (usedKey.isEmpty()) {
-    QVERIFY2(result.error.contains(QStringLiteral("No key is set")), qPrintable(result.error));
+    // No source holds a key: neither a file nor the keyring is at fault.
+    QVERIFY2(result.refusal && result.refusal->kind == CommandRefusal::Kind::kKey, qPrintable(result.error));
+    QVERIFY(result.refusal->settings);
+    QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kNoKey);
+    QCOMPARE(result.refusal->keyring.kind, KeyRefusal::Kind::kNone);
+    QCOMPARE(ReadKeyRefusal().kind, KeyRefusal::Kind::kNone);
     QCOMPARE(ReadCommandKey().source, KeySource::kNone);
     return;
   }
@@ -122,8 +127,13 @@ void KeySourceTest::brokenFileRefusesWhateverKeyWins() {
   SetSessionKey(kSessionKey);
   sandbox_.WriteUserFile("CipherKey=ab;cd\n");
   const CommandResult result = CryptText(kFixedText);
-  QVERIFY2(result.error.contains(QDir::toNativeSeparators(sandbox_.UserFile())), qPrintable(result.error));
   QVERIFY(result.text.isEmpty());
+  QVERIFY2(result.refusal && result.refusal->settings, qPrintable(result.error));
+  QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kFile);
+  const SettingsFileRefusal& file = result.refusal->settings->file;
+  QCOMPARE(file.kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(file.path, QDir::toNativeSeparators(sandbox_.UserFile()));
+  QCOMPARE(file.format.line, 1);
   // A key that breaks only the key rules is not used, and so no hindrance.
   sandbox_.WriteUserFile("CipherKey=elevenbytes\n");
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
