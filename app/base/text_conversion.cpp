@@ -1,11 +1,12 @@
 #include "text_conversion.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "text_position.h"
 
@@ -50,9 +51,14 @@ struct CodePageTraits {
   bool exactEncoder = false;   // the encoder reports every character it lacks
 };
 
+// Locked, since the filter converts on several threads at once; a map, whose
+// entries stay where they are while others are added, so that a reference
+// handed out stays valid.
 const CodePageTraits& TraitsOf(const QString& codePage) {
-  static QHash<QString, CodePageTraits> known;
-  if (const auto found = known.constFind(codePage); found != known.constEnd()) return *found;
+  static std::mutex mutex;
+  static std::map<QString, CodePageTraits> known;
+  const std::lock_guard lock(mutex);
+  if (const auto found = known.find(codePage); found != known.end()) return found->second;
 
   CodePageTraits traits;
   QByteArray bytes;
@@ -74,7 +80,7 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
     // surrogate; other converters may substitute a look-alike silently.
     traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
   }
-  return *known.insert(codePage, traits);
+  return known.emplace(codePage, std::move(traits)).first->second;
 }
 
 bool IsLineBreak(char16_t code) {
@@ -190,22 +196,12 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   return result;
 }
 
-bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes) {
+Utf8Shortcut ShortcutFromUtf8(const QString& codePage) {
   const CodePageTraits& traits = TraitsOf(codePage);
-  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return false;
-  const qsizetype lineBreaks = std::count(ascii.begin(), ascii.end(), '\n');
-  const qsizetype start = bytes.size();
-  bytes.resize(start + ascii.size() + lineBreaks);
-  char* out = bytes.data() + start;
-  if (lineBreaks == 0) {
-    std::memcpy(out, ascii.data(), static_cast<size_t>(ascii.size()));
-    return true;
-  }
-  for (const char c : ascii) {
-    if (c == '\n') *out++ = '\r';
-    *out++ = c;
-  }
-  return true;
+  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return Utf8Shortcut::kNone;
+  // Qt's own UTF-8 converter, the one that is exact: valid UTF-8 decodes to
+  // the characters it encodes back to, byte for byte.
+  return traits.exactEncoder ? Utf8Shortcut::kUtf8 : Utf8Shortcut::kAscii;
 }
 
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
