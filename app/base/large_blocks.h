@@ -19,5 +19,14 @@
 // its pages are zeroed when first touched, as the heap's fresh pages are.
 void MapLargeBlocksApart();
 
+// The opposite choice, for the filter, which allocates blocks of a few sizes
+// (a few hundred kilobytes) again and again on several threads: every block
+// below 8 MB comes from the heap, and freed memory stays there for the next
+// block, so that a block costs no system call and no fresh pages, and the
+// threads are not interrupted by the unmapping of another's. What is held
+// stays what the blocks in use take, as the same sizes come back. Replaces
+// MapLargeBlocksApart for the rest of the run.
+void KeepLargeBlocksInHeap();
+
 // The C library's own starting threshold, which it then raises.
 inline constexpr int kMappedBlockBytes = 128 << 10;

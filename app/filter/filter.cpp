@@ -15,6 +15,7 @@
 #include "decrypt_notice.h"
 #include "filter_key.h"
 #include "filter_streams.h"
+#include "large_blocks.h"
 #include "plain_text_blocks.h"
 #include "text_conversion.h"
 #include "user_language.h"
@@ -29,9 +30,9 @@ struct Text {
 // The input is read in blocks of this many bytes, and the cipher takes at
 // most this many at once; everything held at once is a small multiple of it.
 static constexpr qsizetype kBlockBytes = 256 << 10;
-// The buffers of each stage: one it fills, one the next stage works on, one
-// waiting between them.
-static constexpr int kPoolBuffers = 3;
+// The buffers of each stage: one it fills, one the next stage works on, and
+// two waiting between them, for the stages' uneven pace on a busy machine.
+static constexpr int kPoolBuffers = 4;
 // Cipher text from a pipe is kept up to this many bytes, so that a text
 // that turns out not to be letters and white space alone can be read again
 // from its start.
@@ -227,7 +228,6 @@ int FilterRun::Crypt() {
     BlockQueue<QByteArray> letters(stop);
     std::jthread reader([&] {
       read = ReadPlain(text ? &*text : nullptr, plainBuffers, plain);
-      if (read == ReadEnd::kFailed) stop.Stop();
       plain.Close();
     });
     std::jthread writer([&] {
@@ -319,7 +319,6 @@ ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& 
   BlockQueue<QByteArray> toWrite(stop);
   std::jthread reader([&] {
     read = ReadCipherText(reading, characterBuffers, letters);
-    if (read == ReadEnd::kFailed) stop.Stop();
     letters.Close();
   });
   // Only the checker's thread touches `check` until the pass ends.
@@ -431,6 +430,7 @@ int FilterRun::Decrypt() {
 }
 
 int RunFilter(int& argc, char** argv, const FilterRequest& request) {
+  KeepLargeBlocksInHeap();
   const QCoreApplication application(argc, argv);
   UseUserLanguage();
   FilterRun run(request);
