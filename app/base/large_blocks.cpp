@@ -16,7 +16,7 @@ void MapLargeBlocksApart() {
 
 void KeepLargeBlocksInHeap() {
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 8 << 20);
-  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
 }
