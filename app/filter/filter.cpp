@@ -183,9 +183,8 @@ ReadEnd FilterRun::ReadPlain(PlainTextBlocks* text, BufferPool& buffers, BlockQu
       if (got < 0) return ReadEnd::kFailed;
       buffer->resize(0);
     }
-    // Fill gives less than a whole block only at the input's end, which a
-    // terminal may show only once.
-    end = got < kBlockBytes;
+    // A terminal may show the input's end only once.
+    end = input_.ended();
     if (text) {
       if (got > 0 && !text->Encode(QByteArrayView(input.constData(), got), *buffer)) return ReadEnd::kFault;
       if (end && !text->Finish(*buffer)) return ReadEnd::kFault;
@@ -277,7 +276,7 @@ ReadEnd FilterRun::ReadCipherText(DecryptReading& reading, BufferPool& buffers, 
     const qsizetype got = input_.Fill(block.data(), block.size());
     if (got < 0) return ReadEnd::kFailed;
     const QByteArrayView read(block.constData(), got);
-    reading.ended = got < block.size();
+    reading.ended = input_.ended();
     reading.inputBytes += got;
     if (reading.inputBytes <= kKeptInput) {
       reading.kept.append(read);

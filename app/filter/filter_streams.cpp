@@ -76,10 +76,16 @@ qsizetype FilterInput::Read(char* into, qsizetype size) {
 
 qsizetype FilterInput::Fill(char* into, qsizetype size) {
   qsizetype filled = 0;
-  while (filled < size) {
+  while (filled < size && !ended_) {
+    // What came is handed on when nothing more waits: a pipe or a terminal
+    // may give the rest much later.
+    if (filled > 0 && interrupt_ >= 0) {
+      pollfd ready = {fd_, POLLIN, 0};
+      if (poll(&ready, 1, 0) <= 0) break;
+    }
     const qsizetype got = Read(into + filled, size - filled);
     if (got < 0) return -1;
-    if (got == 0) break;
+    if (got == 0) ended_ = true;
     filled += got;
   }
   return filled;
@@ -89,7 +95,11 @@ void FilterInput::Interrupt() {
   if (interrupt_ >= 0) eventfd_write(interrupt_, 1);
 }
 
-bool FilterInput::Rewind() { return S_ISREG(status_.st_mode) && lseek(fd_, 0, SEEK_SET) == 0; }
+bool FilterInput::Rewind() {
+  if (!S_ISREG(status_.st_mode) || lseek(fd_, 0, SEEK_SET) != 0) return false;
+  ended_ = false;
+  return true;
+}
 
 FilterOutput::~FilterOutput() {
   if (!newPath_.isEmpty()) {

@@ -22,9 +22,13 @@ class FilterInput {
   // Reads up to `size` bytes into `into`: their number, 0 at the end, or -1
   // with error() set (or, after Interrupt, with error() as it was).
   qsizetype Read(char* into, qsizetype size);
-  // Reads until `size` bytes are in `into` or the input ends: their number
-  // (less than `size` only at the end), or -1 as Read.
+  // Reads up to `size` bytes into `into`, as many as the input holds ready
+  // (from a pipe or a terminal: at least one read's, and then more while
+  // more waits): their number, or -1 as Read. At the input's end, ended()
+  // is set.
   qsizetype Fill(char* into, qsizetype size);
+  // Whether a read met the input's end.
+  bool ended() const { return ended_; }
   // Ends a Read that waits for a pipe or a terminal, and every later one,
   // with -1; from any thread.
   void Interrupt();
@@ -40,6 +44,7 @@ class FilterInput {
   int fd_ = -1;
   bool owned_ = false;
   int interrupt_ = -1;  // an eventfd that Interrupt makes readable; not for regular files
+  bool ended_ = false;
   struct stat status_ {};
   QString shownName_;
   QString error_;
