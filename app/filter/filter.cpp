@@ -319,8 +319,13 @@ ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& 
   // Only the writer's thread touches `*text` and the output until the pass
   // ends.
   std::jthread writer([&] {
+    QByteArray utf8;  // each block's text; its room serves the next
     while (std::optional<QByteArray> block = toWrite.Pop()) {
-      if (!(text ? output_.Write(text->Decode(*block).toUtf8()) : output_.Write(*block))) {
+      if (text) {
+        utf8.resize(0);
+        text->DecodeUtf8(*block, utf8);
+      }
+      if (!output_.Write(text ? utf8 : *block)) {
         writeFailed = true;
         stop.Stop();
         return;
@@ -393,7 +398,11 @@ int FilterRun::Decrypt() {
     reading.replayKept = fromKept;
     if (!fromKept) reading.ended = false;
   }
-  if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
+  if (text) {
+    QByteArray utf8;
+    text->FinishUtf8(utf8);
+    if (!output_.Write(utf8)) return Refused(output_.error());
+  }
   if (!output_.Commit()) return Refused(output_.error());
 
   // The window's finding on the result, once it is written, in the

@@ -27,6 +27,7 @@
 #include "key_rules.h"
 #include "key_source.h"
 #include "keyring_record.h"
+#include "keyring_text.h"
 #include "plain_message.h"
 #include "secret_field.h"
 #include "settings_chain.h"
@@ -215,8 +216,8 @@ void KeyDialog::ShowKeyringState(const RememberedKey& remembered) {
   keyringAnswered_ = true;
   shownKeyring_ = StateOf(remembered);
   keyring_ = remembered.answer;
-  keyringProblem_ = remembered.problem;
-  const CommandKey inUse = ReadCommandKey(remembered, AdviceFor::kKeyDialog);
+  keyringProblem_ = KeyringReadProblemText(remembered.problem);
+  const CommandKey inUse = ReadCommandKey(remembered, Audience::kKeyDialog);
 
   // Entries that cannot serve are replaced by a key remembered anew, and so
   // is a remembered key that is gone.
@@ -612,7 +613,7 @@ void KeyDialog::AfterRemember(const Remembering& remembering) {
                        tr("The key could not be remembered. %1 The key in use stays as it was. The code page was "
                           "not put back, since the settings were changed while the keyring was asked: it is now %2. "
                           "Clear “Remember the key on this computer” to use the key until the window closes.")
-                           .arg(remembering.problem, codePageAtOpen_));
+                           .arg(RememberProblemText(remembering.problem), codePageAtOpen_));
       return;
     }
     if (steps.writeCodePage) WriteUserSetting(QString::fromLatin1(kCodePageSetting), steps.userFileCodePage);
@@ -620,7 +621,7 @@ void KeyDialog::AfterRemember(const Remembering& remembering) {
     ShowPlainWarning(this, windowTitle(),
                      tr("The key could not be remembered. %1 The key in use and the code page stay as they "
                         "were. Clear “Remember the key on this computer” to use the key until the window closes.")
-                         .arg(remembering.problem));
+                         .arg(RememberProblemText(remembering.problem)));
     ShowState();
     return;
   }
@@ -643,15 +644,15 @@ void KeyDialog::AfterRemember(const Remembering& remembering) {
   }
   if (remembering.outcome == Remembered::kWithProblem) {
     //: %1 says what failed and what to do, in whole sentences.
-    ShowPlainWarning(
-        this, windowTitle(),
-        tr("The key is remembered in the keyring, but not every step succeeded. %1").arg(remembering.problem));
+    ShowPlainWarning(this, windowTitle(),
+                     tr("The key is remembered in the keyring, but not every step succeeded. %1")
+                         .arg(RememberProblemText(remembering.problem)));
   }
   if (uncertain) {
     //: %1 says what happened and what to do, in whole sentences.
     ShowPlainWarning(this, windowTitle(),
                      tr("%1 The key set for this session was ended, and your settings file was not changed.")
-                         .arg(remembering.problem));
+                         .arg(RememberProblemText(remembering.problem)));
   }
   if (!removalProblem.isEmpty()) {
     ShowPlainWarning(this, windowTitle(),
@@ -789,9 +790,10 @@ void KeyDialog::Forget() {
     const Forgetting& forgotten = forgetting->result();
     if (forgotten.outcome == Forgotten::kRecordOnly || forgotten.outcome == Forgotten::kEntryOnly) {
       // The problem says, step by step, what was and was not forgotten.
-      ShowPlainWarning(this, windowTitle(), forgotten.problem);
+      ShowPlainWarning(this, windowTitle(), ForgetProblemText(forgotten.problem));
     } else if (forgotten.outcome != Forgotten::kYes) {
-      ShowPlainWarning(this, windowTitle(), tr("The remembered key could not be forgotten. %1").arg(forgotten.problem));
+      ShowPlainWarning(this, windowTitle(),
+                       tr("The remembered key could not be forgotten. %1").arg(ForgetProblemText(forgotten.problem)));
     }
     ShowState();
     keyField_->setFocus();  // the Forget button it came from is off now

@@ -99,7 +99,7 @@ class KeyDialog : public QDialog {
   struct KeyringState {
     KeyringAnswer answer = KeyringAnswer::kNoKeyring;
     qsizetype entries = 0;
-    QString place;
+    EntryPlace place;
     quint64 digest = 0;
     bool operator==(const KeyringState& other) const;
   };
