@@ -263,8 +263,8 @@ static QString PositionText(const DecryptPosition& at) {
 }
 
 // The notices on the cipher text itself, each whole, for `audience`.
-static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audience) {
-  const bool window = audience == NoticeAudience::kWindow;
+static QString CipherTextText(const DecryptFinding& finding, Audience audience) {
+  const bool window = audience != Audience::kCommandLine;
   const QString character = DescribeCharacter(finding.character);
   switch (finding.kind) {
     case Kind::kUpperCaseLetter:
@@ -295,8 +295,8 @@ static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audi
 
 // The notice on a valid result that looks like UTF-8 shown in a code page
 // of one byte per character, whole, for `audience`.
-static QString Utf8ShownText(const DecryptFinding& finding, NoticeAudience audience) {
-  if (audience == NoticeAudience::kWindow) {
+static QString Utf8ShownText(const DecryptFinding& finding, Audience audience) {
+  if (audience != Audience::kCommandLine) {
     //: "Ctrl+K" opens the key dialog, where the code page is set.
     return Text::tr(
                "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
@@ -429,7 +429,7 @@ static QString CommandLineHintSentence(const DecryptFinding& finding) {
   return {};
 }
 
-QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audience) {
+QString DecryptFindingText(const DecryptFinding& finding, Audience audience) {
   switch (finding.kind) {
     case Kind::kNone:
       return {};
@@ -445,7 +445,7 @@ QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audienc
       break;
   }
   const QString hint =
-      audience == NoticeAudience::kWindow ? WindowHintSentence(finding) : CommandLineHintSentence(finding);
+      audience == Audience::kCommandLine ? CommandLineHintSentence(finding) : WindowHintSentence(finding);
   // Each part is one or more whole sentences of its own.
   return QStringList{FaultSentence(finding), CauseSentence(finding), hint}.join(QLatin1Char(' '));
 }
