@@ -1,10 +1,16 @@
 // The program's command line, run as the user would run it: --help and
 // --version print and end before any window, with a display and without
 // one, in the user's language; Qt's own options pass on to Qt; anything
-// else is refused with the usage.
+// else is refused with the usage. Started with a standard stream closed, the
+// program reads and writes none of its own descriptors in its place.
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class CommandLineTest : public QObject {
@@ -14,6 +20,8 @@ class CommandLineTest : public QObject {
   void answersBeforeAnyWindow_data();
   void answersBeforeAnyWindow();
   void qtOptionsReachQt();
+  void closedStandardStreams_data();
+  void closedStandardStreams();
 };
 
 namespace {
@@ -106,6 +114,78 @@ void CommandLineTest::qtOptionsReachQt() {
   QVERIFY(run.exitCode != 0);
   QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
   QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+// The filter's exit status with `arguments` in `folder` (as HOME too), the
+// key on descriptor 3 from its key.txt, and `closed` closed as the program
+// starts.
+static int RunFilterWithClosed(const QTemporaryDir& folder, const QStringList& arguments, int closed = -1) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("HOME"), folder.path());
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder.path());
+  process.setStandardInputFile(QProcess::nullDevice());
+  const QByteArray keyFile = QFile::encodeName(folder.filePath(QStringLiteral("key.txt")));
+  process.setChildProcessModifier([&keyFile, closed] {
+    const int key = open(keyFile.constData(), O_RDONLY);
+    if (key >= 0 && key != 3) {
+      dup2(key, 3);
+      close(key);
+    }
+    if (closed >= 0) close(closed);
+  });
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return -1;
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void CommandLineTest::closedStandardStreams_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("closed");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QByteArray>("output");  // what --output's file holds after the run; empty: no such file
+  const QStringList decrypt = {"--decrypt", "--binary", "--key-fd", "3"};
+  // Eight bytes to standard output in one write: the size that Qt's event
+  // loop descriptor takes, had it taken standard output's number.
+  QTest::newRow("standard output closed") << (decrypt + QStringList{"eight.txt"}) << STDOUT_FILENO << 2 << QByteArray();
+  QTest::newRow("standard input closed") << QStringList{"--crypt", "--binary", "--key-fd", "3", "--output", "out.txt"}
+                                         << STDIN_FILENO << 2 << QByteArray();
+  QTest::newRow("standard error closed") << (decrypt + QStringList{"--output", "out.txt", "eight.txt"}) << STDERR_FILENO
+                                         << 0 << QByteArray("ABCDEFGH");
+}
+
+void CommandLineTest::closedStandardStreams() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, closed);
+  QFETCH(int, exitCode);
+  QFETCH(QByteArray, output);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+  QVERIFY(write(QStringLiteral("key.txt"), "key1\n"));
+  QVERIFY(write(QStringLiteral("plain.txt"), "ABCDEFGH"));
+  QCOMPARE(RunFilterWithClosed(folder, {"--crypt", "--binary", "--key-fd", "3", "--output", "eight.txt", "plain.txt"}),
+           0);
+  QCOMPARE(RunFilterWithClosed(folder, arguments, closed), exitCode);
+  QFile result(folder.filePath(QStringLiteral("out.txt")));
+  if (output.isEmpty()) {
+    QVERIFY(!result.exists());
+  } else {
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), output);
+  }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
