@@ -187,6 +187,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Es gibt keine Anzeige, auf der das Fenster erscheinen könnte: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>Die Option --%1 ist mehr als einmal angegeben, aber nur einer ihrer Werte könnte gelten: Geben Sie sie nur einmal an.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

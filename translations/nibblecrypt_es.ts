@@ -187,6 +187,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>No hay ninguna pantalla donde mostrar la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>La opción --%1 se da más de una vez, y solo uno de sus valores podría contar: indíquela una sola vez.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

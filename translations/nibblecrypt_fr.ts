@@ -187,6 +187,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Il n’y a pas d’affichage où montrer la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>L’option --%1 est donnée plus d’une fois, et une seule de ses valeurs pourrait compter : donnez-la une seule fois.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

@@ -114,6 +114,16 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
   if (p.parser.isSet(p.crypt) && p.parser.isSet(p.decrypt)) {
     return FilterUsageError(Text::tr("--crypt and --decrypt cannot be used together: choose one of them."));
   }
+  // Of an option given twice the parser keeps the last value without a word:
+  // the run would read a key, use a code page or write a file that the user
+  // may not have meant.
+  for (const QCommandLineOption* option : {&p.output, &p.keyFd, &p.codePage}) {
+    if (p.parser.values(*option).size() > 1) {
+      return FilterUsageError(
+          Text::tr("--%1 is given more than once, and only one of its values could count: give it once.")
+              .arg(option->names().constLast()));
+    }
+  }
   if (p.parser.isSet(p.keyFd) && p.parser.isSet(p.askKey)) {
     return FilterUsageError(Text::tr("--key-fd and --ask-key cannot be used together: choose one of them."));
   }

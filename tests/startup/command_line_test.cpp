@@ -83,6 +83,16 @@ void CommandLineTest::answersBeforeAnyWindow_data() {
       << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
   QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << "" << kUsageError << QStringList()
                                                  << (QStringList{"Missing value after '-platform'."} + usage);
+  // A filter's option with a value counts once: the run is refused before it
+  // opens its input.
+  const QStringList repeated = {QStringLiteral("Run nibblecrypt --help")};
+  QTest::newRow("--output twice") << QStringList{"--crypt", "-o", "a", "--output", "b", "/nonexistent"} << ""
+                                  << kUsageError << QStringList() << (QStringList{"--output"} + repeated);
+  QTest::newRow("--key-fd twice") << QStringList{"--decrypt", "--key-fd", "3", "--key-fd=4", "/nonexistent"} << ""
+                                  << kUsageError << QStringList() << (QStringList{"--key-fd"} + repeated);
+  QTest::newRow("--code-page twice, the same")
+      << QStringList{"--crypt", "--code-page", "UTF-8", "--code-page", "UTF-8", "/nonexistent"} << "" << kUsageError
+      << QStringList() << (QStringList{"--code-page"} + repeated);
   QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
                         << (QStringList{"“secret text” is not an option"} + usage);
   QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
