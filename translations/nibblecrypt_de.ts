@@ -310,11 +310,11 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     </message>
     <message>
         <source>Under the code page %1 it is valid text.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>In der Codepage %1 ist es gültiger Text.</translation>
     </message>
     <message>
         <source>Set that code page with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>Stellen Sie diese Codepage mit Strg+K ein.</translation>
     </message>
     <message>
@@ -352,6 +352,38 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
         <translation>Der entschlüsselte Text sieht bei %1 falsch aus: Die Bytes dort sind in der Codepage %2 kein Text.</translation>
     </message>
+    <message>
+        <source>The cipher text holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The decrypted text is likely not the text that was enciphered.</source>
+        <translation>Der Geheimtext enthält den Großbuchstaben %1 bei %2: Geheimtext wird in Kleinbuchstaben a bis p geschrieben. Der entschlüsselte Text ist wahrscheinlich nicht der Text, der verschlüsselt wurde.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as --crypt writes it, or it was changed on the way.</source>
+        <translation>Der Geheimtext enthält bei %2 %1, weder ein Buchstabe a bis p noch Leerraum. Das ist kein Geheimtext, wie --crypt ihn schreibt, oder er wurde unterwegs verändert.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>Der Geheimtext enthält eine ungerade Zahl von Buchstaben, %1, während Geheimtext zwei für jedes Byte hat. Unterwegs ging ein Buchstabe verloren oder kam hinzu; der letzte, bei %2, wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Give --code-page UTF-8 for this run.</source>
+        <extracomment>&quot;--code-page UTF-8&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>Der entschlüsselte Text sieht aus wie UTF-8, in der Codepage %1 angezeigt: Seine Bytes sind gültiges UTF-8 mit Zeichen aus mehreren Bytes. Geben Sie für diesen Lauf --code-page UTF-8 an.</translation>
+    </message>
+    <message>
+        <source>Give that key for this run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Geben Sie diesen Schlüssel für diesen Lauf mit --key-fd oder --ask-key an.</translation>
+    </message>
+    <message>
+        <source>Give that code page for this run with --code-page %1.</source>
+        <extracomment>&quot;--code-page&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>Geben Sie diese Codepage für diesen Lauf mit --code-page %1 an.</translation>
+    </message>
+    <message>
+        <source>Try others with --key-fd, --ask-key or --code-page NAME.</source>
+        <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Versuchen Sie andere mit --key-fd, --ask-key oder --code-page NAME.</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>
@@ -368,17 +400,29 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Die Eingabe (%1) enthält in Zeile %2, Spalte %3 ein Nullzeichen (U+0000), an dem Decrypt den Text beenden und den Rest verlieren würde. Entfernen Sie es, oder verwenden Sie --binary, um die Bytes so zu verschlüsseln, wie sie sind.</translation>
     </message>
     <message>
-        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
-        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
-        <translation>%1 Das Zeichen steht in Zeile %2, Spalte %3 von %4; --code-page setzt die Codepage für einen Lauf.</translation>
-    </message>
-    <message>
-        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
-        <translation>Dieser Lauf verwendet den gemeinsamen Schlüssel der mitgelieferten Voreinstellungsdatei %1, den jeder hat, der diese Datei hat. Legen Sie einen eigenen Schlüssel fest: CipherKey in Ihrer Einstellungsdatei, oder einen in Key and Code Page (Strg+K) des Fensters gemerkten Schlüssel.</translation>
-    </message>
-    <message>
         <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
         <translation>Der Geheimtext (%1) enthält Leerraum und danach %2 in Spalte %3 von Zeile %4, das weder ein Buchstabe a bis p noch Leerraum ist. Das Fenster entschlüsselt einen solchen Text so, wie er ist, samt Leerraum, von seinem Anfang an, und diese Eingabe lässt sich nicht noch einmal lesen: Geben Sie sie als Datei an, mit --output für das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>Der Geheimtext (%1) lässt sich in der Codepage %2 nicht genau schreiben (Zeile %3, Spalte %4). Geben Sie für diesen Lauf mit --code-page eine andere Codepage an.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>Die Eingabe (%1) lässt sich in der Codepage %2 nicht genau schreiben (Zeile %3, Spalte %4). Geben Sie für diesen Lauf mit --code-page eine andere Codepage an.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>Der Geheimtext (%1) enthält in Zeile %3, Spalte %4 %2, das die Codepage %5 nicht fassen kann. Entfernen Sie es, oder geben Sie für diesen Lauf eine Codepage an, die es fasst, etwa --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>Die Eingabe (%1) enthält in Zeile %3, Spalte %4 %2, das die Codepage %5 nicht fassen kann. Entfernen Sie es, oder geben Sie für diesen Lauf eine Codepage an, die es fasst, etwa --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own as CipherKey in your settings file %2, or give one for each run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Dieser Lauf verwendet den gemeinsamen Schlüssel der mitgelieferten Standarddatei %1, den jeder hat, der diese Datei hat. Legen Sie einen eigenen Schlüssel als CipherKey in Ihrer Einstellungsdatei %2 fest, oder geben Sie für jeden Lauf einen mit --key-fd oder --ask-key an.</translation>
     </message>
 </context>
 <context>

@@ -269,19 +269,19 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>The key set for this session may be the wrong one, or %1 the wrong code page.</source>
-        <translation>Puede que la clave establecida para esta sesión no sea la correcta, o que %1 no sea la página de códigos correcta.</translation>
+        <translation>Puede que la clave de esta sesión o la página de códigos %1 no sean las correctas.</translation>
     </message>
     <message>
         <source>The key remembered in the desktop&apos;s keyring may be the wrong one, or %1 the wrong code page.</source>
-        <translation>Puede que la clave recordada en el depósito de claves del escritorio no sea la correcta, o que %1 no sea la página de códigos correcta.</translation>
+        <translation>Puede que la clave del depósito de claves o la página de códigos %1 no sean las correctas.</translation>
     </message>
     <message>
         <source>CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.</source>
-        <translation>Puede que CipherKey en su archivo de configuración %1 no sea la clave correcta, o que %2 no sea la página de códigos correcta.</translation>
+        <translation>Puede que CipherKey en su archivo de configuración %1 o la página de códigos %2 no sean correctos.</translation>
     </message>
     <message>
         <source>The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code page.</source>
-        <translation>Puede que la clave compartida del archivo de valores predeterminados incluido %1 no sea la correcta, o que %2 no sea la página de códigos correcta.</translation>
+        <translation>Puede que la clave compartida del archivo predeterminado incluido %1 o la página de códigos %2 no sean las correctas.</translation>
     </message>
     <message>
         <source>The key may be the wrong one, or %1 the wrong code page.</source>
@@ -310,11 +310,11 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>Under the code page %1 it is valid text.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>En la página de códigos %1 es un texto válido.</translation>
     </message>
     <message>
         <source>Set that code page with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>Establezca esa página de códigos con Ctrl+K.</translation>
     </message>
     <message>
@@ -350,7 +350,39 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
-        <translation>El texto descifrado parece incorrecto en la %1: los bytes de ahí no son texto en la página de códigos %2.</translation>
+        <translation>El texto descifrado parece incorrecto en la %1: no es texto en la página de códigos %2.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The decrypted text is likely not the text that was enciphered.</source>
+        <translation>El texto cifrado contiene la letra mayúscula %1 en la %2: el texto cifrado se escribe en letras minúsculas de la a a la p. El texto descifrado probablemente no es el que se cifró.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as --crypt writes it, or it was changed on the way.</source>
+        <translation>El texto cifrado contiene %1 en la %2, que no es ni una letra de la a a la p ni un espacio en blanco. No es texto cifrado tal como lo escribe --crypt, o se modificó por el camino.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>El texto cifrado contiene un número impar de letras, %1, mientras que el texto cifrado tiene dos por cada byte. Se perdió o añadió una letra por el camino; la última, en la %2, se omitió.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Give --code-page UTF-8 for this run.</source>
+        <extracomment>&quot;--code-page UTF-8&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>El texto descifrado parece UTF-8 mostrado en la página de códigos %1: sus bytes son UTF-8 válido con caracteres de varios bytes. Indique --code-page UTF-8 para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Give that key for this run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Indique esa clave para esta ejecución con --key-fd o --ask-key.</translation>
+    </message>
+    <message>
+        <source>Give that code page for this run with --code-page %1.</source>
+        <extracomment>&quot;--code-page&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>Indique esa página de códigos para esta ejecución con --code-page %1.</translation>
+    </message>
+    <message>
+        <source>Try others with --key-fd, --ask-key or --code-page NAME.</source>
+        <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Pruebe otras con --key-fd, --ask-key o --code-page NOMBRE.</translation>
     </message>
 </context>
 <context>
@@ -368,17 +400,29 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>La entrada (%1) contiene un carácter nulo (U+0000) en la línea %2, columna %3, donde Decrypt terminaría el texto y perdería el resto. Quítelo, o use --binary para cifrar los bytes tal como son.</translation>
     </message>
     <message>
-        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
-        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
-        <translation>%1 El carácter está en la línea %2, columna %3 de %4; --code-page fija la página de códigos para una ejecución.</translation>
-    </message>
-    <message>
-        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
-        <translation>Esta ejecución usa la clave compartida del archivo de valores predeterminados entregado %1, que tiene todo el que tenga ese archivo. Defina una clave propia: CipherKey en su archivo de ajustes, o una clave recordada en Key and Code Page (Ctrl+K) de la ventana.</translation>
-    </message>
-    <message>
         <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
         <translation>El texto cifrado (%1) contiene espacios en blanco y después %2 en la columna %3 de la línea %4, que no es ni una letra de la a a la p ni un espacio en blanco. La ventana descifra un texto así tal como es, espacios incluidos, desde su comienzo, y esta entrada no se puede volver a leer: indíquela como archivo, con --output para el resultado.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>El texto cifrado (%1) no se puede escribir exactamente en la página de códigos %2 (línea %3, columna %4). Indique otra página de códigos para esta ejecución con --code-page.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>La entrada (%1) no se puede escribir exactamente en la página de códigos %2 (línea %3, columna %4). Indique otra página de códigos para esta ejecución con --code-page.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>El texto cifrado (%1) contiene %2 en la línea %3, columna %4, que la página de códigos %5 no puede contener. Quítelo, o indique para esta ejecución una página de códigos que lo contenga, como --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>La entrada (%1) contiene %2 en la línea %3, columna %4, que la página de códigos %5 no puede contener. Quítelo, o indique para esta ejecución una página de códigos que lo contenga, como --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own as CipherKey in your settings file %2, or give one for each run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Esta ejecución usa la clave compartida del archivo de valores predeterminados incluido %1, que tiene cualquiera que tenga ese archivo. Establezca una clave propia como CipherKey en su archivo de configuración %2, o indique una en cada ejecución con --key-fd o --ask-key.</translation>
     </message>
 </context>
 <context>

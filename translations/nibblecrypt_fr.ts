@@ -269,19 +269,19 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The key set for this session may be the wrong one, or %1 the wrong code page.</source>
-        <translation>La clé définie pour cette session n’est peut-être pas la bonne, ou %1 pas la bonne page de code.</translation>
+        <translation>La clé de cette session ou la page de code %1 est peut-être fausse.</translation>
     </message>
     <message>
         <source>The key remembered in the desktop&apos;s keyring may be the wrong one, or %1 the wrong code page.</source>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau n’est peut-être pas la bonne, ou %1 pas la bonne page de code.</translation>
+        <translation>La clé du trousseau de clés du bureau ou la page de code %1 est peut-être fausse.</translation>
     </message>
     <message>
         <source>CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.</source>
-        <translation>CipherKey dans votre fichier de paramètres %1 n’est peut-être pas la bonne clé, ou %2 pas la bonne page de code.</translation>
+        <translation>La clé CipherKey de votre fichier de paramètres %1 ou la page de code %2 est peut-être fausse.</translation>
     </message>
     <message>
         <source>The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code page.</source>
-        <translation>La clé partagée du fichier de valeurs par défaut livré %1 n’est peut-être pas la bonne, ou %2 pas la bonne page de code.</translation>
+        <translation>La clé partagée du fichier par défaut livré %1 ou la page de code %2 est peut-être fausse.</translation>
     </message>
     <message>
         <source>The key may be the wrong one, or %1 the wrong code page.</source>
@@ -310,11 +310,11 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>Under the code page %1 it is valid text.</source>
-        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>Dans la page de code %1, c’est un texte valide.</translation>
     </message>
     <message>
         <source>Set that code page with Ctrl+K.</source>
+        <extracomment>&quot;Ctrl+K&quot; opens the key dialog, where the code page is set.</extracomment>
         <translation>Choisissez cette page de code avec Ctrl+K.</translation>
     </message>
     <message>
@@ -350,7 +350,39 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.</source>
-        <translation>Le texte déchiffré semble faux à la %1&#xa0;: ses octets n’y forment pas de texte dans la page de code %2.</translation>
+        <translation>Le texte déchiffré semble faux à la %1&#xa0;: ce n’est pas du texte dans la page de code %2.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds the upper-case letter %1 at %2: cipher text is written in lower-case letters a to p. The decrypted text is likely not the text that was enciphered.</source>
+        <translation>Le texte chiffré contient la lettre majuscule %1 à la %2&#xa0;: un texte chiffré s’écrit en lettres minuscules a à p. Le texte déchiffré n’est probablement pas celui qui a été chiffré.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher text as --crypt writes it, or it was changed on the way.</source>
+        <translation>Le texte chiffré contient %1 à la %2, qui n’est ni une lettre de a à p ni un blanc. Ce n’est pas un texte chiffré tel que l’écrit --crypt, ou il a été modifié en route.</translation>
+    </message>
+    <message>
+        <source>The cipher text holds an odd number of letters, %1, while cipher text has two for every byte. A letter was lost or added on the way; the last one, at %2, was left out.</source>
+        <translation>Le texte chiffré contient un nombre impair de lettres, %1, alors qu’un texte chiffré en a deux pour chaque octet. Une lettre a été perdue ou ajoutée en route&#xa0;; la dernière, à la %2, a été ignorée.</translation>
+    </message>
+    <message>
+        <source>The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with characters of several bytes. Give --code-page UTF-8 for this run.</source>
+        <extracomment>&quot;--code-page UTF-8&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>Le texte déchiffré ressemble à de l’UTF-8 affiché dans la page de code %1&#xa0;: ses octets sont de l’UTF-8 valide avec des caractères de plusieurs octets. Donnez --code-page UTF-8 pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Give that key for this run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Donnez cette clé pour cette exécution avec --key-fd ou --ask-key.</translation>
+    </message>
+    <message>
+        <source>Give that code page for this run with --code-page %1.</source>
+        <extracomment>&quot;--code-page&quot; is an option of the command line, which stays as it is.</extracomment>
+        <translation>Donnez cette page de code pour cette exécution avec --code-page %1.</translation>
+    </message>
+    <message>
+        <source>Try others with --key-fd, --ask-key or --code-page NAME.</source>
+        <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Essayez-en d’autres avec --key-fd, --ask-key ou --code-page NOM.</translation>
     </message>
 </context>
 <context>
@@ -368,17 +400,29 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>L’entrée (%1) contient un caractère nul (U+0000) ligne %2, colonne %3, où Decrypt terminerait le texte et perdrait la suite. Retirez-le, ou utilisez --binary pour chiffrer les octets tels quels.</translation>
     </message>
     <message>
-        <source>%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one run.</source>
-        <extracomment>%1 is the window&apos;s message about the character, in whole sentences.</extracomment>
-        <translation>%1 Le caractère se trouve ligne %2, colonne %3 de %4 ; --code-page fixe la page de code pour une exécution.</translation>
-    </message>
-    <message>
-        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the window&apos;s Key and Code Page (Ctrl+K).</source>
-        <translation>Cette exécution utilise la clé partagée du fichier de réglages par défaut livré %1, que possède quiconque a ce fichier. Définissez votre propre clé : CipherKey dans votre fichier de réglages, ou une clé mémorisée dans Key and Code Page (Ctrl+K) de la fenêtre.</translation>
-    </message>
-    <message>
         <source>The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is neither a letter a to p nor white space. The window decrypts such a text as it is, white space included, from its start, which this input cannot be read from again: give it as a file, with --output for the result.</source>
         <translation>Le texte chiffré (%1) contient des blancs puis %2 colonne %3 de la ligne %4, qui n’est ni une lettre de a à p ni un blanc. La fenêtre déchiffre un tel texte tel quel, blancs compris, depuis son début, et cette entrée ne peut pas être relue : donnez-la sous forme de fichier, avec --output pour le résultat.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>Le texte chiffré (%1) ne peut pas s’écrire exactement dans la page de code %2 (ligne %3, colonne %4). Donnez une autre page de code pour cette exécution avec --code-page.</translation>
+    </message>
+    <message>
+        <source>The input (%1) cannot be written exactly in the code page %2 (line %3, column %4). Give another code page for this run with --code-page.</source>
+        <translation>L’entrée (%1) ne peut pas s’écrire exactement dans la page de code %2 (ligne %3, colonne %4). Donnez une autre page de code pour cette exécution avec --code-page.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>Le texte chiffré (%1) contient %2 ligne %3, colonne %4, que la page de code %5 ne peut pas contenir. Retirez-le, ou donnez pour cette exécution une page de code qui le contient, comme --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. Remove it, or give a code page that holds it for this run, such as --code-page UTF-8.</source>
+        <translation>L’entrée (%1) contient %2 ligne %3, colonne %4, que la page de code %5 ne peut pas contenir. Retirez-le, ou donnez pour cette exécution une page de code qui le contient, comme --code-page UTF-8.</translation>
+    </message>
+    <message>
+        <source>This run uses the shared key of the delivered defaults file %1, which everyone who has that file has too. Set a key of your own as CipherKey in your settings file %2, or give one for each run with --key-fd or --ask-key.</source>
+        <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
+        <translation>Cette exécution utilise la clé partagée du fichier de valeurs par défaut livré %1, que possède aussi toute personne qui a ce fichier. Définissez une clé qui vous est propre comme CipherKey dans votre fichier de paramètres %2, ou donnez-en une à chaque exécution avec --key-fd ou --ask-key.</translation>
     </message>
 </context>
 <context>

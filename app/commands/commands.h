@@ -10,23 +10,55 @@
 #include <limits>
 #include <optional>
 
+#include "decrypt_notice.h"
 #include "key_change.h"
 #include "key_source.h"
 
-struct CommandResult {
-  CommandResult(QString text = {}, QString error = {}) : text(std::move(text)), error(std::move(error)) {}
+enum class Command { kCrypt, kDecrypt };
 
-  QString text;   // the destination box's new text, when `error` is empty
-  QString error;  // a message for the user; the boxes stay as they are
-  // When `error` is empty: a remark on the result, for a notice beside the
-  // window (command_notices.h); the destination box takes `text` all the same.
-  QString notice;
+// Why a command refuses, as a value: a kind and the details its message
+// names. The window's message is made from it (CommandRefusalText); the
+// filter, which has no boxes, never meets the kinds about them.
+struct CommandRefusal {
+  enum class Kind {
+    kKey,                 // the key or the settings: `key` holds the answer (CommandKey::error, ...)
+    kZeroCharacter,       // Crypt: U+0000 is character number `count` of the text, on line `line`
+    kNotInCodePage,       // the text conversion refuses a character: `conversion` says which
+    kTooLongForCipher,    // more than `limit` bytes at once
+    kTooLittleMemory,     // `command` needs about `count` bytes of memory, and `limit` are free
+    kTooLongForLowerBox,  // Crypt: `count` bytes become `letters` letters; the box shows at most `limit`
+    kTooLongForUpperBox,  // Decrypt: a paragraph of `count` characters; the box shows at most `limit`
+    kNotDecoded,          // the text conversion cannot decode the result: `conversion` says why
+  };
+  Kind kind = Kind::kKey;
+  Command command = Command::kCrypt;
+  qint64 count = 0;
+  qint64 letters = 0;
+  qint64 line = 0;
+  qint64 limit = 0;
+  QString key;         // kKey: the key sources' message
+  QString conversion;  // kNotInCodePage, kNotDecoded: the text conversion's message
+};
+
+// The window's message for `refusal`, in the user's language: whole
+// sentences that say what fits and that nothing was changed.
+QString CommandRefusalText(const CommandRefusal& refusal);
+
+struct CommandResult {
+  CommandResult(QString text = {}) : text(std::move(text)) {}
+  CommandResult(const CommandRefusal& refusal) : error(CommandRefusalText(refusal)), refusal(refusal) {}
+
+  QString text;                           // the destination box's new text, when `error` is empty
+  QString error;                          // a message for the user, made from `refusal`; the boxes stay as they are
+  std::optional<CommandRefusal> refusal;  // why the command refused, when it did
+  // When `error` is empty: what a Decrypt found wrong with its result, for a
+  // notice beside the window (command_notices.h); the destination box takes
+  // `text` all the same.
+  DecryptFinding finding;
   KeySource keySource = KeySource::kNone;  // when `error` is empty: where the key came from
   QString keyFile;                         // for kUserFile and kDefaults: the key's file
   KeyChange keyChange = KeyChange::kNone;  // when `error` is empty: the key against the last command's
 };
-
-enum class Command { kCrypt, kDecrypt };
 
 // Told of each command as it starts and once it has its result, before the
 // window shows it: the notices beside the window listen here.
@@ -72,7 +104,7 @@ class CommandRun : public QObject {
   static CommandRun* Crypt(const QString& plainText, const ResultRoom& room, QObject* parent = nullptr);
   // "Decrypt": the lower box's letters, deciphered into text. When the box
   // holds nothing but letters a to p and white space, the cipher gets the
-  // letters alone (cipher_text_letters.h); `notice` says when the result
+  // letters alone (cipher_text_letters.h); `finding` says when the result
   // looks wrong (decrypt_notice.h).
   static CommandRun* Decrypt(const QString& cipherText, const ResultRoom& room, QObject* parent = nullptr);
 

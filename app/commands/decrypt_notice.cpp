@@ -339,61 +339,113 @@ static SecretBytes KeyAfterCodePage(const CommandKey& key, const QString& to) {
 
 // ---- The sentences ----
 
+using Kind = DecryptFinding::Kind;
+using Cause = DecryptFinding::Cause;
+using Hint = DecryptFinding::Hint;
+
 // "line 3, column 4"
 static QString PositionText(const DecryptPosition& at) {
   return Text::tr("line %1, column %2").arg(Number(at.line), Number(at.column));
 }
 
-// The notice's first sentence: what was found, and where.
-static QString FindingSentence(Finding found, char32_t character, const DecryptPosition& at, const QString& codePage) {
-  switch (found) {
-    case Finding::kNotText:
+// The notices on the cipher text itself, each whole, for `audience`.
+static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audience) {
+  const bool window = audience == NoticeAudience::kWindow;
+  const QString character = DescribeCharacter(finding.character);
+  switch (finding.kind) {
+    case Kind::kUpperCaseLetter:
+      return (window ? Text::tr("The lower box holds the upper-case letter %1 at %2: cipher text is written in "
+                                "lower-case letters a to p. The text above is likely not the text that was enciphered.")
+                     : Text::tr("The cipher text holds the upper-case letter %1 at %2: cipher text is written in "
+                                "lower-case letters a to p. The decrypted text is likely not the text that was "
+                                "enciphered."))
+          .arg(character, PositionText(finding.at));
+    case Kind::kNotCipherText:
+      //: "Crypt" is the caption of a button, which stays in English in every language.
+      return (window ? Text::tr("The lower box holds %1 at %2, which is neither a letter a to p nor white space. This "
+                                "is not cipher text as Crypt writes it, or it was changed on the way.")
+                     : Text::tr("The cipher text holds %1 at %2, which is neither a letter a to p nor white space. "
+                                "This is not cipher text as --crypt writes it, or it was changed on the way."))
+          .arg(character, PositionText(finding.at));
+    case Kind::kOddLetterCount:
+      return (window ? Text::tr("The lower box holds an odd number of letters, %1, while cipher text has two for every "
+                                "byte. A letter was lost or added on the way; the last one, at %2, was left out.")
+                     : Text::tr("The cipher text holds an odd number of letters, %1, while cipher text has two for "
+                                "every byte. A letter was lost or added on the way; the last one, at %2, was left "
+                                "out."))
+          .arg(Number(finding.letters), PositionText(finding.at));
+    default:
+      return {};
+  }
+}
+
+// The notice on a valid result that looks like UTF-8 shown in a code page
+// of one byte per character, whole, for `audience`.
+static QString Utf8ShownText(const DecryptFinding& finding, NoticeAudience audience) {
+  if (audience == NoticeAudience::kWindow) {
+    //: "Ctrl+K" opens the key dialog, where the code page is set.
+    return Text::tr(
+               "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
+               "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
+        .arg(finding.codePage);
+  }
+  //: "--code-page UTF-8" is an option of the command line, which stays as it is.
+  return Text::tr(
+             "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
+             "characters of several bytes. Give --code-page UTF-8 for this run.")
+      .arg(finding.codePage);
+}
+
+// The first sentence on a result that is not valid text: what was found,
+// and where.
+static QString FaultSentence(const DecryptFinding& finding) {
+  switch (finding.kind) {
+    case Kind::kNotText:
       return Text::tr("The decrypted text looks wrong at %1: the bytes there are not text in the code page %2.")
-          .arg(PositionText(at), codePage);
-    case Finding::kControlCharacter:
+          .arg(PositionText(finding.at), finding.codePage);
+    case Kind::kControlCharacter:
       return Text::tr("The decrypted text looks wrong at %1: it holds the control character %2.")
-          .arg(PositionText(at), DescribeCharacter(character));
-    case Finding::kZeroByte:
-    case Finding::kNone:
+          .arg(PositionText(finding.at), DescribeCharacter(finding.character));
+    default:
       break;
   }
-  return Text::tr("The decrypted text looks wrong at %1: a zero byte ends it there.").arg(PositionText(at));
+  return Text::tr("The decrypted text looks wrong at %1: a zero byte ends it there.").arg(PositionText(finding.at));
 }
 
 // The cause when nothing else tells: the key in use, named by where it comes
 // from and never shown, or the code page.
-static QString DoubtSentence(const CommandKey& key) {
-  switch (key.source) {
+static QString DoubtSentence(const DecryptFinding& finding) {
+  switch (finding.keySource) {
     case KeySource::kSession:
       return Text::tr("The key set for this session may be the wrong one, or %1 the wrong code page.")
-          .arg(key.codePage);
+          .arg(finding.codePage);
     case KeySource::kKeyring:
       return Text::tr("The key remembered in the desktop's keyring may be the wrong one, or %1 the wrong code page.")
-          .arg(key.codePage);
+          .arg(finding.codePage);
     case KeySource::kUserFile:
       return Text::tr("CipherKey in your settings file %1 may be the wrong key, or %2 the wrong code page.")
-          .arg(key.keyFile, key.codePage);
+          .arg(finding.keyFile, finding.codePage);
     case KeySource::kDefaults:
       return Text::tr(
                  "The shared key of the delivered defaults file %1 may be the wrong one, or %2 the wrong code "
                  "page.")
-          .arg(key.keyFile, key.codePage);
+          .arg(finding.keyFile, finding.codePage);
     case KeySource::kNone:
       break;
   }
-  return Text::tr("The key may be the wrong one, or %1 the wrong code page.").arg(key.codePage);
+  return Text::tr("The key may be the wrong one, or %1 the wrong code page.").arg(finding.codePage);
 }
 
-// The cause when `other`, a key at hand, gives valid text with evidence: it
+// The cause when another key at hand gives valid text with evidence: it
 // names the key by where it comes from, never shows it.
-static QString OtherKeySentence(const KeyAtHand& other) {
-  switch (other.source) {
+static QString OtherKeySentence(const DecryptFinding& finding) {
+  switch (finding.keySource) {
     case KeySource::kKeyring:
       return Text::tr("Under the key remembered in the desktop's keyring it is valid text.");
     case KeySource::kUserFile:
-      return Text::tr("Under CipherKey in your settings file %1 it is valid text.").arg(other.file);
+      return Text::tr("Under CipherKey in your settings file %1 it is valid text.").arg(finding.keyFile);
     case KeySource::kDefaults:
-      return Text::tr("Under the shared key of the delivered defaults file %1 it is valid text.").arg(other.file);
+      return Text::tr("Under the shared key of the delivered defaults file %1 it is valid text.").arg(finding.keyFile);
     case KeySource::kSession:  // not a key at hand: the session's key, if any, is the one used
     case KeySource::kNone:
       break;
@@ -401,25 +453,103 @@ static QString OtherKeySentence(const KeyAtHand& other) {
   return {};
 }
 
-QString NotCipherTextNotice(char32_t found, const DecryptPosition& at) {
-  if (found >= U'A' && found <= U'P') {
-    return Text::tr(
-               "The lower box holds the upper-case letter %1 at %2: cipher text is written in lower-case letters "
-               "a to p. The text above is likely not the text that was enciphered.")
-        .arg(DescribeCharacter(found), PositionText(at));
+static QString CauseSentence(const DecryptFinding& finding) {
+  switch (finding.cause) {
+    case Cause::kOtherKey:
+      return OtherKeySentence(finding);
+    case Cause::kOtherCodePage:
+      return Text::tr("Under the code page %1 it is valid text.").arg(finding.otherCodePage);
+    case Cause::kDamage:
+      return Text::tr(
+          "The text before it is valid, and a wrong key would spoil it from the first byte: the cipher text was "
+          "likely damaged on the way.");
+    case Cause::kTooShort:
+      return Text::tr("The text is too short to tell which key or code page it needs.");
+    case Cause::kKeyInDoubt:
+      return DoubtSentence(finding);
+    case Cause::kNone:
+      break;
   }
-  //: "Crypt" is the caption of a button, which stays in English in every language.
-  return Text::tr(
-             "The lower box holds %1 at %2, which is neither a letter a to p nor white space. This is not cipher "
-             "text as Crypt writes it, or it was changed on the way.")
-      .arg(DescribeCharacter(found), PositionText(at));
+  return {};
 }
 
-QString OddLetterCountNotice(qsizetype letters, const DecryptPosition& at) {
-  return Text::tr(
-             "The lower box holds an odd number of letters, %1, while cipher text has two for every byte. A "
-             "letter was lost or added on the way; the last one, at %2, was left out.")
-      .arg(Number(letters), PositionText(at));
+// What to do, in the window: its menu entry and shortcut.
+static QString WindowHintSentence(const DecryptFinding& finding) {
+  switch (finding.hint) {
+    case Hint::kChooseKey:
+      //: "Key and Code Page" names the menu entry that opens the key dialog.
+      return Text::tr("Choose it in Key and Code Page (Ctrl+K).");
+    case Hint::kSetCodePage:
+      //: "Ctrl+K" opens the key dialog, where the code page is set.
+      return Text::tr("Set that code page with Ctrl+K.");
+    case Hint::kAskAgain:
+      return Text::tr("Ask for the cipher text again.");
+    case Hint::kCheckKeyAndCodePage:
+      //: "Key and Code Page" names the menu entry that opens the key dialog.
+      return Text::tr("Check both in Key and Code Page (Ctrl+K).");
+    case Hint::kSetUtf8:
+    case Hint::kNone:
+      break;
+  }
+  return {};
+}
+
+// What to do, on the command line: the options of the run.
+static QString CommandLineHintSentence(const DecryptFinding& finding) {
+  switch (finding.hint) {
+    case Hint::kChooseKey:
+      //: "--key-fd" and "--ask-key" are options of the command line, which stay as they are.
+      return Text::tr("Give that key for this run with --key-fd or --ask-key.");
+    case Hint::kSetCodePage:
+      //: "--code-page" is an option of the command line, which stays as it is.
+      return Text::tr("Give that code page for this run with --code-page %1.").arg(finding.otherCodePage);
+    case Hint::kAskAgain:
+      return Text::tr("Ask for the cipher text again.");
+    case Hint::kCheckKeyAndCodePage:
+      //: "--key-fd", "--ask-key" and "--code-page" are options of the command line, which stay as they are.
+      return Text::tr("Try others with --key-fd, --ask-key or --code-page NAME.");
+    case Hint::kSetUtf8:
+    case Hint::kNone:
+      break;
+  }
+  return {};
+}
+
+QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audience) {
+  switch (finding.kind) {
+    case Kind::kNone:
+      return {};
+    case Kind::kNotCipherText:
+    case Kind::kUpperCaseLetter:
+    case Kind::kOddLetterCount:
+      return CipherTextText(finding, audience);
+    case Kind::kUtf8InOneByteCode:
+      return Utf8ShownText(finding, audience);
+    case Kind::kNotText:
+    case Kind::kControlCharacter:
+    case Kind::kZeroByte:
+      break;
+  }
+  const QString hint =
+      audience == NoticeAudience::kWindow ? WindowHintSentence(finding) : CommandLineHintSentence(finding);
+  // Each part is one or more whole sentences of its own.
+  return QStringList{FaultSentence(finding), CauseSentence(finding), hint}.join(QLatin1Char(' '));
+}
+
+DecryptFinding NotCipherTextFinding(char32_t found, const DecryptPosition& at) {
+  DecryptFinding finding;
+  finding.kind = found >= U'A' && found <= U'P' ? Kind::kUpperCaseLetter : Kind::kNotCipherText;
+  finding.character = found;
+  finding.at = at;
+  return finding;
+}
+
+DecryptFinding OddLetterCountFinding(qsizetype letters, const DecryptPosition& at) {
+  DecryptFinding finding;
+  finding.kind = Kind::kOddLetterCount;
+  finding.letters = letters;
+  finding.at = at;
+  return finding;
 }
 
 struct DecryptCheck::State {
@@ -458,43 +588,133 @@ void DecryptCheck::Feed(QByteArrayView letters, QByteArrayView resultBytes) {
   }
 }
 
-QString DecryptCheck::Notice() {
+namespace {
+// The current key under the other code page, as the key dialog will apply
+// it, tried on the result's start.
+struct OtherCodePageTry {
+  SecretBytes key;         // empty when the key cannot be had in the other code page
+  bool sameBytes = false;  // the key's bytes are the same there: the result is too
+  QByteArray start;        // the start of the result under it
+  bool valid = false;      // valid text in the other code page
+};
+
+// A try that gave valid text: a key at hand, or the other code page.
+struct ValidTry {
+  const KeyAtHand* key;  // null: the other code page
+  QByteArray start;
+};
+}  // namespace
+
+static OtherCodePageTry TryOtherCodePage(const CommandKey& key, const QString& otherCodePage,
+                                         const Reading& otherReading, const QByteArray& firstLetters,
+                                         const QByteArray& firstBytes, bool prefix) {
+  OtherCodePageTry other;
+  other.key = KeyAfterCodePage(key, otherCodePage);
+  other.sameBytes = !other.key.isEmpty() && other.key == key.key;
+  other.start = firstBytes;
+  other.valid = other.sameBytes && otherReading.valid();
+  if (!other.key.isEmpty() && !other.sameBytes) {
+    other.start = DecryptStart(other.key, firstLetters);
+    other.valid = IsValidText(other.start, otherCodePage, prefix);
+  }
+  return other;
+}
+
+// Whether a valid result is UTF-8 shown in a code page of one byte per
+// character: valid UTF-8 with characters of several bytes is what random
+// bytes, and text in another code page, seldom are.
+static bool LooksLikeUtf8Shown(const OtherCodePageTry& other, bool beyondAscii, const CodePageModel& model,
+                               const CodePageModel& otherModel) {
+  if (!other.valid) return false;
+  if (other.sameBytes ? !beyondAscii : BytesBeyondAsciiText(other.start) == 0) return false;
+  return ChanceOfPassing(otherModel, other.start, other.sameBytes ? &model : nullptr) < kFalseHintChance;
+}
+
+// The finding's kind, place and key from the reading of a result that is
+// not valid text under `key`.
+static DecryptFinding FaultOf(const Reading& reading, const CommandKey& key) {
+  DecryptFinding finding;
+  switch (reading.found()) {
+    case Finding::kNotText:
+      finding.kind = Kind::kNotText;
+      break;
+    case Finding::kControlCharacter:
+      finding.kind = Kind::kControlCharacter;
+      finding.character = reading.faultCharacter();
+      break;
+    case Finding::kZeroByte:
+    case Finding::kNone:
+      finding.kind = Kind::kZeroByte;
+      break;
+  }
+  finding.at = reading.at();
+  finding.codePage = key.codePage;
+  finding.keySource = key.source;
+  finding.keyFile = key.keyFile;
+  return finding;
+}
+
+// `finding` with `cause` and `hint`.
+static DecryptFinding With(DecryptFinding finding, Cause cause, Hint hint) {
+  finding.cause = cause;
+  finding.hint = hint;
+  return finding;
+}
+
+// What the tries that gave valid text (`valid`, of `tries` in all) tell
+// of `fault`: a key or code page that serves, with evidence; damage; a text
+// too short to tell; or else the key in use in doubt.
+static DecryptFinding CauseOf(const DecryptFinding& fault, const std::vector<ValidTry>& valid, int tries,
+                              bool keyShownRight, qsizetype letters, const CodePageModel& model,
+                              const CodePageModel& otherModel, const QString& otherCodePage) {
+  // Each candidate's test passed by a wrong key with at most this chance,
+  // so that the whole search stays within kFalseHintChance.
+  const double eachChance = kFalseHintChance / std::max(tries, 1);
+  if (valid.size() == 1) {
+    const ValidTry& only = valid.front();
+    if (ChanceOfPassing(only.key ? model : otherModel, only.start) < eachChance) {
+      if (!only.key) {
+        DecryptFinding finding = With(fault, Cause::kOtherCodePage, Hint::kSetCodePage);
+        finding.otherCodePage = otherCodePage;
+        return finding;
+      }
+      DecryptFinding finding = With(fault, Cause::kOtherKey, Hint::kChooseKey);
+      finding.keySource = only.key->source;
+      finding.keyFile = only.key->file;
+      return finding;
+    }
+  }
+  if (keyShownRight) return With(fault, Cause::kDamage, Hint::kAskAgain);
+  // Too short also when even a perfect result could not have told.
+  const QByteArray ascii(std::min(letters / 2, kEvidenceBytes), 'a');
+  const bool tooShort =
+      !valid.empty() || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
+  return With(fault, tooShort ? Cause::kTooShort : Cause::kKeyInDoubt, Hint::kCheckKeyAndCodePage);
+}
+
+DecryptFinding DecryptCheck::Finding() {
   State& s = *state_;
   s.reading.Finish();
   s.otherReading.Finish();
   const QString& codePage = s.key.codePage;
   if (s.reading.valid() && IsUtf8(codePage)) return {};  // the normal case, at no further cost
   const CodePageModel model = ModelOf(codePage);
-
-  // The current key under the other code page, as the key dialog will apply it.
   const bool prefix = s.firstLetters.size() < s.letters;
-  const SecretBytes otherKey = KeyAfterCodePage(s.key, s.otherCodePage);
-  const bool sameBytes = !otherKey.isEmpty() && otherKey == s.key.key;
-  QByteArray otherCodePageStart = s.firstBytes;
-  bool otherCodePageValid = sameBytes && s.otherReading.valid();
-  if (!otherKey.isEmpty() && !sameBytes) {
-    otherCodePageStart = DecryptStart(otherKey, s.firstLetters);
-    otherCodePageValid = IsValidText(otherCodePageStart, s.otherCodePage, prefix);
-  }
+  const OtherCodePageTry other =
+      TryOtherCodePage(s.key, s.otherCodePage, s.otherReading, s.firstLetters, s.firstBytes, prefix);
   const CodePageModel otherModel = ModelOf(s.otherCodePage);
 
   if (s.reading.valid()) {
-    // Valid text, yet maybe UTF-8 shown in a code page of one byte per
-    // character: valid UTF-8 with characters of several bytes is what random
-    // bytes, and text in another code page, seldom are.
-    if (!otherCodePageValid) return {};
-    if (sameBytes ? !s.beyondAscii : BytesBeyondAsciiText(otherCodePageStart) == 0) return {};
-    if (ChanceOfPassing(otherModel, otherCodePageStart, sameBytes ? &model : nullptr) >= kFalseHintChance) return {};
-    //: "Ctrl+K" opens the key dialog, where the code page is set.
-    return Text::tr(
-               "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
-               "characters of several bytes. Set the code page UTF-8 with Ctrl+K.")
-        .arg(codePage);
+    if (!LooksLikeUtf8Shown(other, s.beyondAscii, model, otherModel)) return {};
+    DecryptFinding finding;
+    finding.kind = Kind::kUtf8InOneByteCode;
+    finding.hint = Hint::kSetUtf8;
+    finding.codePage = codePage;
+    return finding;
   }
 
-  const QString finding = FindingSentence(s.reading.found(), s.reading.faultCharacter(), s.reading.at(), codePage);
-  int tries = otherKey.isEmpty() ? 0 : 1;
-
+  const DecryptFinding fault = FaultOf(s.reading, s.key);
+  int tries = other.key.isEmpty() ? 0 : 1;
   // The valid text before the fault, when random bytes would seldom give as
   // much: the key and code page are right, for a wrong key spoils a text
   // from its first byte, so the fault is damage on the way.
@@ -502,58 +722,18 @@ QString DecryptCheck::Notice() {
   const bool keyShownRight = ChanceOfPassing(model, QByteArrayView(s.firstBytes).first(validBytes)) < kFalseHintChance;
 
   // The other keys at hand, only while the key may be wrong.
-  struct Valid {
-    const KeyAtHand* key;  // null: the other code page
-    QByteArray start;
-  };
-  std::vector<Valid> valid;
-  if (otherCodePageValid) valid.push_back({nullptr, otherCodePageStart});
+  std::vector<ValidTry> valid;
+  if (other.valid) valid.push_back({nullptr, other.start});
   std::optional<KeysAtHand> keys;
   if (!keyShownRight) {
     keys.emplace(s.key);
-    for (const KeyAtHand& other : keys->keys()) {
+    for (const KeyAtHand& key : keys->keys()) {
       ++tries;
-      QByteArray start = DecryptStart(other.key, s.firstLetters);
-      if (IsValidText(start, codePage, prefix)) valid.push_back({&other, std::move(start)});
+      QByteArray start = DecryptStart(key.key, s.firstLetters);
+      if (IsValidText(start, codePage, prefix)) valid.push_back({&key, std::move(start)});
     }
   }
-
-  // Each candidate's test passed by a wrong key with at most this chance,
-  // so that the whole search stays within kFalseHintChance.
-  const double eachChance = kFalseHintChance / std::max(tries, 1);
-  bool tooShort = !valid.empty();
-  if (valid.size() == 1) {
-    const Valid& only = valid.front();
-    if (ChanceOfPassing(only.key ? model : otherModel, only.start) < eachChance) {
-      if (only.key) {
-        //: "Key and Code Page" names the menu entry that opens the key dialog.
-        return QStringList{finding, OtherKeySentence(*only.key), Text::tr("Choose it in Key and Code Page (Ctrl+K).")}
-            .join(QLatin1Char(' '));
-      }
-      //: "Ctrl+K" opens the key dialog, where the code page is set.
-      return QStringList{finding, Text::tr("Under the code page %1 it is valid text.").arg(s.otherCodePage),
-                         Text::tr("Set that code page with Ctrl+K.")}
-          .join(QLatin1Char(' '));
-    }
-  }
-  if (keyShownRight) {
-    return QStringList{finding,
-                       Text::tr("The text before it is valid, and a wrong key would spoil it from the first byte: the "
-                                "cipher text was likely damaged on the way."),
-                       Text::tr("Ask for the cipher text again.")}
-        .join(QLatin1Char(' '));
-  }
-  // Too short also when even a perfect result could not have told.
-  const QByteArray ascii(std::min(s.letters / 2, kEvidenceBytes), 'a');
-  tooShort =
-      tooShort || ChanceOfPassing(model, ascii) >= eachChance || ChanceOfPassing(otherModel, ascii) >= eachChance;
-  //: "Key and Code Page" names the menu entry that opens the key dialog.
-  const QString check = Text::tr("Check both in Key and Code Page (Ctrl+K).");
-  if (tooShort) {
-    return QStringList{finding, Text::tr("The text is too short to tell which key or code page it needs."), check}.join(
-        QLatin1Char(' '));
-  }
-  return QStringList{finding, DoubtSentence(s.key), check}.join(QLatin1Char(' '));
+  return CauseOf(fault, valid, tries, keyShownRight, s.letters, model, otherModel, s.otherCodePage);
 }
 
 // The position of the UTF-16 code unit at `index` of `text` as a user
@@ -566,14 +746,16 @@ static DecryptPosition LineAndColumn(QStringView text, qsizetype index) {
   return {PositionIn(text, index).line, line.size() - pairs + 1};
 }
 
-QString DecryptNotice(const DecryptOutcome& outcome) {
+DecryptFinding FindDecryptFault(const DecryptOutcome& outcome) {
   const CipherTextScan& scan = outcome.scan;
   if (!scan.lettersOnly()) {
-    return NotCipherTextNotice(CodePointAt(outcome.boxText, scan.firstOther),
-                               LineAndColumn(outcome.boxText, scan.firstOther));
+    return NotCipherTextFinding(CodePointAt(outcome.boxText, scan.firstOther),
+                                LineAndColumn(outcome.boxText, scan.firstOther));
   }
-  if (scan.letters % 2 != 0) return OddLetterCountNotice(scan.letters, LineAndColumn(outcome.boxText, scan.lastLetter));
+  if (scan.letters % 2 != 0) {
+    return OddLetterCountFinding(scan.letters, LineAndColumn(outcome.boxText, scan.lastLetter));
+  }
   DecryptCheck check(outcome.key);
   check.Feed(outcome.cipherInput, outcome.resultBytes);
-  return check.Notice();
+  return check.Finding();
 }

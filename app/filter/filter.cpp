@@ -1,28 +1,23 @@
 #include "filter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "background_writer.h"
+#include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_text_blocks.h"
 #include "decrypt_notice.h"
 #include "filter_key.h"
+#include "filter_messages.h"
 #include "filter_streams.h"
 #include "plain_text_blocks.h"
+#include "settings_chain.h"
 #include "text_conversion.h"
 #include "user_language.h"
-
-namespace {
-// This file's messages, in the translators' context "Filter".
-struct Text {
-  Q_DECLARE_TR_FUNCTIONS(Filter)
-};
-}  // namespace
 
 // The input is read in blocks of this many bytes; everything held at once is
 // a small multiple of it.
@@ -31,8 +26,6 @@ static constexpr qsizetype kBlockBytes = 512 << 10;
 // that turns out not to be letters and white space alone can be read again
 // from its start.
 static constexpr qsizetype kKeptInput = 1 << 20;
-
-static QString Number(qint64 n) { return QLocale().toString(n); }
 
 // Writes one message line to standard error.
 static void Say(const QString& message) {
@@ -66,34 +59,28 @@ class FilterRun {
 }  // namespace
 
 QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) const {
-  const QString& name = input_.shownName();
+  FilterInputFault fault;
+  fault.cipherText = cipherText;
+  fault.input = input_.shownName();
+  fault.offset = plain.faultOffset();
+  fault.line = plain.faultLine();
+  fault.column = plain.faultColumn();
+  fault.character = plain.faultCharacter();
+  fault.codePage = key_.codePage;
   switch (plain.fault()) {
     case PlainTextBlocks::Fault::kNotUtf8:
-      if (cipherText) {
-        return Text::tr(
-                   "The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
-                   "UTF-8 character.")
-            .arg(name, Number(plain.faultOffset()));
-      }
-      return Text::tr(
-                 "The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
-                 "character. Use --binary to encipher bytes that are not text.")
-          .arg(name, Number(plain.faultOffset()));
-    case PlainTextBlocks::Fault::kZeroCharacter:
-      return Text::tr(
-                 "The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
-                 "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
-          .arg(name, Number(plain.faultLine()), Number(plain.faultColumn()));
-    case PlainTextBlocks::Fault::kNotInCodePage:
-      //: %1 is the window's message about the character, in whole sentences.
-      return Text::tr(
-                 "%1 The character stands on line %2, column %3 of %4; --code-page sets the code page for one "
-                 "run.")
-          .arg(plain.codePageMessage(), Number(plain.faultLine()), Number(plain.faultColumn()), name);
-    case PlainTextBlocks::Fault::kNone:
+      fault.kind = FilterInputFault::Kind::kNotUtf8;
       break;
+    case PlainTextBlocks::Fault::kZeroCharacter:
+      fault.kind = FilterInputFault::Kind::kZeroCharacter;
+      break;
+    case PlainTextBlocks::Fault::kNotInCodePage:
+      fault.kind = FilterInputFault::Kind::kNotInCodePage;
+      break;
+    case PlainTextBlocks::Fault::kNone:
+      return {};
   }
-  return {};
+  return FilterInputFaultText(fault);
 }
 
 int FilterRun::Finished(int status) {
@@ -109,10 +96,7 @@ int FilterRun::Run() {
   key_ = ReadFilterKey(request_);
   if (!key_.error.isEmpty()) return Refused(key_.error);
   if (key_.source == KeySource::kDefaults && !request_.quiet) {
-    Say(Text::tr("This run uses the shared key of the delivered defaults file %1, which everyone who has that file "
-                 "has too. Set a key of your own: CipherKey in your settings file, or a key remembered in the "
-                 "window's Key and Code Page (Ctrl+K).")
-            .arg(key_.keyFile));
+    Say(SharedKeyWarningText(key_.keyFile, ShownPath(UserSettingsFile())));
   }
   return request_.direction == FilterRequest::Direction::kCrypt ? Crypt() : Decrypt();
 }
@@ -229,13 +213,14 @@ int FilterRun::Decrypt() {
   };
   auto cannotRestart = [&]() {
     const CipherTextBlocks::Scan& scan = cipherText.scan();
-    return Text::tr(
-               "The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
-               "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
-               "space included, from its start, which this input cannot be read from again: give it as a "
-               "file, with --output for the result.")
-        .arg(input_.shownName(), DescribeCharacter(scan.firstOther), Number(scan.firstOtherColumn),
-             Number(scan.firstOtherLine));
+    FilterInputFault fault;
+    fault.kind = FilterInputFault::Kind::kCannotReadAgain;
+    fault.cipherText = true;
+    fault.input = input_.shownName();
+    fault.character = scan.firstOther;
+    fault.line = scan.firstOtherLine;
+    fault.column = scan.firstOtherColumn;
+    return FilterInputFaultText(fault);
   };
   auto plainFault = [&] { return PlainFault(cipherText.plain(), true); };
   bool ended = false;
@@ -273,20 +258,21 @@ int FilterRun::Decrypt() {
   if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
   if (!output_.Commit()) return Refused(output_.error());
 
-  // The window's notice on the result, once it is written.
+  // The window's finding on the result, once it is written, in the
+  // command line's words.
   const CipherTextBlocks::Scan& scan = cipherText.scan();
-  QString notice;
+  DecryptFinding finding;
   if (!scan.lettersOnly) {
-    notice = NotCipherTextNotice(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
+    finding = NotCipherTextFinding(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
   } else if (scan.letters % 2 != 0) {
-    notice = OddLetterCountNotice(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
+    finding = OddLetterCountFinding(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
   } else if (text) {
     // Bytes taken as they are (--binary) are no text to judge.
-    notice = check->Notice();
+    finding = check->Finding();
     cipher::WipeKeyMaterial();
   }
-  if (notice.isEmpty()) return kFilterDone;
-  if (!request_.quiet) Say(notice);
+  if (!finding) return kFilterDone;
+  if (!request_.quiet) Say(DecryptFindingText(finding, NoticeAudience::kCommandLine));
   return kFilterLooksWrong;
 }
 

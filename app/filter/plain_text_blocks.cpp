@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "text_conversion.h"
+#include "text_position.h"
 
 qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
   const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -133,6 +134,7 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
     if (!encoded.error.isEmpty()) {
       fault_ = Fault::kNotInCodePage;
       codePageMessage_ = encoded.error;
+      if (encoded.errorAt >= 0) faultCharacter_ = CodePointAt(text, encoded.errorAt);
       faultAt = std::max<qsizetype>(encoded.errorAt, 0);
     }
   }

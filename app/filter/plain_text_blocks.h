@@ -36,6 +36,8 @@ class PlainTextBlocks {
   qint64 faultLine() const { return faultLine_; }                      // the others: the character's line, from 1
   qint64 faultColumn() const { return faultColumn_; }                  // and its column, in characters from 1
   const QString& codePageMessage() const { return codePageMessage_; }  // kNotInCodePage: the window's message
+  // kNotInCodePage: the character refused, or 0 where the conversion named none.
+  char32_t faultCharacter() const { return faultCharacter_; }
 
  private:
   bool EncodeValid(QByteArrayView utf8, QByteArray& bytes);
@@ -52,6 +54,7 @@ class PlainTextBlocks {
   qint64 faultLine_ = 0;
   qint64 faultColumn_ = 0;
   QString codePageMessage_;
+  char32_t faultCharacter_ = 0;
 };
 
 // How long the valid UTF-8 at the start of `bytes` is. `unfinished` tells

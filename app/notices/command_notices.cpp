@@ -86,8 +86,8 @@ void CommandNotices::CommandFinished(Command command, const CommandResult& resul
                      "has that file has too. Set a key of your own with Ctrl+K.")
                       .arg(result.keyFile);
     sharedKey = true;
-  } else if (command == Command::kDecrypt && !result.notice.isEmpty()) {
-    paragraphs << result.notice;
+  } else if (command == Command::kDecrypt && result.finding) {
+    paragraphs << DecryptFindingText(result.finding, NoticeAudience::kWindow);
   }
   if (paragraphs.isEmpty()) return;
   popup_->Show(paragraphs.join(QStringLiteral("\n\n")), *form_.Memo2);

@@ -29,8 +29,8 @@ class ChainReading {
     for (const QByteArray& path : SettingsFileChain()) {
       SettingsFileReading reading = ReadSettingsFile(path);
       files_.push_back({ShownPath(path), std::move(reading.parsed)});
-      if (!files_.back().parsed.error.isEmpty()) {
-        error_ = files_.back().parsed.error;
+      if (reading.refusal) {
+        refusal_ = std::move(reading.refusal);
         return;
       }
     }
@@ -38,7 +38,8 @@ class ChainReading {
   ChainReading(const ChainReading&) = delete;
   ChainReading& operator=(const ChainReading&) = delete;
 
-  const QString& error() const { return error_; }
+  // Why a file of the chain cannot be used, if one cannot.
+  const std::optional<SettingsFileRefusal>& refusal() const { return refusal_; }
 
   // The first file that holds the setting `member` points to, or null.
   struct Holder {
@@ -62,14 +63,18 @@ class ChainReading {
     ParsedSettings parsed;
   };
   std::vector<File> files_;  // move-only, as the parsed files are
-  QString error_;
+  std::optional<SettingsFileRefusal> refusal_;
 };
 
 }  // namespace
 
 CommandKey ReadCipherSettings(KeyFromFiles keyFromFiles) {
   const ChainReading chain;
-  if (!chain.error().isEmpty()) return CommandKey::Refused(chain.error());
+  if (chain.refusal()) {
+    CommandKey refused = CommandKey::Refused(SettingsFileRefusalText(*chain.refusal()));
+    refused.fileRefusal = chain.refusal();
+    return refused;
+  }
 
   CommandKey settings;
   settings.codePage = QString::fromLatin1(kDefaultCodePage);

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "secret_bytes.h"
+#include "settings_chain.h"
 
 enum class KeySource { kNone, kSession, kKeyring, kUserFile, kDefaults };
 
@@ -21,6 +23,9 @@ struct CommandKey {
   KeySource source = KeySource::kNone;
   QString keyFile;  // for kUserFile and kDefaults: the file, as shown to the user
   QString error;    // empty when the command can run; else a message for the user
+  // Why, as a value, when `error` comes from a settings file of the chain
+  // that cannot be used (`error` is its text).
+  std::optional<SettingsFileRefusal> fileRefusal;
 
   // An answer that refuses the command with `message`.
   static CommandKey Refused(const QString& message) {

@@ -43,46 +43,93 @@ QList<QByteArray> SettingsFileChain() {
   return files;
 }
 
-static SettingsFileReading Refused(const QString& message) {
+using Refusal = SettingsFileRefusal;
+
+static SettingsFileReading Refused(Refusal refusal) {
   SettingsFileReading reading;
   reading.exists = true;
-  reading.parsed.error = message;
+  reading.refusal = std::move(refusal);
   return reading;
 }
 
-static QString UnreadableMessage(const QString& file, const QString& reason) {
-  return Text::tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.").arg(file, reason);
+static Refusal RefusalOf(Refusal::Kind kind, const QString& path) {
+  Refusal refusal;
+  refusal.kind = kind;
+  refusal.path = path;
+  return refusal;
 }
 
-namespace {
-// What kind of thing stands where the settings are looked for. Each
-// message names the kind in a sentence of its own, for translators.
-enum class Kind { kFile, kFolder, kNamedPipe, kSocket, kDevice, kOther };
-}  // namespace
-
-static Kind KindOf(mode_t mode) {
-  if (S_ISREG(mode)) return Kind::kFile;
-  if (S_ISDIR(mode)) return Kind::kFolder;
-  if (S_ISFIFO(mode)) return Kind::kNamedPipe;
-  if (S_ISSOCK(mode)) return Kind::kSocket;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return Kind::kDevice;
-  return Kind::kOther;
+static Refusal Unreadable(const QString& file, int error, const QString& cause = {}) {
+  Refusal refusal = RefusalOf(Refusal::Kind::kUnreadable, file);
+  refusal.error = error;
+  refusal.cause = cause;
+  return refusal;
 }
 
-// `file`, which is not a regular file, in the settings file's place.
-static QString NotRegularMessage(const QString& file, mode_t mode) {
-  switch (KindOf(mode)) {
-    case Kind::kFolder:
+static FoundThing ThingOf(mode_t mode) {
+  if (S_ISREG(mode)) return FoundThing::kFile;
+  if (S_ISDIR(mode)) return FoundThing::kFolder;
+  if (S_ISFIFO(mode)) return FoundThing::kNamedPipe;
+  if (S_ISSOCK(mode)) return FoundThing::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FoundThing::kDevice;
+  return FoundThing::kOther;
+}
+
+static Refusal NotRegular(const QString& file, mode_t mode) {
+  Refusal refusal = RefusalOf(Refusal::Kind::kNotRegular, file);
+  refusal.found = ThingOf(mode);
+  return refusal;
+}
+
+// Why the folder that `opening` stopped at hides the settings, or nothing
+// where it is open or simply missing.
+static std::optional<Refusal> FolderRefusal(const FolderOpening& opening) {
+  using Outcome = FolderOpening::Outcome;
+  Refusal refusal = RefusalOf(Refusal::Kind::kCannotEnter, ShownPath(opening.level));
+  switch (opening.outcome) {
+    case Outcome::kOpened:
+    case Outcome::kMissing:
+    case Outcome::kCannotMake:  // never asked for here
+      return std::nullopt;
+    case Outcome::kLinkToNothing:
+      refusal.kind = Refusal::Kind::kFolderLinkToNothing;
+      refusal.linkTarget = ShownPath(opening.linkTarget);
+      break;
+    case Outcome::kFileOnTheWay:
+      refusal.kind = Refusal::Kind::kFileOnTheWay;
+      break;
+    case Outcome::kNotAFolder:
+      refusal.kind = Refusal::Kind::kNotAFolder;
+      refusal.found = ThingOf(opening.mode);
+      break;
+    case Outcome::kCannotEnter:
+      refusal.error = opening.error;
+      break;
+    case Outcome::kCannotList:
+      refusal.kind = Refusal::Kind::kCannotList;
+      refusal.error = opening.error;
+      break;
+  }
+  return refusal;
+}
+
+// ---- The messages ----
+
+// `file`, which is not a regular file, in the settings file's place. Each
+// message names the kind of thing in a sentence of its own, for translators.
+static QString NotRegularText(const QString& file, FoundThing found) {
+  switch (found) {
+    case FoundThing::kFolder:
       return Text::tr("%1 is a folder, but the settings must be a file of that name. Move the folder away.").arg(file);
-    case Kind::kNamedPipe:
+    case FoundThing::kNamedPipe:
       return Text::tr("%1 is a named pipe, but the settings must be a regular file of that name. Move it away.")
           .arg(file);
-    case Kind::kSocket:
+    case FoundThing::kSocket:
       return Text::tr("%1 is a socket, but the settings must be a regular file of that name. Move it away.").arg(file);
-    case Kind::kDevice:
+    case FoundThing::kDevice:
       return Text::tr("%1 is a device, but the settings must be a regular file of that name. Move it away.").arg(file);
-    case Kind::kFile:  // not met: a regular file is read
-    case Kind::kOther:
+    case FoundThing::kFile:  // not met: a regular file is read
+    case FoundThing::kOther:
       break;
   }
   return Text::tr("%1 is not a regular file, but the settings must be a regular file of that name. Move it away.")
@@ -90,59 +137,84 @@ static QString NotRegularMessage(const QString& file, mode_t mode) {
 }
 
 // `folder`, which is not a folder, in the settings folder's place.
-static QString NotAFolderMessage(const QString& folder, mode_t mode) {
-  switch (KindOf(mode)) {
-    case Kind::kFile:
+static QString NotAFolderText(const QString& folder, FoundThing found) {
+  switch (found) {
+    case FoundThing::kFile:
       return Text::tr("%1 is a file, but the settings belong in a folder of that name. Move it away.").arg(folder);
-    case Kind::kNamedPipe:
+    case FoundThing::kNamedPipe:
       return Text::tr("%1 is a named pipe, but the settings belong in a folder of that name. Move it away.")
           .arg(folder);
-    case Kind::kSocket:
+    case FoundThing::kSocket:
       return Text::tr("%1 is a socket, but the settings belong in a folder of that name. Move it away.").arg(folder);
-    case Kind::kDevice:
+    case FoundThing::kDevice:
       return Text::tr("%1 is a device, but the settings belong in a folder of that name. Move it away.").arg(folder);
-    case Kind::kFolder:  // not met: a folder is opened
-    case Kind::kOther:
+    case FoundThing::kFolder:  // not met: a folder is opened
+    case FoundThing::kOther:
       break;
   }
   return Text::tr("%1 is not a regular file, but the settings belong in a folder of that name. Move it away.")
       .arg(folder);
 }
 
-// Why the folder that `opening` stopped at hides the settings, or an empty
-// string where it is open or simply missing.
-static QString FolderProblem(const FolderOpening& opening) {
-  const QString folder = ShownPath(opening.level);
-  using Outcome = FolderOpening::Outcome;
-  switch (opening.outcome) {
-    case Outcome::kOpened:
-    case Outcome::kMissing:
-    case Outcome::kCannotMake:  // never asked for here
-      return {};
-    case Outcome::kLinkToNothing:
+// The messages about a folder on the way to the file.
+static QString FolderRefusalText(const Refusal& refusal) {
+  const QString& folder = refusal.path;
+  switch (refusal.kind) {
+    case Refusal::Kind::kFolderLinkToNothing:
       return Text::tr(
                  "The folder %1 is a link to %2, which does not exist, so the settings there cannot be read. "
                  "Make the link point to your settings folder again, or remove it.")
-          .arg(folder, ShownPath(opening.linkTarget));
-    case Outcome::kFileOnTheWay:
+          .arg(folder, refusal.linkTarget);
+    case Refusal::Kind::kFileOnTheWay:
       return Text::tr(
                  "A part of the path %1 is a file where a folder belongs, so the settings there cannot be read. "
                  "Move that file away.")
           .arg(folder);
-    case Outcome::kNotAFolder:
-      return NotAFolderMessage(folder, opening.mode);
-    case Outcome::kCannotEnter:
+    case Refusal::Kind::kNotAFolder:
+      return NotAFolderText(folder, refusal.found);
+    case Refusal::Kind::kCannotEnter:
       return Text::tr(
                  "The folder %1 cannot be looked into (%2), so the settings in it cannot be checked. Make it "
                  "readable for yourself (chmod u+rx), or move it away.")
-          .arg(folder, ErrnoText(opening.error));
-    case Outcome::kCannotList:
+          .arg(folder, ErrnoText(refusal.error));
+    case Refusal::Kind::kCannotList:
       return Text::tr(
                  "The folder %1 cannot be read (%2), so the settings in it cannot be checked. Make it readable for "
                  "yourself (chmod u+rx), or move it away.")
-          .arg(folder, ErrnoText(opening.error));
+          .arg(folder, ErrnoText(refusal.error));
+    default:
+      return {};
   }
-  return {};
+}
+
+QString SettingsFileRefusalText(const Refusal& refusal) {
+  const QString& file = refusal.path;
+  switch (refusal.kind) {
+    case Refusal::Kind::kUnreadable:
+      return Text::tr("The settings file %1 cannot be read (%2). Check that it is a file you may read.")
+          .arg(file, refusal.error != 0 ? ErrnoText(refusal.error) : refusal.cause);
+    case Refusal::Kind::kNotRegular:
+      return NotRegularText(file, refusal.found);
+    case Refusal::Kind::kTooLarge:
+      return Text::tr(
+                 "The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove "
+                 "what does not belong in it.")
+          .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
+    case Refusal::Kind::kDanglingLink:
+      return Text::tr(
+                 "The settings file %1 is a link to %2, which does not exist. Remove the link, or make it point to "
+                 "your settings file.")
+          .arg(file, refusal.linkTarget);
+    case Refusal::Kind::kBeingChanged:
+      return Text::tr(
+                 "The settings file %1 is being changed: it changed again each time it was read during a second. "
+                 "Try again once the program that writes it has finished.")
+          .arg(file);
+    case Refusal::Kind::kFormat:
+      return SettingsProblemText(refusal.format, file);
+    default:
+      return FolderRefusalText(refusal);
+  }
 }
 
 static qint64 Nanoseconds(const timespec& time) {
@@ -198,13 +270,6 @@ struct OneReading {
 };
 }  // namespace
 
-static QString TooLargeMessage(const QString& file) {
-  return Text::tr(
-             "The settings file %1 is larger than %2 KB, which no settings file of nibblecrypt needs. Remove what does "
-             "not belong in it.")
-      .arg(file, QString::number(kMaxSettingsFileBytes / 1024));
-}
-
 // What a look at `name` in the open folder `folder` answers before the file
 // is opened: nothing there, a link to nothing, a file that cannot be looked
 // at, anything but a regular file, or a file too large. Nothing where the
@@ -215,17 +280,17 @@ static std::optional<SettingsFileReading> AnswerBeforeOpening(int folder, const 
     const int error = errno;
     struct stat link {};
     if (error == ENOENT && fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
-      return Refused(Text::tr("The settings file %1 is a link to %2, which does not exist. Remove the link, or "
-                              "make it point to your settings file.")
-                         .arg(file, ShownPath(LinkTargetAt(folder, name.constData()))));
+      Refusal refusal = RefusalOf(Refusal::Kind::kDanglingLink, file);
+      refusal.linkTarget = ShownPath(LinkTargetAt(folder, name.constData()));
+      return Refused(std::move(refusal));
     }
-    if (error != ENOENT) return Refused(UnreadableMessage(file, ErrnoText(error)));
+    if (error != ENOENT) return Refused(Unreadable(file, error));
     return SettingsFileReading{};  // nothing there, which is fine
   }
   // Checked before opening: opening a pipe would wait for a writer, and a
   // device may act on being opened.
-  if (!S_ISREG(status.st_mode)) return Refused(NotRegularMessage(file, status.st_mode));
-  if (status.st_size > kMaxSettingsFileBytes) return Refused(TooLargeMessage(file));
+  if (!S_ISREG(status.st_mode)) return Refused(NotRegular(file, status.st_mode));
+  if (status.st_size > kMaxSettingsFileBytes) return Refused(RefusalOf(Refusal::Kind::kTooLarge, file));
   return std::nullopt;
 }
 
@@ -276,8 +341,8 @@ static void JudgeSettled(const QByteArray& path, int descriptor, const struct st
 static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   OneReading once;
   const FolderOpening opening = OpenFolderByLevels(FolderOf(path), MissingFolders::kLeave, 2);
-  if (const QString problem = FolderProblem(opening); !problem.isEmpty()) {
-    once.reading = Refused(problem);
+  if (std::optional<Refusal> refusal = FolderRefusal(opening)) {
+    once.reading = Refused(std::move(*refusal));
     return once;
   }
   if (opening.outcome != FolderOpening::Outcome::kOpened) return once;  // no folder, no file
@@ -292,12 +357,12 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   // the open does not wait; the second check below then refuses it.
   const Descriptor opened(openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!opened.isOpen()) {
-    once.reading = Refused(UnreadableMessage(file, ErrnoText(errno)));
+    once.reading = Refused(Unreadable(file, errno));
     return once;
   }
   struct stat before {};
   if (fstat(opened.get(), &before) != 0 || !S_ISREG(before.st_mode)) {
-    once.reading = Refused(NotRegularMessage(file, before.st_mode));
+    once.reading = Refused(NotRegular(file, before.st_mode));
     return once;
   }
   // One byte more than allowed, to tell a file that grew since the check.
@@ -309,12 +374,17 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   if (!once.settled) return once;
 
   if (!readError.isEmpty()) {
-    once.reading = Refused(UnreadableMessage(file, readError));
+    once.reading = Refused(Unreadable(file, 0, readError));
   } else if (bytes.size() > kMaxSettingsFileBytes) {
-    once.reading = Refused(TooLargeMessage(file));
+    once.reading = Refused(RefusalOf(Refusal::Kind::kTooLarge, file));
   } else {
     once.reading.exists = true;
     once.reading.parsed = ParseSettings(bytes.view(), file);
+    if (once.reading.parsed.problem) {
+      Refusal refusal = RefusalOf(Refusal::Kind::kFormat, file);
+      refusal.format = *once.reading.parsed.problem;
+      once.reading.refusal = std::move(refusal);
+    }
   }
   return once;
 }
@@ -328,9 +398,7 @@ SettingsFileReading ReadSettingsFile(const QByteArray& path) {
     if (once.settled) return std::move(once.reading);
     const Clock::time_point now = Clock::now();
     if (now >= limit) {
-      return Refused(Text::tr("The settings file %1 is being changed: it changed again each time it was read during a "
-                              "second. Try again once the program that writes it has finished.")
-                         .arg(file));
+      return Refused(RefusalOf(Refusal::Kind::kBeingChanged, file));
     }
     // Changed during the read: look again soon. Changed a moment ago: look
     // again once that moment is over.

@@ -23,6 +23,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <optional>
 
 #include "settings_format.h"
 
@@ -32,10 +34,44 @@ QByteArray UserSettingsFile();
 // Every file of the chain, the user's first; also those that do not exist.
 QList<QByteArray> SettingsFileChain();
 
+// What stands where a settings file or its folder is looked for.
+enum class FoundThing { kFile, kFolder, kNamedPipe, kSocket, kDevice, kOther };
+
+// Why a file of the chain cannot be used, as a value: a kind and the details
+// its message names. The message is made from it by SettingsFileRefusalText;
+// it says the same to the window and to the command line.
+struct SettingsFileRefusal {
+  enum class Kind {
+    kUnreadable,           // `path`, the file, cannot be read: `error`, or `cause`
+    kNotRegular,           // `path` is `found`, but the settings must be a regular file
+    kTooLarge,             // `path` is larger than kMaxSettingsFileBytes
+    kDanglingLink,         // `path` is a link to `linkTarget`, which does not exist
+    kBeingChanged,         // `path` changed again at each read for kSettleLimitMs
+    kFolderLinkToNothing,  // the folder `path` is a link to `linkTarget`, which does not exist
+    kFileOnTheWay,         // a part of the folder's path `path` is a file
+    kNotAFolder,           // `path` is `found`, where the settings' folder belongs
+    kCannotEnter,          // the folder `path` cannot be looked into: `error`
+    kCannotList,           // the folder `path` cannot be read: `error`
+    kFormat,               // the format refuses the file `path`: `format`
+  };
+  Kind kind = Kind::kUnreadable;
+  QString path;                           // the file or folder at fault, as shown to the user
+  QString linkTarget;                     // kDanglingLink, kFolderLinkToNothing: as shown
+  FoundThing found = FoundThing::kOther;  // kNotRegular, kNotAFolder
+  int error = 0;                          // an errno value, where the system gave one
+  QString cause;                          // kUnreadable without `error`: the reader's own words
+  SettingsProblem format;                 // kFormat
+};
+
+// The message for `refusal`, in the user's language: whole sentences that
+// name the file or folder and what to do.
+QString SettingsFileRefusalText(const SettingsFileRefusal& refusal);
+
 struct SettingsFileReading {
-  bool exists = false;    // false: nothing stands at the path, which is fine
-  ParsedSettings parsed;  // parsed.error: why the file cannot be used
-  QString error() const { return parsed.error; }
+  bool exists = false;                         // false: nothing stands at the path, which is fine
+  ParsedSettings parsed;                       // the lines and settings, when the file is accepted
+  std::optional<SettingsFileRefusal> refusal;  // why the file cannot be used
+  QString error() const { return refusal ? SettingsFileRefusalText(*refusal) : QString(); }
 };
 
 // A file whose change time is this close to now may be in the middle of

@@ -12,6 +12,7 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "memory_estimate.h"
+#include "message_wording.h"
 #include "settings_sandbox.h"
 
 // Captures what is written to standard output and standard error, by this
@@ -72,6 +73,8 @@ class CommandsTest : public QObject {
   void limits();
   void historyGoesBeforeARefusal_data();
   void historyGoesBeforeARefusal();
+  void refusalsInEveryLanguage_data();
+  void refusalsInEveryLanguage();
 
  private:
   SettingsSandbox sandbox_;
@@ -135,71 +138,99 @@ Q_DECLARE_METATYPE(ResultRoom)
 // A text and its letters under the delivered key, from the known-answer file.
 static const QByteArray kReferencePlain("hello world");
 
+Q_DECLARE_METATYPE(CommandRefusal::Kind)
+
+// A refusal in one line, for comparing two of them whole.
+static QString Described(const CommandRefusal& refusal) {
+  return QStringLiteral("kind %1, command %2, count %3, letters %4, line %5, limit %6")
+      .arg(int(refusal.kind))
+      .arg(int(refusal.command))
+      .arg(refusal.count)
+      .arg(refusal.letters)
+      .arg(refusal.line)
+      .arg(refusal.limit);
+}
+
+static CommandRefusal Refusal(CommandRefusal::Kind kind, Command command, qint64 count, qint64 limit, qint64 line = 0,
+                              qint64 letters = 0) {
+  CommandRefusal refusal;
+  refusal.kind = kind;
+  refusal.command = command;
+  refusal.count = count;
+  refusal.limit = limit;
+  refusal.line = line;
+  refusal.letters = letters;
+  return refusal;
+}
+
 void CommandsTest::limits_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("source");
   QTest::addColumn<ResultRoom>("room");
-  // Empty: the command runs; otherwise parts of the message it gives.
-  QTest::addColumn<QStringList>("mentioned");
+  // Null: the command runs; otherwise the refusal it gives, described.
+  QTest::addColumn<QString>("refusal");
   // What a command that runs gives; null where only its running is at stake.
   QTest::addColumn<QString>("expected");
+  using K = CommandRefusal::Kind;
   const auto crypt = Command::kCrypt;
   const auto decrypt = Command::kDecrypt;
   const QChar zero(0);
   const QString plain = QString::fromLatin1(kReferencePlain);
   const QString letters = ReferenceLetters(kReferencePlain, kDeliveredKey);
+  const QString runs;
   QVERIFY2(letters.size() == 2 * plain.size(), "the known-answer file holds the reference letters");
 
   QTest::newRow("zero character first") << crypt << QString(zero) + "abc" << ResultRoom{}
-                                        << QStringList{"U+0000", "character number 1 ", "line 1."} << QString();
+                                        << Described(Refusal(K::kZeroCharacter, crypt, 1, 0, 1)) << QString();
   // Each line break and the emoji count as one character.
   QTest::newRow("zero character later") << crypt << QStringLiteral("a\nb😀\u2029c\u2028d%1e").arg(zero) << ResultRoom{}
-                                        << QStringList{"character number 9 ", "line 4."} << QString();
+                                        << Described(Refusal(K::kZeroCharacter, crypt, 9, 0, 4)) << QString();
   QTest::newRow("zero character is only refused by Crypt")
-      << decrypt << QStringLiteral("ab%1d").arg(zero) << ResultRoom{} << QStringList{} << QString();
+      << decrypt << QStringLiteral("ab%1d").arg(zero) << ResultRoom{} << runs << QString();
 
   // "hello world" has 11 bytes: 22 letters.
-  QTest::newRow("letters fill the lower box") << crypt << plain << ResultRoom{22, {}} << QStringList{} << letters;
+  QTest::newRow("letters fill the lower box") << crypt << plain << ResultRoom{22, {}} << runs << letters;
   QTest::newRow("letters overflow the lower box")
-      << crypt << plain << ResultRoom{21, {}} << QStringList{"22 letters", "at most 21", "at most 10 bytes"}
+      << crypt << plain << ResultRoom{21, {}} << Described(Refusal(K::kTooLongForLowerBox, crypt, 11, 21, 0, 22))
       << QString();
   const QString twoParagraphs = CipherLetters("abc\r\ndefgh");
   QTest::newRow("longest paragraph fills the upper box")
-      << decrypt << twoParagraphs << ResultRoom{5, {}} << QStringList{} << QStringLiteral("abc\ndefgh");
+      << decrypt << twoParagraphs << ResultRoom{5, {}} << runs << QStringLiteral("abc\ndefgh");
   QTest::newRow("longest paragraph overflows the upper box")
-      << decrypt << twoParagraphs << ResultRoom{4, {}} << QStringList{"5 characters", "at most 4"} << QString();
+      << decrypt << twoParagraphs << ResultRoom{4, {}} << Described(Refusal(K::kTooLongForUpperBox, decrypt, 5, 4))
+      << QString();
 
   const qint64 cryptNeed = CommandMemoryNeed(plain.size(), letters.size());
   QTest::newRow("Crypt within the free memory")
-      << crypt << plain << ResultRoom{.availableMemory = cryptNeed} << QStringList{} << letters;
-  QTest::newRow("Crypt beyond the free memory") << crypt << plain << ResultRoom{.availableMemory = cryptNeed - 1}
-                                                << QStringList{"Crypt needs about", "only"} << QString();
+      << crypt << plain << ResultRoom{.availableMemory = cryptNeed} << runs << letters;
+  QTest::newRow("Crypt beyond the free memory")
+      << crypt << plain << ResultRoom{.availableMemory = cryptNeed - 1}
+      << Described(Refusal(K::kTooLittleMemory, crypt, cryptNeed, cryptNeed - 1)) << QString();
   const qint64 decryptNeed = CommandMemoryNeed(letters.size(), plain.size());
   QTest::newRow("Decrypt within the free memory")
-      << decrypt << letters << ResultRoom{.availableMemory = decryptNeed} << QStringList{} << plain;
+      << decrypt << letters << ResultRoom{.availableMemory = decryptNeed} << runs << plain;
   QTest::newRow("Decrypt beyond the free memory")
       << decrypt << letters << ResultRoom{.availableMemory = 0}
-      << QStringList{"Decrypt needs about", "only 0 bytes free"} << QString();
+      << Described(Refusal(K::kTooLittleMemory, decrypt, decryptNeed, 0)) << QString();
 }
 
-// Each limit refuses with a message that says what fits; a result right at
-// the limit passes.
+// Each limit refuses, saying what fits; a result right at the limit passes.
 void CommandsTest::limits() {
   QFETCH(Command, command);
   QFETCH(QString, source);
   QFETCH(ResultRoom, room);
-  QFETCH(QStringList, mentioned);
+  QFETCH(QString, refusal);
   QFETCH(QString, expected);
   const CommandResult result = command == Command::kCrypt ? CryptText(source, room) : DecryptLetters(source, room);
-  if (mentioned.isEmpty()) {
+  if (refusal.isNull()) {
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     if (!expected.isNull()) QCOMPARE(result.text, expected);
     return;
   }
   QVERIFY(result.text.isEmpty());
-  QVERIFY(result.error.contains(QLatin1String("Nothing was changed")) ||
-          result.error.contains(QLatin1String("nothing was changed")));
-  for (const QString& part : mentioned) QVERIFY2(result.error.contains(part), qPrintable(result.error));
+  QVERIFY(result.refusal);
+  QCOMPARE(Described(*result.refusal), refusal);
+  QCOMPARE(result.error, CommandRefusalText(*result.refusal));
 }
 
 void CommandsTest::historyGoesBeforeARefusal_data() {
@@ -236,9 +267,35 @@ void CommandsTest::historyGoesBeforeARefusal() {
     QCOMPARE(result.text, letters);
   } else {
     const qint64 available = need + free + (releasable ? history : 0);
-    const QString named = QLocale().formattedDataSize(available, 1, QLocale::DataSizeTraditionalFormat);
-    QVERIFY2(result.error.contains(QStringLiteral("only %1 free").arg(named)), qPrintable(result.error));
+    QVERIFY(result.refusal);
+    QCOMPARE(Described(*result.refusal),
+             Described(Refusal(CommandRefusal::Kind::kTooLittleMemory, Command::kCrypt, need, available)));
   }
+}
+
+// Every refusal's message about a limit, once in each language: whole,
+// with its numbers as the language writes them, saying that nothing was
+// changed, and translated.
+void CommandsTest::refusalsInEveryLanguage_data() { AddLanguageRows(); }
+
+void CommandsTest::refusalsInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  using K = CommandRefusal::Kind;
+  VerifyWording(language, [] {
+    const auto number = [](qint64 n) { return QLocale().toString(n); };
+    const auto size = [](qint64 n) { return QLocale().formattedDataSize(n, 1, QLocale::DataSizeTraditionalFormat); };
+    return QList<Wording>{
+        {CommandRefusalText(Refusal(K::kZeroCharacter, Command::kCrypt, 1234, 0, 56)), {number(1234), number(56)}},
+        {CommandRefusalText(Refusal(K::kTooLongForCipher, Command::kCrypt, 0, 2147483647)), {u"2147483647"_qs}},
+        {CommandRefusalText(Refusal(K::kTooLittleMemory, Command::kDecrypt, 3 << 20, 1 << 20)),
+         {u"Decrypt"_qs, size(3 << 20), size(1 << 20)}},
+        {CommandRefusalText(Refusal(K::kTooLittleMemory, Command::kCrypt, 3 << 20, 1 << 20)), {u"Crypt"_qs}},
+        {CommandRefusalText(Refusal(K::kTooLongForLowerBox, Command::kCrypt, 7000, 9000, 0, 14000)),
+         {number(7000), number(14000), number(9000), number(4500)}},
+        {CommandRefusalText(Refusal(K::kTooLongForUpperBox, Command::kDecrypt, 12000, 9000)),
+         {number(12000), number(9000)}},
+    };
+  });
 }
 
 QTEST_GUILESS_MAIN(CommandsTest)

@@ -14,6 +14,7 @@
 #include "cipher_letters.h"
 #include "commands.h"
 #include "key_source.h"
+#include "message_wording.h"
 #include "settings_sandbox.h"
 #include "user_language.h"
 
@@ -44,6 +45,33 @@ static QString Wrapped(const QString& letters, int every, const QString& separat
 static bool KeyCipherStateIsClear() {
   const auto* state = reinterpret_cast<const unsigned char*>(&cipher::State);
   return std::all_of(state, state + sizeof cipher::State, [](unsigned char byte) { return byte == 0; });
+}
+
+using Kind = DecryptFinding::Kind;
+using Cause = DecryptFinding::Cause;
+using Hint = DecryptFinding::Hint;
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Cause)
+Q_DECLARE_METATYPE(KeySource)
+
+// A finding in one line, for comparing two of them whole.
+static QString Described(const DecryptFinding& finding) {
+  return QStringLiteral("kind %1, cause %2, hint %3, at %4:%5, U+%6, letters %7, code page %8, other %9, key %10 %11")
+      .arg(int(finding.kind))
+      .arg(int(finding.cause))
+      .arg(int(finding.hint))
+      .arg(finding.at.line)
+      .arg(finding.at.column)
+      .arg(uint(finding.character), 4, 16, QLatin1Char('0'))
+      .arg(finding.letters)
+      .arg(finding.codePage, finding.otherCodePage)
+      .arg(int(finding.keySource))
+      .arg(finding.keyFile);
+}
+
+// The delivered defaults file, as a finding names it.
+static QString DefaultsFile() {
+  return QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR "/nibblecrypt/nibblecrypt.conf"));
 }
 
 class DecryptNoticeTest : public QObject {
@@ -111,60 +139,60 @@ void DecryptNoticeTest::wrappedCipherTextDecryptsByItsLetters() {
   const CommandResult result = DecryptLetters(box);
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QCOMPARE(result.text, ShownText(plain));
-  QVERIFY2(result.notice.isEmpty(), qPrintable(result.notice));
+  QVERIFY2(!result.finding, qPrintable(Described(result.finding)));
 }
 
 void DecryptNoticeTest::otherCharactersKeepTheResult_data() {
   QTest::addColumn<QString>("box");
-  QTest::addColumn<QString>("found");  // what the notice names, and where
+  QTest::addColumn<uint>("character");  // what the finding names, and where
+  QTest::addColumn<int>("line");
+  QTest::addColumn<int>("column");
   const QString letters = CipherLetters("Hello, world.");
-  QTest::newRow("the initial text") << u"Memo2\u2029"_qs << u"“M” (U+004D) at line 1, column 1"_qs;
-  QTest::newRow("quote marks") << u"> "_qs + Wrapped(letters, 10, u"\u2029> "_qs)
-                               << u"“>” (U+003E) at line 1, column 1"_qs;
-  QTest::newRow("quote marks from line 2 on")
-      << letters.left(8) + u"\u2029> "_qs + letters.mid(8) << u"“>” (U+003E) at line 2, column 1"_qs;
-  QTest::newRow("zero-width space") << letters.left(4) + u"\u200b"_qs + letters.mid(4)
-                                    << u"U+200B at line 1, column 5"_qs;
-  QTest::newRow("capitals") << letters.toUpper()
-                            << u"the upper-case letter “%1” (U+00%2) at line 1, column 1"_qs.arg(
-                                   letters.toUpper().left(1),
-                                   QString::number(letters.toUpper()[0].unicode(), 16).toUpper());
-  QTest::newRow("a letter beyond p") << letters + u"q"_qs
-                                     << u"“q” (U+0071) at line 1, column %1"_qs.arg(letters.size() + 1);
-  QTest::newRow("a character beyond the BMP") << u"ab\u2029cd😀ef"_qs << u"“😀” (U+1F600) at line 2, column 3"_qs;
+  QTest::newRow("the initial text") << u"Memo2\u2029"_qs << 0x4Du << 1 << 1;
+  QTest::newRow("quote marks") << u"> "_qs + Wrapped(letters, 10, u"\u2029> "_qs) << 0x3Eu << 1 << 1;
+  QTest::newRow("quote marks from line 2 on") << letters.left(8) + u"\u2029> "_qs + letters.mid(8) << 0x3Eu << 2 << 1;
+  QTest::newRow("zero-width space") << letters.left(4) + u"\u200b"_qs + letters.mid(4) << 0x200Bu << 1 << 5;
+  QTest::newRow("capitals") << letters.toUpper() << uint(letters.toUpper()[0].unicode()) << 1 << 1;
+  QTest::newRow("a letter beyond p") << letters + u"q"_qs << 0x71u << 1 << int(letters.size() + 1);
+  QTest::newRow("a character beyond the BMP") << u"ab\u2029cd😀ef"_qs << 0x1F600u << 2 << 3;
 }
 
 // Any character but letters and white space: the cipher gets the whole
-// text, white space included, exactly as before, and the notice names the
-// first such character.
+// text, white space included, exactly as before, and the finding names the
+// first such character, an upper-case letter A to P apart.
 void DecryptNoticeTest::otherCharactersKeepTheResult() {
   QFETCH(QString, box);
-  QFETCH(QString, found);
+  QFETCH(uint, character);
+  QFETCH(int, line);
+  QFETCH(int, column);
   const CommandResult result = DecryptLetters(box);
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QCOMPARE(result.text, ResultOfWholeText(box));
-  QVERIFY2(result.notice.contains(found), qPrintable(result.notice));
-  const bool upperCase = box[0] >= u'A' && box[0] <= u'P';
-  QVERIFY2(result.notice.contains(upperCase ? u"cipher text is written in lower-case letters a to p"_qs
-                                            : u"neither a letter a to p nor white space"_qs),
-           qPrintable(result.notice));
+  DecryptFinding expected;
+  expected.kind = character >= 'A' && character <= 'P' ? Kind::kUpperCaseLetter : Kind::kNotCipherText;
+  expected.character = character;
+  expected.at = {line, column};
+  QCOMPARE(Described(result.finding), Described(expected));
 }
 
 void DecryptNoticeTest::oddLetterCount_data() {
   QTest::addColumn<QString>("box");
-  QTest::addColumn<QStringList>("mentioned");
+  QTest::addColumn<int>("letters");
+  QTest::addColumn<int>("line");  // of the last letter
+  QTest::addColumn<int>("column");
   const QByteArray plain = "Hello, world.";  // 26 letters
   const QString letters = CipherLetters(plain);
-  QTest::newRow("one letter added") << letters + u"a"_qs << QStringList{u"letters, 27,"_qs, u"at line 1, column 27"_qs};
-  QTest::newRow("on the last line of a wrapped text")
-      << Wrapped(letters + u"p"_qs, 10, u"\u2029"_qs) << QStringList{u"letters, 27,"_qs, u"at line 3, column 7"_qs};
-  QTest::newRow("one letter") << u"a"_qs << QStringList{u"letters, 1,"_qs, u"at line 1, column 1"_qs};
+  QTest::newRow("one letter added") << letters + u"a"_qs << 27 << 1 << 27;
+  QTest::newRow("on the last line of a wrapped text") << Wrapped(letters + u"p"_qs, 10, u"\u2029"_qs) << 27 << 3 << 7;
+  QTest::newRow("one letter") << u"a"_qs << 1 << 1 << 1;
 }
 
-// The cipher leaves the odd letter out, as before; the notice says so.
+// The cipher leaves the odd letter out, as before; the finding says so.
 void DecryptNoticeTest::oddLetterCount() {
   QFETCH(QString, box);
-  QFETCH(QStringList, mentioned);
+  QFETCH(int, letters);
+  QFETCH(int, line);
+  QFETCH(int, column);
   const CommandResult result = DecryptLetters(box);
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QString even;
@@ -173,7 +201,7 @@ void DecryptNoticeTest::oddLetterCount() {
   }
   even.chop(1);
   QCOMPARE(result.text, ResultOfWholeText(even));
-  for (const QString& part : mentioned) QVERIFY2(result.notice.contains(part), qPrintable(result.notice));
+  QCOMPARE(Described(result.finding), Described(OddLetterCountFinding(letters, {line, column})));
 }
 
 void DecryptNoticeTest::validTextHasNoNotice_data() {
@@ -194,7 +222,7 @@ void DecryptNoticeTest::validTextHasNoNotice() {
   if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
   const CommandResult result = DecryptLetters(CipherLetters(plain));
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-  QVERIFY2(result.notice.isEmpty(), qPrintable(result.notice));
+  QVERIFY2(!result.finding, qPrintable(Described(result.finding)));
 }
 
 void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
@@ -203,73 +231,75 @@ void DecryptNoticeTest::wrongResultSaysWhatServes_data() {
   QTest::addColumn<QByteArray>("usedKey");     // the key the command uses
   QTest::addColumn<QByteArray>("letterKey");   // the key the letters were made under
   QTest::addColumn<QByteArray>("plain");       // their bytes
-  QTest::addColumn<QStringList>("mentioned");
-  QTest::addColumn<QString>("hint");  // what gives valid text; empty: no hint
+  QTest::addColumn<Kind>("kind");              // kNone: whichever fault a wrong key gives
+  QTest::addColumn<int>("line");               // of the fault; 0: wherever a wrong key puts it
+  QTest::addColumn<int>("column");
+  QTest::addColumn<uint>("character");  // kControlCharacter
+  QTest::addColumn<Cause>("cause");
+  QTest::addColumn<KeySource>("keySource");  // of the key found, or of the key in doubt
 
   const QByteArray userKey = "CipherKey=mysecret\n";
   const QByteArray text = "Hello, world.\r\n";
   // 47 bytes in windows-1252, the first beyond ASCII at column 7.
   const QByteArray windows1252 = "Le caf\xe9 cr\xe8me co\xfbte 3 \x80 \xe0 la gare, d\xe8s l'aube.";
-  const QString delivered = u"the shared key of the delivered defaults file"_qs;
-  const QString codePageHint = u"Under the code page windows-1252 it is valid text."_qs;
-  const QString tooShort = u"The text is too short to tell which key or code page it needs."_qs;
-  const QString damaged = u"the cipher text was likely damaged on the way"_qs;
-  QTest::newRow("the user's file's key, letters under the delivered one")
-      << userKey << QByteArray() << QByteArray("mysecret") << QByteArray(kDeliveredKey) << text
-      << QStringList{u"at line 1, column 1"_qs} << u"Under %1"_qs.arg(delivered);
-  QTest::newRow("a session key, letters under the user's file's key")
-      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("mysecret") << text << QStringList{}
-      << u"Under CipherKey in your settings file"_qs;
-  QTest::newRow("a session key, letters under the delivered key")
-      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray(kDeliveredKey) << text << QStringList{}
-      << u"Under %1"_qs.arg(delivered);
-  QTest::newRow("letters under a key nobody here has")
-      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("nobody") << text
-      << QStringList{u"The key set for this session may be the wrong one"_qs,
-                     u"Check both in Key and Code Page (Ctrl+K)."_qs}
-      << QString();
-  QTest::newRow("windows-1252 text under UTF-8")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << windows1252
-      << QStringList{u"at line 1, column 7: the bytes there are not text in the code page UTF-8."_qs} << codePageHint;
-  QTest::newRow("windows-1252 text under a session key beyond ASCII")
-      << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << windows1252
-      << QStringList{} << codePageHint;
-  QTest::newRow("windows-1252 text under a settings file's key beyond ASCII, as the dialog reads it anew")
-      << QByteArray("CipherKey=cl\xc3\xa9\n") << QByteArray() << QByteArray("cl\xc3\xa9") << QByteArray("cl\xe9")
-      << windows1252 << QStringList{} << codePageHint;
-  QTest::newRow("short windows-1252 text under UTF-8")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
-      << QByteArray("caf\xe9 cr\xe8me") << QStringList{u"at line 1, column 4"_qs, tooShort} << QString();
-  QTest::newRow("a fault far into the text, under the right key")
-      << userKey << QByteArray() << QByteArray("mysecret") << QByteArray("mysecret") << QByteArray(5000, 'x') + "\x01y"
-      << QStringList{u"the control character U+0001"_qs, u"at line 1, column %1"_qs.arg(QLocale().toString(5001)),
-                     damaged}
-      << QString();
-  QTest::newRow("a character cut at the end")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << QByteArray("caf\xc3")
-      << QStringList{u"at line 1, column 4: the bytes there are not text"_qs, tooShort} << QString();
-  QTest::newRow("a zero byte ends a short text")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
-      << QByteArray("ab\0cd", 5) << QStringList{u"at line 1, column 3: a zero byte ends it there."_qs, tooShort}
-      << QString();
-  QTest::newRow("a control character after a line of text")
-      << QByteArray() << QByteArray() << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
-      << QByteArray("line one\r\nline two\x07") << QStringList{u"U+0007"_qs, u"at line 2, column 9"_qs, damaged}
-      << QString();
+  const QByteArray none;
+  const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+  const KeySource noKey = KeySource::kNone;
+  row("the user's file's key, letters under the delivered one")
+      << userKey << none << QByteArray("mysecret") << QByteArray(kDeliveredKey) << text << Kind::kNone << 1 << 1 << 0u
+      << Cause::kOtherKey << KeySource::kDefaults;
+  row("a session key, letters under the user's file's key")
+      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("mysecret") << text << Kind::kNone << 0
+      << 0 << 0u << Cause::kOtherKey << KeySource::kUserFile;
+  row("a session key, letters under the delivered key")
+      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray(kDeliveredKey) << text << Kind::kNone
+      << 0 << 0 << 0u << Cause::kOtherKey << KeySource::kDefaults;
+  row("letters under a key nobody here has")
+      << userKey << QByteArray("sesame") << QByteArray("sesame") << QByteArray("nobody") << text << Kind::kNone << 0
+      << 0 << 0u << Cause::kKeyInDoubt << KeySource::kSession;
+  row("windows-1252 text under UTF-8") << none << none << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
+                                       << windows1252 << Kind::kNotText << 1 << 7 << 0u << Cause::kOtherCodePage
+                                       << noKey;
+  row("windows-1252 text under a session key beyond ASCII")
+      << none << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << QByteArray("cl\xc3\xa9") << windows1252
+      << Kind::kNotText << 1 << 7 << 0u << Cause::kOtherCodePage << noKey;
+  row("windows-1252 text under a settings file's key beyond ASCII, as the dialog reads it anew")
+      << QByteArray("CipherKey=cl\xc3\xa9\n") << none << QByteArray("cl\xc3\xa9") << QByteArray("cl\xe9") << windows1252
+      << Kind::kNone << 0 << 0 << 0u << Cause::kOtherCodePage << noKey;
+  row("short windows-1252 text under UTF-8")
+      << none << none << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey) << QByteArray("caf\xe9 cr\xe8me")
+      << Kind::kNotText << 1 << 4 << 0u << Cause::kTooShort << KeySource::kDefaults;
+  row("a fault far into the text, under the right key")
+      << userKey << none << QByteArray("mysecret") << QByteArray("mysecret") << QByteArray(5000, 'x') + "\x01y"
+      << Kind::kControlCharacter << 1 << 5001 << 1u << Cause::kDamage << KeySource::kUserFile;
+  row("a character cut at the end") << none << none << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
+                                    << QByteArray("caf\xc3") << Kind::kNotText << 1 << 4 << 0u << Cause::kTooShort
+                                    << KeySource::kDefaults;
+  row("a zero byte ends a short text") << none << none << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
+                                       << QByteArray("ab\0cd", 5) << Kind::kZeroByte << 1 << 3 << 0u << Cause::kTooShort
+                                       << KeySource::kDefaults;
+  row("a control character after a line of text")
+      << none << none << QByteArray(kDeliveredKey) << QByteArray(kDeliveredKey)
+      << QByteArray("line one\r\nline two\x07") << Kind::kControlCharacter << 2 << 9 << 7u << Cause::kDamage
+      << KeySource::kDefaults;
 }
 
 // The upper box gets the cipher's result under the key in use, as before;
-// the notice says what was found and where, names the key by its source
-// and never shows one, and names what gives valid text when exactly one
-// try does. The keys tried leave nothing in the cipher's state.
+// the finding says what was found and where, names the key by its source,
+// and what gives valid text when exactly one try does. The keys tried leave
+// nothing in the cipher's state.
 void DecryptNoticeTest::wrongResultSaysWhatServes() {
   QFETCH(QByteArray, settings);
   QFETCH(QByteArray, sessionKey);
   QFETCH(QByteArray, usedKey);
   QFETCH(QByteArray, letterKey);
   QFETCH(QByteArray, plain);
-  QFETCH(QStringList, mentioned);
-  QFETCH(QString, hint);
+  QFETCH(Kind, kind);
+  QFETCH(int, line);
+  QFETCH(int, column);
+  QFETCH(uint, character);
+  QFETCH(Cause, cause);
+  QFETCH(KeySource, keySource);
   if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
   if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
   const QString letters = CipherLetters(plain, letterKey.constData());
@@ -278,16 +308,40 @@ void DecryptNoticeTest::wrongResultSaysWhatServes() {
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
   QVERIFY(KeyCipherStateIsClear());
   QCOMPARE(result.text, ResultOfWholeText(letters, usedKey.constData()));
-  QVERIFY2(result.notice.startsWith(QLatin1String("The decrypted text looks wrong at line ")),
-           qPrintable(result.notice));
-  for (const QString& part : mentioned) QVERIFY2(result.notice.contains(part), qPrintable(result.notice));
-  if (hint.isEmpty()) {
-    QVERIFY2(!result.notice.contains(QLatin1String("Under ")), qPrintable(result.notice));
-  } else {
-    QVERIFY2(result.notice.contains(hint), qPrintable(result.notice));
+  const DecryptFinding& found = result.finding;
+  DecryptFinding expected;
+  expected.kind = kind;
+  expected.cause = cause;
+  expected.at = line == 0 ? found.at : DecryptPosition{line, column};
+  if (kind == Kind::kNone) {
+    QVERIFY(found.kind == Kind::kNotText || found.kind == Kind::kControlCharacter || found.kind == Kind::kZeroByte);
+    expected.kind = found.kind;
   }
-  for (const char* key : {"mysecret", "sesame", "nobody", "cl\xc3\xa9", kDeliveredKey}) {
-    QVERIFY2(!result.notice.contains(QString::fromUtf8(key)), qPrintable(result.notice));
+  expected.character = kind == Kind::kNone || kind == Kind::kControlCharacter ? found.character : 0;
+  if (kind == Kind::kControlCharacter) QCOMPARE(found.character, char32_t(character));
+  expected.codePage = QStringLiteral("UTF-8");
+  expected.hint = cause == Cause::kOtherKey        ? Hint::kChooseKey
+                  : cause == Cause::kOtherCodePage ? Hint::kSetCodePage
+                  : cause == Cause::kDamage        ? Hint::kAskAgain
+                                                   : Hint::kCheckKeyAndCodePage;
+  if (cause == Cause::kOtherCodePage) {
+    expected.otherCodePage = QStringLiteral("windows-1252");
+    // The key in use goes with the finding all the same.
+    expected.keySource = found.keySource;
+    expected.keyFile = found.keyFile;
+  } else {
+    expected.keySource = keySource;
+    expected.keyFile = keySource == KeySource::kDefaults   ? DefaultsFile()
+                       : keySource == KeySource::kUserFile ? QDir::toNativeSeparators(sandbox_.UserFile())
+                                                           : QString();
+  }
+  QCOMPARE(Described(found), Described(expected));
+  // Neither audience's text ever shows a key.
+  for (const NoticeAudience audience : {NoticeAudience::kWindow, NoticeAudience::kCommandLine}) {
+    const QString notice = DecryptFindingText(found, audience);
+    for (const char* key : {"mysecret", "sesame", "nobody", "cl\xc3\xa9", kDeliveredKey}) {
+      QVERIFY2(!notice.contains(QString::fromUtf8(key)), qPrintable(notice));
+    }
   }
 }
 
@@ -316,11 +370,11 @@ void DecryptNoticeTest::wrongKeysGiveNoHint() {
       const QString letters = CipherLetters(plain, RandomKey(random).constData());
       const CommandResult result = DecryptLetters(letters);
       QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-      QVERIFY2(!result.notice.contains(QLatin1String("Under ")) &&
-                   !result.notice.contains(QLatin1String("looks like")) &&
-                   !result.notice.contains(QLatin1String("damaged")),
-               qPrintable(result.notice));
-      if (!result.notice.isEmpty()) ++notices;
+      const DecryptFinding& found = result.finding;
+      QVERIFY2(found.kind != Kind::kUtf8InOneByteCode && found.cause != Cause::kOtherKey &&
+                   found.cause != Cause::kOtherCodePage && found.cause != Cause::kDamage,
+               qPrintable(Described(found)));
+      if (found) ++notices;
     }
   }
   QVERIFY(notices > 6000);  // the tries did reach the search
@@ -330,22 +384,24 @@ void DecryptNoticeTest::evidenceKeepsTrueHints_data() {
   QTest::addColumn<QByteArray>("settings");
   QTest::addColumn<QByteArray>("letterKey");
   QTest::addColumn<QByteArray>("plain");
-  QTest::addColumn<QString>("hint");
+  QTest::addColumn<Kind>("kind");                                              // kUtf8InOneByteCode, or any fault
+  QTest::addColumn<Cause>("cause");                                            // of a fault
+  QTest::addColumn<KeySource>("key");                                          // for kOtherKey
   const QString sentence = u"The quick brown fox jumps over the lazy dog"_qs;  // 43 bytes
   const QString german = u"Grüße aus Köln, München und Zürich, à bientôt!"_qs;
+  const QByteArray windows1252 = "CodePage=windows-1252\n";
   QTest::newRow("43 bytes under the delivered key") << QByteArray() << QByteArray(kDeliveredKey) << sentence.toUtf8()
-                                                    << u"Under the shared key of the delivered defaults file"_qs;
+                                                    << Kind::kNotText << Cause::kOtherKey << KeySource::kDefaults;
   QTest::newRow("43 bytes under the user's file's key")
-      << QByteArray("CipherKey=mysecret\n") << QByteArray("mysecret") << sentence.toUtf8()
-      << u"Under CipherKey in your settings file"_qs;
-  QTest::newRow("46 bytes of windows-1252 under UTF-8")
-      << QByteArray() << QByteArray("sesame") << german.toLatin1() << u"Under the code page windows-1252"_qs;
-  QTest::newRow("UTF-8 shown in windows-1252")
-      << QByteArray("CodePage=windows-1252\n") << QByteArray("sesame") << german.toUtf8()
-      << u"looks like UTF-8 shown in the code page windows-1252"_qs;
+      << QByteArray("CipherKey=mysecret\n") << QByteArray("mysecret") << sentence.toUtf8() << Kind::kNotText
+      << Cause::kOtherKey << KeySource::kUserFile;
+  QTest::newRow("46 bytes of windows-1252 under UTF-8") << QByteArray() << QByteArray("sesame") << german.toLatin1()
+                                                        << Kind::kNotText << Cause::kOtherCodePage << KeySource::kNone;
+  QTest::newRow("UTF-8 shown in windows-1252") << windows1252 << QByteArray("sesame") << german.toUtf8()
+                                               << Kind::kUtf8InOneByteCode << Cause::kNone << KeySource::kNone;
   QTest::newRow("the short UTF-8 text shown in windows-1252")
-      << QByteArray("CodePage=windows-1252\n") << QByteArray("sesame") << QString(u"Grüße aus Köln, 10 €"_qs).toUtf8()
-      << u"looks like UTF-8 shown in the code page windows-1252"_qs;
+      << windows1252 << QByteArray("sesame") << QString(u"Grüße aus Köln, 10 €"_qs).toUtf8() << Kind::kUtf8InOneByteCode
+      << Cause::kNone << KeySource::kNone;
 }
 
 // Texts long enough for the evidence bound still get their hint; the
@@ -354,100 +410,163 @@ void DecryptNoticeTest::evidenceKeepsTrueHints() {
   QFETCH(QByteArray, settings);
   QFETCH(QByteArray, letterKey);
   QFETCH(QByteArray, plain);
-  QFETCH(QString, hint);
+  QFETCH(Kind, kind);
+  QFETCH(Cause, cause);
+  QFETCH(KeySource, key);
   if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
-  SetSessionKey(hint.startsWith(QLatin1String("Under the code page")) || hint.contains(QLatin1String("looks like"))
-                    ? letterKey
-                    : QByteArray("wrongkey"));
+  SetSessionKey(cause == Cause::kOtherKey ? QByteArray("wrongkey") : letterKey);
   const CommandResult result = DecryptLetters(CipherLetters(plain, letterKey.constData()));
   QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-  QVERIFY2(result.notice.contains(hint), qPrintable(result.notice));
+  const DecryptFinding& found = result.finding;
+  if (kind == Kind::kUtf8InOneByteCode) {
+    QCOMPARE(found.kind, kind);
+    QCOMPARE(found.hint, Hint::kSetUtf8);
+    QCOMPARE(found.codePage, QStringLiteral("windows-1252"));
+    return;
+  }
+  QCOMPARE(found.cause, cause);
+  if (cause == Cause::kOtherKey) QCOMPARE(found.keySource, key);
+  if (cause == Cause::kOtherCodePage) QCOMPARE(found.otherCodePage, QStringLiteral("windows-1252"));
 }
 
-// The wording rules, language by language: positions as line and column,
-// the lower-case letters that cipher text is written in, and short notices.
-struct LanguageWording {
-  const char* name;
-  QLocale::Language language;
-  QString position;   // "line %1, column %2" as a regular expression
-  QString lowerCase;  // "lower-case letters a to p"
-};
-
-static const LanguageWording kLanguages[] = {
-    {"en", QLocale::English, u"line %1, column %2"_qs, u"lower-case letters a to p"_qs},
-    {"de", QLocale::German, u"Zeile %1, Spalte %2"_qs, u"Kleinbuchstaben a bis p"_qs},
-    {"fr", QLocale::French, u"ligne %1, colonne %2"_qs, u"lettres minuscules a à p"_qs},
-    {"es", QLocale::Spanish, u"línea %1, columna %2"_qs, u"letras minúsculas de la a a la p"_qs},
-};
-
-void DecryptNoticeTest::wordingInEveryLanguage_data() {
-  QTest::addColumn<int>("language");  // in kLanguages
-  QTest::addColumn<QByteArray>("settings");
-  QTest::addColumn<QByteArray>("sessionKey");
-  QTest::addColumn<QString>("box");
-  QTest::addColumn<QString>("line");  // of the position named; empty: any, or none for the mojibake
-  QTest::addColumn<QString>("column");
-  const QString hello = CipherLetters("Hello, world.");
-  const QByteArray windows1252 = "Le caf\xe9 cr\xe8me co\xfbte 3 \x80 \xe0 la gare, d\xe8s l'aube.";
-  const QString german = u"Grüße aus Köln, München und Zürich, à bientôt!"_qs;
-  for (int language = 0; language < int(std::size(kLanguages)); ++language) {
-    const auto row = [&](const char* name) -> QTestData& {
-      return QTest::addRow("%s: %s", kLanguages[language].name, name);
-    };
-    row("upper-case letters") << language << QByteArray() << QByteArray() << hello.toUpper() << u"1"_qs << u"1"_qs;
-    row("quote marks on line 2") << language << QByteArray() << QByteArray()
-                                 << hello.left(8) + u"\u2029> "_qs + hello.mid(8) << u"2"_qs << u"1"_qs;
-    row("odd letters") << language << QByteArray() << QByteArray() << Wrapped(hello + u"p"_qs, 10, u"\u2029"_qs)
-                       << u"3"_qs << u"7"_qs;
-    row("damage") << language << QByteArray() << QByteArray() << CipherLetters("line one\r\nline two\x07") << u"2"_qs
-                  << u"9"_qs;
-    row("code page hint") << language << QByteArray() << QByteArray() << CipherLetters(windows1252) << u"1"_qs
-                          << u"7"_qs;
-    row("key hint") << language << QByteArray() << QByteArray("sesame") << CipherLetters("Hello, world.\r\n")
-                    << QString() << QString();
-    row("the key in use doubted") << language << QByteArray("CipherKey=mysecret\n") << QByteArray()
-                                  << CipherLetters("Hello, world.\r\n", "nobody") << QString() << QString();
-    row("too short") << language << QByteArray() << QByteArray() << CipherLetters("caf\xe9") << u"1"_qs << u"4"_qs;
-    row("UTF-8 shown in windows-1252") << language << QByteArray("CodePage=windows-1252\n") << QByteArray()
-                                       << CipherLetters(german.toUtf8()) << u"-"_qs << u"-"_qs;
+// The position and the lower-case letters as each language writes them.
+static QString PositionWords(qsizetype line, qsizetype column) {
+  const QString number = QLocale().toString(line), other = QLocale().toString(column);
+  switch (QLocale().language()) {
+    case QLocale::German:
+      return u"Zeile %1, Spalte %2"_qs.arg(number, other);
+    case QLocale::French:
+      return u"ligne %1, colonne %2"_qs.arg(number, other);
+    case QLocale::Spanish:
+      return u"línea %1, columna %2"_qs.arg(number, other);
+    default:
+      return u"line %1, column %2"_qs.arg(number, other);
   }
 }
+
+static QString LowerCaseWords() {
+  switch (QLocale().language()) {
+    case QLocale::German:
+      return u"Kleinbuchstaben a bis p"_qs;
+    case QLocale::French:
+      return u"lettres minuscules a à p"_qs;
+    case QLocale::Spanish:
+      return u"letras minúsculas de la a a la p"_qs;
+    default:
+      return u"lower-case letters a to p"_qs;
+  }
+}
+
+// Every finding's notice, for each audience, once in each language: whole,
+// naming the position as line and column, the character, the code page and
+// the file; short (the main sentence, at most one of cause and one of what
+// to do, 50 words); the window's hints name Ctrl+K, the command line's its
+// options and never a box or Ctrl+K.
+void DecryptNoticeTest::wordingInEveryLanguage_data() { AddLanguageRows(); }
 
 void DecryptNoticeTest::wordingInEveryLanguage() {
-  QFETCH(int, language);
-  QFETCH(QByteArray, settings);
-  QFETCH(QByteArray, sessionKey);
-  QFETCH(QString, box);
-  QFETCH(QString, line);
-  QFETCH(QString, column);
-  const LanguageWording& wording = kLanguages[language];
-  QLocale::setDefault(QLocale(wording.language));
-  UseUserLanguage(QLocale(wording.language));
-  if (!settings.isEmpty()) sandbox_.WriteUserFile(settings);
-  if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
-
-  const CommandResult result = DecryptLetters(box);
-  QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-  const QString& notice = result.notice;
-  QVERIFY(!notice.isEmpty());
-  // Positions: the line and the column within it, never a number from the start of the text.
-  const QRegularExpression anyPosition(wording.position.arg(u"\\d+"_qs, u"\\d[\\d.,\u00a0]*"_qs));
-  if (line == u"-"_qs) {
-    QVERIFY2(!notice.contains(anyPosition), qPrintable(notice));
-  } else if (line.isEmpty()) {
-    QVERIFY2(notice.contains(anyPosition), qPrintable(notice));
-  } else {
-    QVERIFY2(notice.contains(wording.position.arg(line, column)), qPrintable(notice));
+  QFETCH(QLocale::Language, language);
+  const QString file = u"/home/üser/.config/nibblecrypt/nibblecrypt.conf"_qs;
+  const auto make = [&] {
+    QList<Wording> texts;
+    const auto add = [&](DecryptFinding finding, QStringList named) {
+      for (const NoticeAudience audience : {NoticeAudience::kWindow, NoticeAudience::kCommandLine}) {
+        QStringList all = named;
+        if (audience == NoticeAudience::kWindow && finding.hint != Hint::kNone && finding.hint != Hint::kAskAgain) {
+          all << (QLocale().language() == QLocale::German ? u"Strg+K"_qs : u"Ctrl+K"_qs);
+        }
+        if (audience == NoticeAudience::kCommandLine) {
+          if (finding.hint == Hint::kChooseKey || finding.hint == Hint::kCheckKeyAndCodePage) all << u"--key-fd"_qs;
+          if (finding.hint == Hint::kSetCodePage) all << u"--code-page windows-1252"_qs;
+          if (finding.hint == Hint::kSetUtf8) all << u"--code-page UTF-8"_qs;
+        }
+        texts.append({DecryptFindingText(finding, audience), all});
+      }
+    };
+    add(NotCipherTextFinding(U'M', {1, 1}), {u"U+004D"_qs, PositionWords(1, 1)});
+    add(NotCipherTextFinding(U'>', {2, 1}), {u"U+003E"_qs, PositionWords(2, 1)});
+    add(NotCipherTextFinding(U'\u200B', {1, 12}), {u"U+200B"_qs, PositionWords(1, 12)});
+    add(OddLetterCountFinding(27, {3, 7}), {u"27"_qs, PositionWords(3, 7)});
+    DecryptFinding fault;
+    fault.kind = Kind::kNotText;
+    fault.at = {1, 7};
+    fault.codePage = u"UTF-8"_qs;
+    fault.keySource = KeySource::kUserFile;
+    fault.keyFile = file;
+    const QStringList at{PositionWords(1, 7), u"UTF-8"_qs};
+    for (const auto& [source, named] : {std::pair{KeySource::kKeyring, QString()},
+                                        std::pair{KeySource::kUserFile, file}, std::pair{KeySource::kDefaults, file}}) {
+      DecryptFinding other = fault;
+      other.cause = Cause::kOtherKey;
+      other.hint = Hint::kChooseKey;
+      other.keySource = source;
+      add(other, named.isEmpty() ? at : at + QStringList{named});
+    }
+    for (const KeySource source :
+         {KeySource::kSession, KeySource::kKeyring, KeySource::kUserFile, KeySource::kDefaults}) {
+      DecryptFinding doubt = fault;
+      doubt.cause = Cause::kKeyInDoubt;
+      doubt.hint = Hint::kCheckKeyAndCodePage;
+      doubt.keySource = source;
+      add(doubt, at);
+    }
+    DecryptFinding codePage = fault;
+    codePage.cause = Cause::kOtherCodePage;
+    codePage.hint = Hint::kSetCodePage;
+    codePage.otherCodePage = u"windows-1252"_qs;
+    add(codePage, at + QStringList{u"windows-1252"_qs});
+    DecryptFinding damage = fault;
+    damage.kind = Kind::kControlCharacter;
+    damage.character = 7;
+    damage.at = {2, 9};
+    damage.cause = Cause::kDamage;
+    damage.hint = Hint::kAskAgain;
+    add(damage, {PositionWords(2, 9), u"U+0007"_qs});
+    DecryptFinding tooShort = fault;
+    tooShort.kind = Kind::kZeroByte;
+    tooShort.cause = Cause::kTooShort;
+    tooShort.hint = Hint::kCheckKeyAndCodePage;
+    add(tooShort, {PositionWords(1, 7)});
+    DecryptFinding utf8;
+    utf8.kind = Kind::kUtf8InOneByteCode;
+    utf8.hint = Hint::kSetUtf8;
+    utf8.codePage = u"windows-1252"_qs;
+    add(utf8, {u"windows-1252"_qs});
+    // The upper-case letters' own sentence names the lower-case ones.
+    DecryptFinding upper = NotCipherTextFinding(U'A', {1, 1});
+    add(upper, {u"U+0041"_qs, PositionWords(1, 1), LowerCaseWords()});
+    return texts;
+  };
+  VerifyWording(language, make);
+  QLocale::setDefault(QLocale(language));
+  UseUserLanguage(QLocale(language));
+  for (const Wording& wording : make()) {
+    const QString& notice = wording.text;
+    // Short: the main sentence, at most one of cause and one of what to do.
+    static const QRegularExpression sentenceEnd(u"[.!?](\\s|$)"_qs);
+    QVERIFY2(notice.count(sentenceEnd) <= 3, qPrintable(notice));
+    const QStringList tokens = notice.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
+    static const QRegularExpression wordCharacter(u"\\w"_qs);
+    const auto words =
+        std::count_if(tokens.begin(), tokens.end(), [](const QString& token) { return token.contains(wordCharacter); });
+    QVERIFY2(words <= 50, qPrintable(u"%1 words: %2"_qs.arg(QString::number(words), notice)));
   }
-  if (box.front().isUpper()) QVERIFY2(notice.contains(wording.lowerCase), qPrintable(notice));
-  // Short: the main sentence, at most one of cause and one of what to do.
-  static const QRegularExpression sentenceEnd(u"[.!?](\\s|$)"_qs);
-  QVERIFY2(notice.count(sentenceEnd) <= 3, qPrintable(notice));
-  const QStringList tokens = notice.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
-  static const QRegularExpression wordCharacter(u"\\w"_qs);
-  const auto words =
-      std::count_if(tokens.begin(), tokens.end(), [](const QString& token) { return token.contains(wordCharacter); });
-  QVERIFY2(words <= 50, qPrintable(u"%1 words: %2"_qs.arg(QString::number(words), notice)));
+  DecryptFinding doubt;
+  doubt.kind = Kind::kControlCharacter;
+  doubt.character = 1;
+  doubt.codePage = u"UTF-8"_qs;
+  doubt.keySource = KeySource::kDefaults;
+  doubt.keyFile = file;
+  doubt.cause = Cause::kKeyInDoubt;
+  // The command line's texts name neither a box nor the window's shortcut.
+  for (const Hint hint : {Hint::kChooseKey, Hint::kSetCodePage, Hint::kAskAgain, Hint::kCheckKeyAndCodePage}) {
+    doubt.hint = hint;
+    QVERIFY(!DecryptFindingText(doubt, NoticeAudience::kCommandLine).contains(u"Ctrl+K"_qs));
+  }
+  for (const DecryptFinding& finding : {NotCipherTextFinding(U'A', {1, 1}), OddLetterCountFinding(3, {1, 3})}) {
+    QVERIFY(DecryptFindingText(finding, NoticeAudience::kCommandLine) !=
+            DecryptFindingText(finding, NoticeAudience::kWindow));
+  }
 }
 
 void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice_data() {
@@ -491,7 +610,7 @@ void DecryptNoticeTest::blockByBlockGivesTheWholeTextsNotice() {
       const qsizetype length = std::min(block, result.size() - at);
       check.Feed(QByteArrayView(letters).sliced(2 * at, 2 * length), QByteArrayView(result).sliced(at, length));
     }
-    QCOMPARE(check.Notice(), whole.notice);
+    QCOMPARE(Described(check.Finding()), Described(whole.finding));
     cipher::WipeKeyMaterial();
   }
 }

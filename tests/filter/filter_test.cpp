@@ -20,6 +20,10 @@
 
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
+#include "decrypt_notice.h"
+#include "filter_messages.h"
+#include "filter_streams.h"
+#include "message_wording.h"
 #include "settings_sandbox.h"
 #include "text_conversion.h"
 
@@ -127,6 +131,33 @@ BoundaryText TextAcrossBoundaries() {
   return text;
 }
 
+// The input's name in messages when it is standard input.
+QString StandardInput() {
+  FilterInput input;
+  input.Open(QString());
+  return input.shownName();
+}
+
+// The message line of a fault of the input, as the filter makes it.
+QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offset, qint64 line = 0, qint64 column = 0,
+                       char32_t character = 0, const QString& codePage = {}) {
+  FilterInputFault fault;
+  fault.kind = kind;
+  fault.cipherText = cipherText;
+  fault.input = StandardInput();
+  fault.offset = offset;
+  fault.line = line;
+  fault.column = column;
+  fault.character = character;
+  fault.codePage = codePage;
+  return "nibblecrypt: " + FilterInputFaultText(fault) + '\n';
+}
+
+// The message line of a decrypt notice, as the command line has it.
+QString NoticeLine(const DecryptFinding& finding) {
+  return "nibblecrypt: " + DecryptFindingText(finding, NoticeAudience::kCommandLine) + '\n';
+}
+
 }  // namespace
 
 class FilterTest : public QObject {
@@ -146,6 +177,8 @@ class FilterTest : public QObject {
   void asksForTheKeyOnTheTerminal_data();
   void asksForTheKeyOnTheTerminal();
   void windowWithoutDisplay();
+  void messagesInEveryLanguage_data();
+  void messagesInEveryLanguage();
 
  private:
   std::unique_ptr<SettingsSandbox> sandbox_;
@@ -240,6 +273,12 @@ void FilterTest::crypts() {
   QCOMPARE(run.status, 0);
   QCOMPARE(run.output, CryptOutput(bytes, KeyOf(from)));
   QCOMPARE(MessageLines(run.error), messages);
+  if (messages == 1) {
+    const QString defaults =
+        QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR "/nibblecrypt/nibblecrypt.conf"));
+    QCOMPARE(QString::fromUtf8(run.error),
+             "nibblecrypt: " + SharedKeyWarningText(defaults, QDir::toNativeSeparators(sandbox_->UserFile())) + '\n');
+  }
 
   // And back again to the input, each line break as LF.
   const QString cipherFile = FilePath(QStringLiteral("cipher"));
@@ -267,36 +306,41 @@ void FilterTest::decrypts_data() {
   QTest::addColumn<QByteArray>("output");
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("named");  // what its one message names (a character, a count), where it gives one
+  QTest::addColumn<QString>("notice");    // its one message whole, where the test knows the finding
 
   const QByteArray letters = CipherLetters("line one\r\nline two", kUserKey).toLatin1();
   const QByteArray plain = "line one\nline two";
   const QStringList decrypt{"--decrypt"};
-  QTest::newRow("as crypt writes it") << decrypt << letters + '\n' << plain << 0 << QByteArray();
-  QTest::newRow("without the LF") << decrypt << letters << plain << 0 << QByteArray();
+  QTest::newRow("as crypt writes it") << decrypt << letters + '\n' << plain << 0 << QByteArray() << QString();
+  QTest::newRow("without the LF") << decrypt << letters << plain << 0 << QByteArray() << QString();
   QByteArray wrapped;
   for (qsizetype at = 0; at < letters.size(); at += 10) wrapped += "  " + letters.mid(at, 10) + "\r\n";
-  QTest::newRow("wrapped, indented, CR LF") << decrypt << wrapped << plain << 0 << QByteArray();
+  QTest::newRow("wrapped, indented, CR LF") << decrypt << wrapped << plain << 0 << QByteArray() << QString();
   QTest::newRow("tabs and no-break spaces")
-      << decrypt << letters.left(8) + "\t\xC2\xA0" + letters.mid(8) << plain << 0 << QByteArray();
+      << decrypt << letters.left(8) + "\t\xC2\xA0" + letters.mid(8) << plain << 0 << QByteArray() << QString();
   // Anything else goes to the cipher as it is, as in the window, with the
   // window's notice, naming the character's column and line.
   const QByteArray quoted = "> " + letters + "\n";
   QTest::newRow("quoted") << decrypt << quoted << DecryptOutput("> " + letters + "\r\n", kUserKey) << 1
-                          << QByteArray("U+003E");
+                          << QByteArray("U+003E") << NoticeLine(NotCipherTextFinding(U'>', {1, 1}));
   const QByteArray signature = letters + "\n-- \nme\n";
   QTest::newRow("white space, then a signature")
-      << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1 << QByteArray("U+002D");
-  QTest::newRow("odd letter count") << decrypt << letters + "a\n" << plain << 1 << QByteArray("37");
+      << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1 << QByteArray("U+002D")
+      << NoticeLine(NotCipherTextFinding(U'-', {2, 1}));
+  QTest::newRow("odd letter count") << decrypt << letters + "a\n"
+                                    << plain << 1 << QByteArray("37") << NoticeLine(OddLetterCountFinding(37, {1, 37}));
   const QByteArray withZero = CipherLetters(QByteArray("ab\0cd", 5), kUserKey).toLatin1();
-  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1 << QByteArray();
+  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1 << QByteArray() << QString();
   QTest::newRow("binary keeps every byte")
-      << QStringList{"--decrypt", "--binary"} << withZero << QByteArray("ab\0cd", 5) << 0 << QByteArray();
+      << QStringList{"--decrypt", "--binary"} << withZero << QByteArray("ab\0cd", 5) << 0 << QByteArray() << QString();
   const QByteArray latin = CipherLetters("w\xF6rld", kUserKey).toLatin1();
   QTest::newRow("windows-1252") << QStringList{"--decrypt", "--code-page", "windows-1252"} << latin
-                                << QByteArray("wörld") << 0 << QByteArray();
-  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1 << QByteArray("UTF-8");
+                                << QByteArray("wörld") << 0 << QByteArray() << QString();
+  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1 << QByteArray("UTF-8")
+                                   << QString();
   const QByteArray otherKey = CipherLetters("a text of some length, to tell the key", "otherkey").toLatin1();
-  QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray();
+  QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray()
+                             << QString();
 }
 
 void FilterTest::decrypts() {
@@ -305,12 +349,16 @@ void FilterTest::decrypts() {
   QFETCH(QByteArray, output);
   QFETCH(int, status);
   QFETCH(QByteArray, named);
+  QFETCH(QString, notice);
   UseKey(KeyFrom::kUserFile);
   const Run run = RunFilter(arguments, input);
   QCOMPARE(run.status, status);
   QCOMPARE(run.output, output);
   QCOMPARE(MessageLines(run.error), status == 1 ? 1 : 0);
   QVERIFY2(run.error.contains(named), run.error.constData());
+  // The command line's words: never a box or the window's shortcut.
+  QVERIFY2(!run.error.contains("box") && !run.error.contains("Ctrl+K"), run.error.constData());
+  if (!notice.isEmpty()) QCOMPARE(QString::fromUtf8(run.error), notice);
   // --quiet leaves the notice out, never the status.
   const Run quiet = RunFilter(arguments + QStringList{"--quiet"}, input);
   QCOMPARE(quiet.status, status);
@@ -323,78 +371,87 @@ void FilterTest::refuses_data() {
   QTest::addColumn<QByteArray>("settings");  // the user's settings file
   QTest::addColumn<QByteArray>("key");       // for --key-fd 3; none when null
   QTest::addColumn<QStringList>("named");    // what the message names
+  QTest::addColumn<QString>("message");      // the message line whole, where the test knows its value
 
   const QByteArray settings = "[General]\nCipherKey=userkey\n";
   const QStringList crypt{"--crypt"};
   const QStringList fd{"--crypt", "--key-fd", "3"};
-  // Input.
-  QTest::newRow("invalid UTF-8") << crypt << QByteArray("abcde\xFF") << settings << QByteArray()
-                                 << QStringList{"offset 5", "--binary"};
-  QTest::newRow("UTF-8 cut at the end") << crypt << QByteArray("ab\xC3") << settings << QByteArray()
-                                        << QStringList{"offset 2"};
-  QTest::newRow("overlong UTF-8") << crypt << QByteArray("\xC0\xAF") << settings << QByteArray()
-                                  << QStringList{"offset 0"};
-  QTest::newRow("zero character") << crypt << QByteArray("ab\ncd\0", 6) << settings << QByteArray()
-                                  << QStringList{"U+0000", "line 2, column 3"};
+  // Input: the filter's own messages, checked whole, made from their values.
+  using F = FilterInputFault::Kind;
+  const auto fault = [](bool cipherText, F kind, qint64 offset, qint64 line = 0, qint64 column = 0,
+                        char32_t character = 0, const QString& codePage = {}) {
+    return InputFaultLine(kind, cipherText, offset, line, column, character, codePage);
+  };
+  const QString windows1252 = QStringLiteral("windows-1252");
+  QTest::newRow("invalid UTF-8") << crypt << QByteArray("abcde\xFF") << settings << QByteArray() << QStringList()
+                                 << fault(false, F::kNotUtf8, 5);
+  QTest::newRow("UTF-8 cut at the end") << crypt << QByteArray("ab\xC3") << settings << QByteArray() << QStringList()
+                                        << fault(false, F::kNotUtf8, 2);
+  QTest::newRow("overlong UTF-8") << crypt << QByteArray("\xC0\xAF") << settings << QByteArray() << QStringList()
+                                  << fault(false, F::kNotUtf8, 0);
+  QTest::newRow("zero character") << crypt << QByteArray("ab\ncd\0", 6) << settings << QByteArray() << QStringList()
+                                  << fault(false, F::kZeroCharacter, 0, 2, 3);
   QTest::newRow("not in the code page") << QStringList{"--crypt", "--code-page", "windows-1252"}
-                                        << QByteArray("x\r\nabcΩ") << settings << QByteArray()
-                                        << QStringList{"U+03A9", "line 2, column 4"};
+                                        << QByteArray("x\r\nabcΩ") << settings << QByteArray() << QStringList()
+                                        << fault(false, F::kNotInCodePage, 0, 2, 4, U'Ω', windows1252);
   QByteArray longText;
   for (int line = 0; line < 7000; ++line) longText += QByteArray(100, 'x') + '\n';
   QTest::newRow("not in the code page, after many blocks")
       << QStringList{"--crypt", "--code-page", "windows-1252"} << longText + "abΩ" << settings << QByteArray()
-      << QStringList{"U+03A9", "line 7,001, column 3"};
+      << QStringList() << fault(false, F::kNotInCodePage, 0, 7001, 3, U'Ω', windows1252);
   QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
-                                         << QByteArray() << QStringList{"offset 5"};
+                                         << QByteArray() << QStringList() << fault(true, F::kNotUtf8, 5);
   QTest::newRow("cipher text not in the code page")
       << QStringList{"--decrypt", "--code-page", "windows-1252"} << QByteArray("ab Ω") << settings << QByteArray()
-      << QStringList{"U+03A9", "line 1, column 4"};
+      << QStringList() << fault(true, F::kNotInCodePage, 0, 1, 4, U'Ω', windows1252);
   QTest::newRow("missing input file") << QStringList{"--crypt", "/nonexistent/input"} << QByteArray() << settings
-                                      << QByteArray() << QStringList{"/nonexistent/input"};
+                                      << QByteArray() << QStringList{"/nonexistent/input"} << QString();
   QTest::newRow("input is a folder") << QStringList{"--crypt", "/"} << QByteArray() << settings << QByteArray()
-                                     << QStringList{"/"};
+                                     << QStringList{"/"} << QString();
   // Settings and key.
   QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray()
-                          << QStringList{"CipherKey"};
+                          << QStringList{"CipherKey"} << QString();
   QTest::newRow("settings file unusable") << crypt << QByteArray("x") << QByteArray("[General]\nCipherKey=a\0b", 23)
-                                          << QByteArray() << QStringList{"line 2"};
+                                          << QByteArray() << QStringList{"line 2"} << QString();
   QTest::newRow("unknown code page") << QStringList{"--crypt", "--code-page", "no-such-page"} << QByteArray("x")
-                                     << settings << QByteArray() << QStringList{"no-such-page"};
+                                     << settings << QByteArray() << QStringList{"no-such-page"} << QString();
   QTest::newRow("code page without letters") << QStringList{"--crypt", "--code-page", "UTF-16"} << QByteArray("x")
-                                             << settings << QByteArray() << QStringList{"UTF-16"};
-  QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList();
+                                             << settings << QByteArray() << QStringList{"UTF-16"} << QString();
+  QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList()
+                                     << QString();
   QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes")
-                                    << QStringList{"11"};
+                                    << QStringList{"11"} << QString();
   QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k')
-                                        << QStringList{"ten"};
+                                        << QStringList{"ten"} << QString();
   QTest::newRow("key-fd: control character")
-      << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01") << QStringList();
+      << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01") << QStringList() << QString();
   QTest::newRow("key-fd: CR before the LF")
-      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList();
+      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList() << QString();
   QTest::newRow("key-fd: not in the code page")
       << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"} << QByteArray("x") << settings
-      << QByteArray("kΩy") << QStringList{"windows-1252"};
-  QTest::newRow("key-fd: not UTF-8") << fd << QByteArray("x") << settings << QByteArray("k\xFFy") << QStringList();
+      << QByteArray("kΩy") << QStringList{"windows-1252"} << QString();
+  QTest::newRow("key-fd: not UTF-8") << fd << QByteArray("x") << settings << QByteArray("k\xFFy") << QStringList()
+                                     << QString();
   QTest::newRow("key-fd: not open") << QStringList{"--crypt", "--key-fd", "9"} << QByteArray("x") << settings
-                                    << QByteArray() << QStringList{"9"};
+                                    << QByteArray() << QStringList{"9"} << QString();
   // Usage.
   QTest::newRow("both directions") << QStringList{"--crypt", "--decrypt"} << QByteArray() << settings << QByteArray()
-                                   << QStringList{"--crypt", "--decrypt", "--help"};
+                                   << QStringList{"--crypt", "--decrypt", "--help"} << QString();
   QTest::newRow("filter option alone") << QStringList{"--binary"} << QByteArray() << settings << QByteArray()
-                                       << QStringList{"--binary", "--crypt"};
+                                       << QStringList{"--binary", "--crypt"} << QString();
   QTest::newRow("two files") << QStringList{"--crypt", "a", "b"} << QByteArray() << settings << QByteArray()
-                             << QStringList{"“b”"};
+                             << QStringList{"“b”"} << QString();
   QTest::newRow("two key sources") << QStringList{"--crypt", "--key-fd", "3", "--ask-key"} << QByteArray() << settings
-                                   << QByteArray() << QStringList{"--key-fd", "--ask-key"};
+                                   << QByteArray() << QStringList{"--key-fd", "--ask-key"} << QString();
   QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
-                                       << QByteArray() << QStringList{"“three”"};
+                                       << QByteArray() << QStringList{"“three”"} << QString();
   QTest::newRow("unknown option") << QStringList{"--crypt", "--frobnicate"} << QByteArray() << settings << QByteArray()
-                                  << QStringList{"frobnicate"};
+                                  << QStringList{"frobnicate"} << QString();
   QTest::newRow("output without a name") << QStringList{"--crypt", "--output"} << QByteArray() << settings
-                                         << QByteArray() << QStringList{"output"};
+                                         << QByteArray() << QStringList{"output"} << QString();
   // A key asked for with no terminal to ask on (the test has none).
   QTest::newRow("ask-key without a terminal") << QStringList{"--crypt", "--ask-key"} << QByteArray("x") << settings
-                                              << QByteArray() << QStringList{"/dev/tty", "--key-fd"};
+                                              << QByteArray() << QStringList{"/dev/tty", "--key-fd"} << QString();
 }
 
 // Each refusal: status 2, one message line (usage refusals add where to look)
@@ -406,6 +463,7 @@ void FilterTest::refuses() {
   QFETCH(QByteArray, settings);
   QFETCH(QByteArray, key);
   QFETCH(QStringList, named);
+  QFETCH(QString, message);
   sandbox_->WriteUserFile(settings);
   sandbox_->UseDeliveredDefaults(settings.contains("CipherKey"));
   const QString output = FilePath(QStringLiteral("existing"));
@@ -419,6 +477,7 @@ void FilterTest::refuses() {
   const int lines = MessageLines(run.error);
   QVERIFY2(lines == 1 || (lines == 2 && run.error.contains("--help")), run.error.constData());
   for (const QString& name : named) QVERIFY2(run.error.contains(name.toUtf8()), run.error.constData());
+  if (!message.isEmpty()) QCOMPARE(QString::fromUtf8(run.error), message);
   QVERIFY2(!run.error.contains("userkey"), "a message showed the key");
   QCOMPARE(ReadFile(output), QByteArray("left as it was"));
   QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden).size(), key.isNull() ? 1 : 2);
@@ -497,7 +556,8 @@ void FilterTest::decryptsAsWrittenFromAFile() {
   QVERIFY(ReadFile(output) == QByteArray::fromStdString(cipher::ResultText));
   const Run fromPipe = RunFilter({"--decrypt", "--binary"}, input);
   QCOMPARE(fromPipe.status, 2);
-  QVERIFY2(fromPipe.error.contains("“x” (U+0078) at column 1 of line 2"), fromPipe.error.constData());
+  QCOMPARE(QString::fromUtf8(fromPipe.error),
+           InputFaultLine(FilterInputFault::Kind::kCannotReadAgain, true, 0, 2, 1, U'x'));
 }
 
 namespace {
@@ -608,6 +668,39 @@ void FilterTest::windowWithoutDisplay() {
   QCOMPARE(run.status, 2);
   QCOMPARE(MessageLines(run.error), 1);
   QVERIFY(run.error.contains("--crypt") && run.error.contains("--decrypt"));
+}
+
+// The filter's own messages, each kind once in each language: whole,
+// naming the input, the place and the character, and the command line's
+// options rather than the window's.
+void FilterTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
+
+void FilterTest::messagesInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString input = QStringLiteral("/home/üser/in.txt");
+  VerifyWording(language, [&] {
+    QList<Wording> texts;
+    const auto number = [](qint64 n) { return QLocale().toString(n); };
+    for (const bool cipherText : {false, true}) {
+      for (int kind = 0; kind <= int(FilterInputFault::Kind::kCannotReadAgain); ++kind) {
+        for (const char32_t character : {U'\0', U'Ω'}) {
+          const auto fault =
+              FilterInputFault{FilterInputFault::Kind(kind),  cipherText, input, 4321, 1234, 56, character,
+                               QStringLiteral("windows-1252")};
+          QStringList named{input};
+          named << (fault.kind == FilterInputFault::Kind::kNotUtf8 ? QStringList{number(4321)}
+                                                                   : QStringList{number(1234), number(56)});
+          if (fault.kind == FilterInputFault::Kind::kNotInCodePage) named << QStringLiteral("--code-page");
+          if (fault.kind == FilterInputFault::Kind::kNotInCodePage && character != 0) named << QStringLiteral("U+03A9");
+          texts.append({FilterInputFaultText(fault), named});
+        }
+      }
+    }
+    texts.append({SharedKeyWarningText(QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input),
+                  {QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input, QStringLiteral("--key-fd"),
+                   QStringLiteral("CipherKey")}});
+    return texts;
+  });
 }
 
 QTEST_GUILESS_MAIN(FilterTest)

@@ -18,6 +18,7 @@
 #include "help_window.h"
 #include "plain_message.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "user_language.h"
 
 // How far a frame edge may stand from the screen's edge and still count as
@@ -38,12 +39,7 @@ class FitsScreenTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-void FitsScreenTest::init() {
-  form_ = std::make_unique<TForm1>();
-  new HelpOpener(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
+void FitsScreenTest::init() { QVERIFY(ShowWindowWith<HelpOpener>(form_, ShownUntil::kExposed)); }
 
 void FitsScreenTest::cleanup() {
   form_.reset();

@@ -19,6 +19,7 @@
 #include "help_window.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 
 class HelpOpenerTest : public QObject {
   Q_OBJECT
@@ -37,12 +38,7 @@ class HelpOpenerTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-void HelpOpenerTest::init() {
-  form_ = std::make_unique<TForm1>();
-  new HelpOpener(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
+void HelpOpenerTest::init() { QVERIFY(ShowWindowWith<HelpOpener>(form_, ShownUntil::kActive)); }
 
 void HelpOpenerTest::cleanup() { form_.reset(); }
 

@@ -13,8 +13,6 @@
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
 
-static const QString kKeyringHint = QStringLiteral("Under the key remembered in the desktop's keyring it is valid");
-
 class KeysAtHandTest : public QObject {
   Q_OBJECT
 
@@ -74,7 +72,8 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   QTest::qWait(300);  // until it watches
   SetSessionKey("sesame");
   const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "keyringkey"));
-  QVERIFY2(!result.notice.isEmpty() && !result.notice.contains(kKeyringHint), qPrintable(result.notice));
+  QVERIFY(result.finding);
+  QVERIFY(result.finding.cause != DecryptFinding::Cause::kOtherKey || result.finding.keySource != KeySource::kKeyring);
   QTest::qWait(300);
   const QByteArray duringTheHint = monitor.readAllStandardOutput();
   // A read, for comparison, is seen.
@@ -102,8 +101,8 @@ void KeysAtHandWithoutServiceTest::filesKeysAreTriedUnderASessionKey() {
   SetSessionKey("sesame");
   const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "zebrafinch"));
   ClearSessionKey();
-  QVERIFY2(result.notice.contains(QLatin1String("Under the shared key of the delivered defaults file")),
-           qPrintable(result.notice));
+  QCOMPARE(result.finding.cause, DecryptFinding::Cause::kOtherKey);
+  QCOMPARE(result.finding.keySource, KeySource::kDefaults);
 }
 
 KEYRING_SESSION_TEST_MAIN(KeysAtHandTest, KeysAtHandWithoutServiceTest)

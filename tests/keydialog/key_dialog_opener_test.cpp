@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "key_dialog.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_controls.h"
 
 // A text box's Ctrl+K as the desktops' key bindings have it (delete to the
@@ -56,10 +57,7 @@ class KeyDialogOpenerTest : public QObject {
 
 void KeyDialogOpenerTest::init() {
   sandbox_.RemoveUserFile();
-  form_ = std::make_unique<TForm1>();
-  new KeyDialogOpener(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(ShowWindowWith<KeyDialogOpener>(form_, ShownUntil::kActive));
 }
 
 void KeyDialogOpenerTest::cleanup() { form_.reset(); }

@@ -26,6 +26,7 @@
 #include "key_source.h"
 #include "keyring_record.h"
 #include "message_boxes.h"
+#include "scoped_environment.h"
 #include "secret_service_session.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
@@ -1075,6 +1076,7 @@ void KeyDialogTest::brokenUserFileIsNamedAndItsClearTextKeyExplained() {
 // written, in every label and in the confirmation's texts.
 void KeyDialogTest::textsShowAsTheyAre() {
   const QString folder = sandbox_.UserFolder() + QStringLiteral("/conf%1x");
+  const ScopedEnvironment environment({"XDG_CONFIG_HOME"});
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
   const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), "; mine\nCipherKey=userfile03\n");
@@ -1118,7 +1120,6 @@ void KeyDialogTest::textsShowAsTheyAre() {
   QVERIFY2(shown.contains(QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey")) &&
                shown.contains(QStringLiteral("line 2")) && shown.contains(file),
            qPrintable(shown));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox_.UserFolder()));
 }
 
 void KeyDialogTest::eyeIsVisibleOnLightAndDarkPalettes_data() {

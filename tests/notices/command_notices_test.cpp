@@ -18,6 +18,7 @@
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_commands.h"
 #include "window_controls.h"
 
@@ -76,10 +77,8 @@ void CommandNoticesTest::init() {
   sandbox_.RemoveUserFile();
   ClearSessionKey();
   KeyChangedByTheUser();  // each case starts as a session of its own
-  form_ = std::make_unique<TForm1>();
-  notices_ = new CommandNotices(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(ShowWindowWith<CommandNotices>(form_, ShownUntil::kActive));
+  notices_ = form_->findChild<CommandNotices*>();
 }
 
 void CommandNoticesTest::cleanup() {

@@ -19,6 +19,7 @@
 #include "key_source.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_commands.h"
 
 // Counts the mouse presses that reach a window.
@@ -76,10 +77,8 @@ void NoticeWindowX11Test::init() {
   sandbox_.UseDeliveredDefaults(true);
   sandbox_.RemoveUserFile();
   ClearSessionKey();
-  form_ = std::make_unique<TForm1>();
-  notices_ = new CommandNotices(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(ShowWindowWith<CommandNotices>(form_, ShownUntil::kActive));
+  notices_ = form_->findChild<CommandNotices*>();
   QVERIFY(MovePointer({1, 1}));  // away from everything
 }
 

@@ -4,7 +4,6 @@
 #include "settings_chain.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,7 +19,10 @@
 
 #include "byte_paths.h"
 #include "cipher_settings.h"
+#include "message_wording.h"
+#include "scoped_environment.h"
 #include "settings_sandbox.h"
+#include "temporary_home.h"
 
 // What stands in the user's settings folder, beyond the file contents.
 enum class UserFileState {
@@ -69,6 +71,8 @@ class SettingsChainTest : public QObject {
   void fileThatKeepsChangingIsRefused();
   void folderOfTheChainFollowsTheEnvironment_data();
   void folderOfTheChainFollowsTheEnvironment();
+  void refusalsInEveryLanguage_data();
+  void refusalsInEveryLanguage();
 
  private:
   SettingsSandbox sandbox_;
@@ -101,11 +105,39 @@ static QString AsUnprivilegedUser(const std::function<QString()>& readSettings) 
   return QString::fromUtf8(result);
 }
 
-// The key a read of the settings gives, or its message prefixed "refused: ".
+// A refusal's kind and details, in one line that passes through a pipe:
+// what the tests compare, never the message's words.
+static QString Described(const SettingsFileRefusal& refusal) {
+  return QStringLiteral("refused: kind %1, found %2, errno %3, format %4 line %5, path %6, link %7")
+      .arg(int(refusal.kind))
+      .arg(int(refusal.found))
+      .arg(refusal.error)
+      .arg(refusal.kind == SettingsFileRefusal::Kind::kFormat ? int(refusal.format.kind) : -1)
+      .arg(refusal.format.line)
+      .arg(refusal.path, refusal.linkTarget);
+}
+
+// The refusal of `kind` at `path`, with the details the others leave as made.
+static SettingsFileRefusal Expected(SettingsFileRefusal::Kind kind, const QString& path,
+                                    FoundThing found = FoundThing::kOther, int error = 0,
+                                    const QString& linkTarget = {}) {
+  SettingsFileRefusal refusal;
+  refusal.kind = kind;
+  refusal.path = QDir::toNativeSeparators(path);
+  refusal.found = found;
+  refusal.error = error;
+  refusal.linkTarget = linkTarget.isEmpty() ? QString() : QDir::toNativeSeparators(linkTarget);
+  return refusal;
+}
+
+// The key a read of the settings gives, or its refusal described. A refusal
+// has its message too, made from it.
 static QString KeyOrRefusal() {
   const CommandKey settings = ReadCipherSettings();
-  return settings.error.isEmpty() ? QString::fromUtf8(settings.key.view())
-                                  : QStringLiteral("refused: ") + settings.error;
+  if (settings.error.isEmpty()) return QString::fromUtf8(settings.key.view());
+  if (!settings.fileRefusal) return QStringLiteral("refused without a value: ") + settings.error;
+  if (settings.error != SettingsFileRefusalText(*settings.fileRefusal)) return QStringLiteral("another text");
+  return Described(*settings.fileRefusal);
 }
 
 void SettingsChainTest::init() {
@@ -121,48 +153,76 @@ void SettingsChainTest::cleanup() {
   QFile::remove(folder);  // a file in the folder's place
 }
 
+// Where a refusal is: the user's file, its folder, or the second system
+// folder's file.
+enum class AtFault { kNone, kUserFile, kUserFolder, kSecondFile };
+Q_DECLARE_METATYPE(AtFault)
+Q_DECLARE_METATYPE(SettingsFileRefusal::Kind)
+Q_DECLARE_METATYPE(FoundThing)
+
 void SettingsChainTest::usesTheFirstFileOrRefuses_data() {
   QTest::addColumn<UserFileState>("state");
   QTest::addColumn<QByteArray>("contents");
   QTest::addColumn<QByteArray>("secondFolderFile");  // null: the second folder has none
-  QTest::addColumn<QString>("expected");             // the key used, or "refused: " and a part of the message
+  QTest::addColumn<QString>("key");                  // the key used, where one is
+  QTest::addColumn<AtFault>("atFault");              // else where the refusal is
+  QTest::addColumn<SettingsFileRefusal::Kind>("kind");
+  QTest::addColumn<FoundThing>("found");
+  QTest::addColumn<int>("error");
   using S = UserFileState;
+  using K = SettingsFileRefusal::Kind;
   const QByteArray none;
-  QTest::newRow("missing: the delivered key") << S::kMissing << none << none << "zebrafinch";
-  QTest::newRow("empty: the delivered key") << S::kContents << QByteArray("") << none << "zebrafinch";
-  QTest::newRow("own key") << S::kContents << QByteArray("CipherKey=mine\n") << none << "mine";
-  QTest::newRow("link to a file") << S::kLinkToFile << QByteArray("CipherKey=linked\n") << none << "linked";
-  QTest::newRow("folder") << S::kFolder << none << none << "refused: is a folder";
-  QTest::newRow("named pipe") << S::kNamedPipe << none << none << "refused: is a named pipe";
-  QTest::newRow("link to a device") << S::kLinkToDevice << none << none << "refused: is a device";
-  QTest::newRow("dangling link") << S::kDanglingLink << none << none << "refused: which does not exist";
-  QTest::newRow("unreadable file") << S::kUnreadableFile << QByteArray("CipherKey=mine\n") << none
-                                   << "refused: cannot be read";
-  QTest::newRow("folder that cannot be listed")
-      << S::kUnreadableFolder << QByteArray("CipherKey=mine\n") << none << "refused: The folder";
-  QTest::newRow("folder that cannot be entered")
-      << S::kUnenterableFolder << QByteArray("CipherKey=mine\n") << none << "refused: The folder";
-  QTest::newRow("file in the folder's place") << S::kFileForFolder << none << none << "refused: Move it away";
-  QTest::newRow("folder a link to nothing")
-      << S::kDanglingFolderLink << none << none << "refused: which does not exist";
+  const auto uses = [&](const char* name, S state, const QByteArray& contents, const QByteArray& second,
+                        const char* key) {
+    QTest::newRow(name) << state << contents << second << QString::fromUtf8(key) << AtFault::kNone << K::kUnreadable
+                        << FoundThing::kOther << 0;
+  };
+  const auto refuses = [&](const char* name, S state, const QByteArray& contents, const QByteArray& second,
+                           AtFault atFault, K kind, FoundThing found = FoundThing::kOther, int error = 0) {
+    QTest::newRow(name) << state << contents << second << QString() << atFault << kind << found << error;
+  };
+  uses("missing: the delivered key", S::kMissing, none, none, "zebrafinch");
+  uses("empty: the delivered key", S::kContents, "", none, "zebrafinch");
+  uses("own key", S::kContents, "CipherKey=mine\n", none, "mine");
+  uses("link to a file", S::kLinkToFile, "CipherKey=linked\n", none, "linked");
+  refuses("folder", S::kFolder, none, none, AtFault::kUserFile, K::kNotRegular, FoundThing::kFolder);
+  refuses("named pipe", S::kNamedPipe, none, none, AtFault::kUserFile, K::kNotRegular, FoundThing::kNamedPipe);
+  refuses("link to a device", S::kLinkToDevice, none, none, AtFault::kUserFile, K::kNotRegular, FoundThing::kDevice);
+  refuses("dangling link", S::kDanglingLink, none, none, AtFault::kUserFile, K::kDanglingLink);
+  refuses("unreadable file", S::kUnreadableFile, "CipherKey=mine\n", none, AtFault::kUserFile, K::kUnreadable,
+          FoundThing::kOther, EACCES);
+  refuses("folder that cannot be listed", S::kUnreadableFolder, "CipherKey=mine\n", none, AtFault::kUserFolder,
+          K::kCannotList, FoundThing::kOther, EACCES);
+  // The file's own folder must be listable too, so one that cannot be
+  // entered cannot be listed either.
+  refuses("folder that cannot be entered", S::kUnenterableFolder, "CipherKey=mine\n", none, AtFault::kUserFolder,
+          K::kCannotList, FoundThing::kOther, EACCES);
+  refuses("file in the folder's place", S::kFileForFolder, none, none, AtFault::kUserFolder, K::kNotAFolder,
+          FoundThing::kFile);
+  refuses("folder a link to nothing", S::kDanglingFolderLink, none, none, AtFault::kUserFolder,
+          K::kFolderLinkToNothing);
   // The delivered defaults stand first in XDG_CONFIG_DIRS here; the second
   // folder comes after them.
-  QTest::newRow("broken file in the second system folder")
-      << S::kContents << QByteArray("CipherKey=mine\n") << QByteArray("CipherKey=a;b\n") << "refused: line 1";
-  QTest::newRow("second system folder is read after the first")
-      << S::kMissing << none << QByteArray("CipherKey=second\n") << "zebrafinch";
+  refuses("broken file in the second system folder", S::kContents, "CipherKey=mine\n", "CipherKey=a;b\n",
+          AtFault::kSecondFile, K::kFormat);
+  uses("second system folder is read after the first", S::kMissing, none, "CipherKey=second\n", "zebrafinch");
 }
 
 void SettingsChainTest::usesTheFirstFileOrRefuses() {
   QFETCH(UserFileState, state);
   QFETCH(QByteArray, contents);
   QFETCH(QByteArray, secondFolderFile);
-  QFETCH(QString, expected);
+  QFETCH(QString, key);
+  QFETCH(AtFault, atFault);
+  QFETCH(SettingsFileRefusal::Kind, kind);
+  QFETCH(FoundThing, found);
+  QFETCH(int, error);
 
   const QString file = sandbox_.UserFile();
   const QString folder = QFileInfo(file).path();
   const QByteArray fileName = QFile::encodeName(file);
   const QString target = extra_.filePath(QStringLiteral("target.conf"));
+  const QString unmounted = extra_.filePath(QStringLiteral("unmounted"));
   QFile::remove(target);
   QVERIFY(QDir().mkpath(folder));
   bool unprivileged = false;
@@ -206,12 +266,13 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
       break;
     case UserFileState::kDanglingFolderLink:
       QVERIFY(QDir(folder).removeRecursively());
-      QVERIFY(QFile::link(extra_.filePath(QStringLiteral("unmounted")), folder));
+      QVERIFY(QFile::link(unmounted, folder));
       break;
   }
   QStringList systemFolders{QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR)};
+  const QString secondFile = extra_.filePath(QStringLiteral("nibblecrypt/nibblecrypt.conf"));
   if (!secondFolderFile.isNull()) {
-    SettingsSandbox::Write(extra_.filePath(QStringLiteral("nibblecrypt/nibblecrypt.conf")), secondFolderFile);
+    SettingsSandbox::Write(secondFile, secondFolderFile);
     systemFolders.append(extra_.path());
   }
   SettingsSandbox::UseSystemFolders(systemFolders);
@@ -229,17 +290,20 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
   } else {
     result = KeyOrRefusal();
   }
-  if (expected.startsWith(QLatin1String("refused: "))) {
-    QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
-    // The message names the file or folder at fault.
-    const bool folderAtFault = state == UserFileState::kFileForFolder || state == UserFileState::kUnreadableFolder ||
-                               state == UserFileState::kUnenterableFolder ||
-                               state == UserFileState::kDanglingFolderLink;
-    const QString atFault = folderAtFault ? folder : (secondFolderFile.isNull() ? file : extra_.path());
-    QVERIFY2(result.contains(QDir::toNativeSeparators(atFault)), qPrintable(result));
-  } else {
-    QCOMPARE(result, expected);
+  if (atFault == AtFault::kNone) {
+    QCOMPARE(result, key);
+    return;
   }
+  const QString path = atFault == AtFault::kUserFile ? file : atFault == AtFault::kUserFolder ? folder : secondFile;
+  const QString link = kind == SettingsFileRefusal::Kind::kDanglingLink          ? target
+                       : kind == SettingsFileRefusal::Kind::kFolderLinkToNothing ? unmounted
+                                                                                 : QString();
+  SettingsFileRefusal expected = Expected(kind, path, found, error, link);
+  if (kind == SettingsFileRefusal::Kind::kFormat) {
+    expected.format.kind = SettingsProblem::Kind::kSemicolon;
+    expected.format.line = 1;
+  }
+  QCOMPARE(result, Described(expected));
 }
 
 void SettingsChainTest::sameSizeSameTimeReplacementIsSeen() {
@@ -268,47 +332,46 @@ static void WriteAtBytePath(const QByteArray& path, const QByteArray& contents) 
 
 void SettingsChainTest::pathsAreReachedAsTheKernelReachesThem_data() {
   QTest::addColumn<PathCase>("pathCase");
-  QTest::addColumn<QString>("expected");  // the key used, or "refused: " and a part of the message
-  QTest::addColumn<QString>("atFault");   // in a refusal: what the message names, in the home folder
+  QTest::addColumn<QString>("key");      // the key used, where one is
+  QTest::addColumn<QString>("atFault");  // else what the refusal names, in the home folder
+  QTest::addColumn<SettingsFileRefusal::Kind>("kind");
+  QTest::addColumn<FoundThing>("found");
+  QTest::addColumn<QString>("linkTarget");  // the link target it names, in the home folder
   using P = PathCase;
-  QTest::newRow("link then ..: the link target's parent") << P::kLinkThenDotDot << "kernel" << QString();
-  QTest::newRow("configuration folder a link to nothing")
-      << P::kConfigHomeLinkToNothing << "refused: which does not exist"
-      << "config";
-  QTest::newRow("link to nothing three levels up") << P::kLinkToNothingThreeUp << "refused: which does not exist"
-                                                   << "gone";
-  QTest::newRow("link to nothing four levels up") << P::kLinkToNothingFourUp << "refused: which does not exist"
-                                                  << "gone";
-  QTest::newRow("missing folder three levels up: the delivered key") << P::kMissingThreeUp << "zebrafinch" << QString();
-  QTest::newRow("file three levels up") << P::kFileThreeUp << "refused: is a file"
-                                        << "file";
-  QTest::newRow("folder three levels up that cannot be entered")
-      << P::kUnsearchableThreeUp << "refused: cannot be looked into"
-      << "locked";
-  QTest::newRow("XDG_CONFIG_HOME not UTF-8") << P::kNonUtf8ConfigHome << "bytes" << QString();
-  QTest::newRow("HOME not UTF-8") << P::kNonUtf8Home << "home" << QString();
-  QTest::newRow("not UTF-8, shown escaped") << P::kNonUtf8Refused << "refused: semicolon"
-                                            << "conf\\xFF/nibblecrypt/nibblecrypt.conf";
+  using K = SettingsFileRefusal::Kind;
+  const auto uses = [](const char* name, P pathCase, const char* key) {
+    QTest::newRow(name) << pathCase << QString::fromUtf8(key) << QString() << K::kUnreadable << FoundThing::kOther
+                        << QString();
+  };
+  const auto refuses = [](const char* name, P pathCase, const char* atFault, K kind,
+                          FoundThing found = FoundThing::kOther, const char* link = "") {
+    QTest::newRow(name) << pathCase << QString() << QString::fromUtf8(atFault) << kind << found
+                        << QString::fromUtf8(link);
+  };
+  uses("link then ..: the link target's parent", P::kLinkThenDotDot, "kernel");
+  refuses("configuration folder a link to nothing", P::kConfigHomeLinkToNothing, "config", K::kFolderLinkToNothing,
+          FoundThing::kOther, "unmounted");
+  refuses("link to nothing three levels up", P::kLinkToNothingThreeUp, "gone", K::kFolderLinkToNothing,
+          FoundThing::kOther, "unmounted");
+  refuses("link to nothing four levels up", P::kLinkToNothingFourUp, "gone", K::kFolderLinkToNothing,
+          FoundThing::kOther, "unmounted");
+  uses("missing folder three levels up: the delivered key", P::kMissingThreeUp, "zebrafinch");
+  refuses("file three levels up", P::kFileThreeUp, "file", K::kNotAFolder, FoundThing::kFile);
+  refuses("folder three levels up that cannot be entered", P::kUnsearchableThreeUp, "locked", K::kCannotEnter);
+  uses("XDG_CONFIG_HOME not UTF-8", P::kNonUtf8ConfigHome, "bytes");
+  uses("HOME not UTF-8", P::kNonUtf8Home, "home");
+  refuses("not UTF-8, shown escaped", P::kNonUtf8Refused, "conf\\xFF/nibblecrypt/nibblecrypt.conf", K::kFormat);
 }
 
 void SettingsChainTest::pathsAreReachedAsTheKernelReachesThem() {
   QFETCH(PathCase, pathCase);
-  QFETCH(QString, expected);
+  QFETCH(QString, key);
   QFETCH(QString, atFault);
-  QTemporaryDir homeFolder;
-  QVERIFY(homeFolder.isValid());
-  const QByteArray home = QFile::encodeName(homeFolder.path());
-  const QByteArray savedHome = qgetenv("HOME");
-  const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-  const auto restore = qScopeGuard([&] {
-    qputenv("HOME", savedHome);
-    qputenv("XDG_CONFIG_HOME", savedConfigHome);
-    chmod(JoinPath(home, "locked").constData(), 0700);
-    // QTemporaryDir cannot remove names that are not UTF-8.
-    nftw(
-        home.constData(), [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16,
-        FTW_DEPTH | FTW_PHYS);
-  });
+  QFETCH(SettingsFileRefusal::Kind, kind);
+  QFETCH(FoundThing, found);
+  QFETCH(QString, linkTarget);
+  const TemporaryHome homeFolder({"HOME", "XDG_CONFIG_HOME"});
+  const QByteArray& home = homeFolder.Path();
   chmod(home.constData(), 0700);
   const auto settingsIn = [](const QByteArray& folder) { return JoinPath(folder, "nibblecrypt/nibblecrypt.conf"); };
   const auto link = [&](const char* target, const char* name) {
@@ -366,20 +429,21 @@ void SettingsChainTest::pathsAreReachedAsTheKernelReachesThem() {
       configHome = JoinPath(home, "conf\xFF");
       break;
   }
-  if (configHome.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", configHome);
-  }
+  ScopedEnvironment::Put("XDG_CONFIG_HOME", configHome);
   const QString result = unprivileged ? AsUnprivilegedUser(KeyOrRefusal) : KeyOrRefusal();
-  if (expected.startsWith(QLatin1String("refused: "))) {
-    QVERIFY2(result.startsWith(QLatin1String("refused: ")) && result.contains(expected.mid(9)), qPrintable(result));
-    const QString named = homeFolder.path() + QLatin1Char('/') + atFault;
-    QVERIFY2(result.contains(named + QLatin1Char(' ')) || result.contains(named + QLatin1Char(',')),
-             qPrintable(result));
-  } else {
-    QCOMPARE(result, expected);
+  if (atFault.isEmpty()) {
+    QCOMPARE(result, key);
+    return;
   }
+  const QString inHome = QFile::decodeName(home) + QLatin1Char('/');
+  SettingsFileRefusal expected =
+      Expected(kind, inHome + atFault, found, kind == SettingsFileRefusal::Kind::kCannotEnter ? EACCES : 0,
+               linkTarget.isEmpty() ? QString() : inHome + linkTarget);
+  if (kind == SettingsFileRefusal::Kind::kFormat) {
+    expected.format.kind = SettingsProblem::Kind::kSemicolon;
+    expected.format.line = 1;
+  }
+  QCOMPARE(result, Described(expected));
 }
 
 // Rewrites the user's file in place, as `printf ... > file` does (truncate,
@@ -409,6 +473,7 @@ void SettingsChainTest::fileRewrittenInPlaceIsNeverReadHalfWay() {
   sandbox_.WriteUserFile("CipherKey=mine\n");
   std::atomic<bool> stop = false;
   std::thread writer(RewriteInPlace, QFile::encodeName(sandbox_.UserFile()), std::cref(stop), 150, 250);
+  const QString beingChanged = Described(Expected(SettingsFileRefusal::Kind::kBeingChanged, sandbox_.UserFile()));
   QStringList wrong;
   int keys = 0;
   {
@@ -421,7 +486,7 @@ void SettingsChainTest::fileRewrittenInPlaceIsNeverReadHalfWay() {
       const QString result = KeyOrRefusal();
       if (result == QLatin1String("mine")) {
         ++keys;
-      } else if (!result.contains(QLatin1String("is being changed"))) {
+      } else if (result != beingChanged) {
         wrong.append(result);
       }
     }
@@ -434,6 +499,7 @@ void SettingsChainTest::fileThatKeepsChangingIsRefused() {
   sandbox_.WriteUserFile("CipherKey=mine\n");
   std::atomic<bool> stop = false;
   std::thread writer(RewriteInPlace, QFile::encodeName(sandbox_.UserFile()), std::cref(stop), 10'000, 0);
+  const QString beingChanged = Described(Expected(SettingsFileRefusal::Kind::kBeingChanged, sandbox_.UserFile()));
   QStringList results;
   {
     const auto joined = qScopeGuard([&] {
@@ -442,15 +508,14 @@ void SettingsChainTest::fileThatKeepsChangingIsRefused() {
     });
     // A writer thread held up for longer than the settling time lets a
     // read through, with the whole file; a few tries find the refusal.
-    for (int tries = 0; tries < 3 && !results.join('\n').contains(QLatin1String("is being changed")); ++tries) {
+    for (int tries = 0; tries < 3 && !results.contains(beingChanged); ++tries) {
       results.append(KeyOrRefusal());
     }
   }
   for (const QString& result : results) {
-    QVERIFY2(result == QLatin1String("mine") || result.contains(QLatin1String("is being changed")), qPrintable(result));
+    QVERIFY2(result == QLatin1String("mine") || result == beingChanged, qPrintable(result));
   }
-  QVERIFY2(results.last().contains(QDir::toNativeSeparators(sandbox_.UserFile())), qPrintable(results.last()));
-  QVERIFY2(results.last().contains(QLatin1String("is being changed")), qPrintable(results.join('\n')));
+  QCOMPARE(results.last(), beingChanged);
 }
 
 void SettingsChainTest::folderOfTheChainFollowsTheEnvironment_data() {
@@ -469,9 +534,7 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   QFETCH(QByteArray, configHome);
   QFETCH(QByteArray, configDirs);
   QFETCH(QStringList, chain);
-  const QByteArray savedHome = qgetenv("HOME");
-  const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-  const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+  const ScopedEnvironment environment({"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"});
   // "~" in a row stands for the home folder of the user database, with HOME unset.
   const bool homeUnset = chain.constFirst().startsWith(QLatin1Char('~'));
   if (homeUnset) {
@@ -479,14 +542,8 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
   } else {
     qputenv("HOME", extra_.path().toUtf8());
   }
-  for (const auto& [name, value] :
-       {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_CONFIG_DIRS", configDirs}}) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
+  ScopedEnvironment::Put("XDG_CONFIG_HOME", configHome);
+  ScopedEnvironment::Put("XDG_CONFIG_DIRS", configDirs);
   QList<QByteArray> expected;
   for (const QString& folder : chain) {
     const QString absolute = folder.startsWith('/')   ? folder
@@ -494,11 +551,36 @@ void SettingsChainTest::folderOfTheChainFollowsTheEnvironment() {
                                                       : extra_.filePath(folder);
     expected.append(QFile::encodeName(absolute + QStringLiteral("/nibblecrypt/nibblecrypt.conf")));
   }
-  const QList<QByteArray> actual = SettingsFileChain();
-  qputenv("HOME", savedHome);
-  qputenv("XDG_CONFIG_HOME", savedConfigHome);
-  qputenv("XDG_CONFIG_DIRS", savedConfigDirs);
-  QCOMPARE(actual, expected);
+  QCOMPARE(SettingsFileChain(), expected);
+}
+
+// Every refusal's message, with each kind of thing found where a file or a
+// folder belongs, once in each language: whole, naming the file or folder
+// (and the link's target, the system's cause), and translated.
+void SettingsChainTest::refusalsInEveryLanguage_data() { AddLanguageRows(); }
+
+void SettingsChainTest::refusalsInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString path = QStringLiteral("/home/üser/.config/nibblecrypt/nibblecrypt.conf");
+  const QString target = QStringLiteral("/media/gone/nibblecrypt.conf");
+  VerifyWording(language, [&] {
+    using K = SettingsFileRefusal::Kind;
+    QList<Wording> texts;
+    for (int kind = 0; kind <= int(K::kFormat); ++kind) {
+      for (int found = 0; found <= int(FoundThing::kOther); ++found) {
+        SettingsFileRefusal refusal = Expected(K(kind), path, FoundThing(found), EACCES, target);
+        refusal.format.kind = SettingsProblem::Kind::kNeither;
+        refusal.format.line = 47;
+        QStringList named{path};
+        if (refusal.kind == K::kDanglingLink || refusal.kind == K::kFolderLinkToNothing) named << target;
+        if (refusal.kind == K::kUnreadable || refusal.kind == K::kCannotEnter || refusal.kind == K::kCannotList) {
+          named << ErrnoText(EACCES);
+        }
+        texts.append({SettingsFileRefusalText(refusal), named});
+      }
+    }
+    return texts;
+  });
 }
 
 QTEST_GUILESS_MAIN(SettingsChainTest)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "message_wording.h"
 #include "setting_names.h"
 #include "settings_chain.h"
 #include "user_language.h"
@@ -561,20 +562,13 @@ void SettingsFormatTest::problemDetails() {
 
 // Every kind's message, once in each language: whole, with every number
 // filled in, naming the file and the line, and translated.
-void SettingsFormatTest::messagesInEveryLanguage_data() {
-  QTest::addColumn<QLocale::Language>("language");
-  QTest::newRow("English") << QLocale::English;
-  QTest::newRow("German") << QLocale::German;
-  QTest::newRow("French") << QLocale::French;
-  QTest::newRow("Spanish") << QLocale::Spanish;
-}
+void SettingsFormatTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
 
 void SettingsFormatTest::messagesInEveryLanguage() {
   QFETCH(QLocale::Language, language);
   const QString file = QStringLiteral("/home/üser/nibblecrypt.conf");
-  const auto textsOf = [&](QLocale::Language in) {
-    UseUserLanguage(QLocale(in));
-    QStringList texts;
+  VerifyWording(language, [&] {
+    QList<Wording> texts;
     for (int kind = 0; kind <= static_cast<int>(Kind::kWrittenTwice); ++kind) {
       SettingsProblem problem;
       problem.kind = static_cast<Kind>(kind);
@@ -585,22 +579,10 @@ void SettingsFormatTest::messagesInEveryLanguage() {
       problem.meant = QStringLiteral("CipherKey");
       problem.characters = QStringLiteral("U+0456");
       problem.earlierLine = 46;
-      texts.append(SettingsProblemText(problem, file));
+      texts.append({SettingsProblemText(problem, file), {file, QStringLiteral("47")}});
     }
     return texts;
-  };
-  const QStringList english = textsOf(QLocale::English);
-  const QStringList texts = textsOf(language);
-  UseUserLanguage(QLocale(QLocale::English));
-  for (int kind = 0; kind < texts.size(); ++kind) {
-    const QString& text = texts[kind];
-    const QString where = QStringLiteral("kind %1: %2").arg(kind).arg(text);
-    QVERIFY2(text.contains(file), qPrintable(where));
-    QVERIFY2(text.contains(QLatin1String("47")), qPrintable(where));
-    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(where));
-    QVERIFY2(text.trimmed().endsWith(QLatin1Char('.')), qPrintable(where));
-    if (language != QLocale::English) QVERIFY2(text != english[kind], qPrintable(where));
-  }
+  });
 }
 
 QTEST_GUILESS_MAIN(SettingsFormatTest)

@@ -3,7 +3,6 @@
 #include "settings_writer.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -16,6 +15,7 @@
 #include "byte_paths.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
+#include "temporary_home.h"
 
 class SettingsWriterTest : public QObject {
   Q_OBJECT
@@ -266,17 +266,8 @@ void SettingsWriterTest::writesWhereTheKernelReads() {
   QFETCH(QByteArray, configHome);
   QFETCH(QByteArray, link);
   QFETCH(QByteArray, written);
-  QTemporaryDir homeFolder;
-  QVERIFY(homeFolder.isValid());
-  const QByteArray home = QFile::encodeName(homeFolder.path());
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  const auto restore = qScopeGuard([&] {
-    qputenv("XDG_CONFIG_HOME", saved);
-    // QTemporaryDir cannot remove names that are not UTF-8.
-    nftw(
-        home.constData(), [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16,
-        FTW_DEPTH | FTW_PHYS);
-  });
+  const TemporaryHome homeFolder({"XDG_CONFIG_HOME"});
+  const QByteArray& home = homeFolder.Path();
   QCOMPARE(mkdir(JoinPath(home, "real").constData(), 0700), 0);
   QCOMPARE(mkdir(JoinPath(home, "real/sub").constData(), 0700), 0);
   QCOMPARE(mkdir(JoinPath(home, "conf").constData(), 0700), 0);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command under a window manager (openbox) on the X server of
-# DISPLAY, as on a desktop: windows get frames, and a close by the window
-# manager (wmctrl -c) reaches the program as a desktop's does.
+# DISPLAY, as on a desktop: windows get frames, a close by the window
+# manager (wmctrl -c) reaches the program as a desktop's does, and the
+# window manager decides moves, resizes, minimising and the stacking of
+# windows.
 # Usage: x11_session.sh window_manager_session.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
@@ -11,9 +13,10 @@ readonly kStartTenths=100
 scratch=$(mktemp -d)
 manager=
 trap '[ -n "$manager" ] && kill "$manager" 2>/dev/null; rm -rf "$scratch"' EXIT
-# Its own configuration folder, so that no user's openbox settings apply.
+# Its own configuration folder: no user's openbox settings, no autostart.
 XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 manager=$!
+# A window manager that runs names itself on the root window.
 for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
   wmctrl -m >/dev/null 2>&1 && break
   sleep 0.1

@@ -19,6 +19,7 @@
 #include "key_dialog_opener.h"
 #include "keyboard_commands.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "user_language.h"
 #include "window_controls.h"
 
@@ -48,14 +49,8 @@ class BoxContextMenuTest : public QObject {
 
 void BoxContextMenuTest::init() {
   sandbox_.RemoveUserFile();
-  form_ = std::make_unique<TForm1>();
   // As start-up attaches them.
-  new KeyDialogOpener(*form_);
-  new HelpOpener(*form_);
-  new BoxContextMenu(*form_);
-  new KeyboardCommands(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY((ShowWindowWith<KeyDialogOpener, HelpOpener, BoxContextMenu, KeyboardCommands>(form_, ShownUntil::kActive)));
 }
 
 void BoxContextMenuTest::cleanup() { form_.reset(); }

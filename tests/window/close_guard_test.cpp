@@ -18,6 +18,7 @@
 #include "form1.h"
 #include "message_boxes.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_commands.h"
 
 // What the user does to the window before closing it.
@@ -48,10 +49,8 @@ class CloseGuardTest : public QObject {
 };
 
 void CloseGuardTest::init() {
-  form_ = std::make_unique<TForm1>();
-  guard_ = new CloseGuard(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(ShowWindowWith<CloseGuard>(form_, ShownUntil::kExposed));
+  guard_ = form_->findChild<CloseGuard*>();
 }
 
 void CloseGuardTest::cleanup() { form_.reset(); }

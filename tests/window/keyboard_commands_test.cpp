@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_commands.h"
 
 enum class Outcome { kCrypt, kDecrypt, kNewLine, kNothing };
@@ -41,10 +42,7 @@ class KeyboardCommandsTest : public QObject {
 
 void KeyboardCommandsTest::init() {
   sandbox_.RemoveUserFile();
-  form_ = std::make_unique<TForm1>();
-  new KeyboardCommands(*form_);
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(ShowWindowWith<KeyboardCommands>(form_, ShownUntil::kActive));
 }
 
 void KeyboardCommandsTest::cleanup() { form_.reset(); }

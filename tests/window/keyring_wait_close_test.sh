@@ -3,8 +3,8 @@
 # daemon that does not answer (stopped with SIGSTOP by its process ID): the
 # program ends within two seconds with status 0, and the keyring holds what
 # it held. The real program under a window manager (openbox), closed as the
-# desktop closes it (wmctrl -c). Run inside keyring_session.sh running and
-# x11_session.sh.
+# desktop closes it (wmctrl -c). Run inside keyring_session.sh running,
+# x11_session.sh and window_manager_session.sh.
 # Usage: keyring_wait_close_test.sh NIBBLECRYPT DEFAULTS_DIR
 set -euo pipefail
 program=${1:?usage: keyring_wait_close_test.sh NIBBLECRYPT DEFAULTS_DIR}
@@ -12,26 +12,16 @@ export XDG_CONFIG_DIRS=${2:?usage: keyring_wait_close_test.sh NIBBLECRYPT DEFAUL
 
 # How long the program may take to end once closed, in tenths of a second.
 readonly kCloseTenths=20
-# How long a window or the window manager may take to come, in seconds:
-# bounds a hang only.
+# How long a window may take to come, in seconds: bounds a hang only.
 readonly kStartSeconds=20
 
 daemon=
-wm=
 app=
 cleanup() {
   [ -n "$daemon" ] && kill -CONT "$daemon" 2>/dev/null
-  for pid in $app $wm; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
 }
 trap cleanup EXIT
-
-openbox >/dev/null 2>&1 &
-wm=$!
-for ((tenth = 0; tenth < kStartSeconds * 10; ++tenth)); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || { echo "openbox did not start" >&2; exit 1; }
 
 # A key remembered as nibblecrypt remembers it, and the record of it.
 printf %s closekey1 | secret-tool store --label=test user CipherKey server nibblecrypt type plaintext

@@ -29,6 +29,7 @@
 #include "message_boxes.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
+#include "shown_window.h"
 #include "window_commands.h"
 
 static const QByteArray kRememberedKey("waitkey01");
@@ -98,9 +99,7 @@ void KeyringWaitTest::init() {
   sandbox_.RemoveUserFile();
   ClearSessionKey();
   QCOMPARE(RememberKey(kRememberedKey).problem, QString());
-  form_ = std::make_unique<TForm1>();
-  ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(ShowWindowWith<>(form_, ShownUntil::kExposed));
 }
 
 void KeyringWaitTest::cleanup() {

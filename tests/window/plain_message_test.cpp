@@ -10,6 +10,7 @@
 
 #include "form1.h"
 #include "message_boxes.h"
+#include "scoped_environment.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
 #include "window_commands.h"
@@ -74,12 +75,12 @@ void PlainMessageTest::boxShowsBothTextsAsTheyAre() {
 // refusal a Crypt shows.
 void PlainMessageTest::windowRefusalShowsTheFileAsWritten() {
   const QString folder = sandbox_.UserFolder() + QStringLiteral("/conf%1x");
+  const ScopedEnvironment environment({"XDG_CONFIG_HOME"});
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), "[<font size=1 color=#eeeeee>Old]\nCipherKey=evil\n");
   TForm1 form;
   form.show();
   const ShownMessage shown = MessageShownBy([&] { ClickAndWait(form.Button1); });
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox_.UserFolder()));
   const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
   QVERIFY2(shown.text.contains(QStringLiteral("“<font size=1 color=#eeeeee>Old/CipherKey” on line 2")) &&
                shown.text.contains(file),

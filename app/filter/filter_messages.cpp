@@ -1,0 +1,77 @@
+#include "filter_messages.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "text_conversion.h"
+
+namespace {
+// These messages, in the translators' context "Filter".
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(Filter)
+};
+}  // namespace
+
+static QString Number(qint64 n) { return QLocale().toString(n); }
+
+// The messages about a character at a line and column.
+static QString CharacterFaultText(const FilterInputFault& fault) {
+  const QString line = Number(fault.line), column = Number(fault.column);
+  const QString character = DescribeCharacter(fault.character);
+  switch (fault.kind) {
+    case FilterInputFault::Kind::kZeroCharacter:
+      return Text::tr(
+                 "The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end "
+                 "the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.")
+          .arg(fault.input, line, column);
+    case FilterInputFault::Kind::kNotInCodePage:
+      if (fault.character == 0) {
+        return (fault.cipherText
+                    ? Text::tr("The cipher text (%1) cannot be written exactly in the code page %2 (line %3, column "
+                               "%4). Give another code page for this run with --code-page.")
+                    : Text::tr("The input (%1) cannot be written exactly in the code page %2 (line %3, column %4). "
+                               "Give another code page for this run with --code-page."))
+            .arg(fault.input, fault.codePage, line, column);
+      }
+      return (fault.cipherText
+                  ? Text::tr("The cipher text (%1) holds %2 on line %3, column %4, which the code page %5 cannot "
+                             "hold. Remove it, or give a code page that holds it for this run, such as --code-page "
+                             "UTF-8.")
+                  : Text::tr("The input (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. "
+                             "Remove it, or give a code page that holds it for this run, such as --code-page UTF-8."))
+          .arg(fault.input, character, line, column, fault.codePage);
+    case FilterInputFault::Kind::kCannotReadAgain:
+      return Text::tr(
+                 "The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "
+                 "neither a letter a to p nor white space. The window decrypts such a text as it is, white "
+                 "space included, from its start, which this input cannot be read from again: give it as a "
+                 "file, with --output for the result.")
+          .arg(fault.input, character, column, line);
+    case FilterInputFault::Kind::kNotUtf8:
+      break;
+  }
+  return {};
+}
+
+QString FilterInputFaultText(const FilterInputFault& fault) {
+  if (fault.kind != FilterInputFault::Kind::kNotUtf8) return CharacterFaultText(fault);
+  if (fault.cipherText) {
+    return Text::tr(
+               "The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
+               "UTF-8 character.")
+        .arg(fault.input, Number(fault.offset));
+  }
+  return Text::tr(
+             "The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
+             "character. Use --binary to encipher bytes that are not text.")
+      .arg(fault.input, Number(fault.offset));
+}
+
+QString SharedKeyWarningText(const QString& defaultsFile, const QString& userFile) {
+  //: "--key-fd" and "--ask-key" are options of the command line, which stay as they are.
+  return Text::tr(
+             "This run uses the shared key of the delivered defaults file %1, which everyone who has that file has "
+             "too. Set a key of your own as CipherKey in your settings file %2, or give one for each run with "
+             "--key-fd or --ask-key.")
+      .arg(defaultsFile, userFile);
+}

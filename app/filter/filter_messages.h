@@ -1,0 +1,36 @@
+// The filter's own messages, made from values: why an input cannot be
+// taken, and the warning of a run under the shared key. They speak of the
+// command line's options, never of the window's boxes or shortcuts. (The
+// window's refusals about its boxes, such as a text too long for the lower
+// box, cannot come up here: the filter streams, with no box to fill.)
+#pragma once
+
+#include <QString>
+
+// Why the input cannot be taken, as a value: a kind and what its message
+// names.
+struct FilterInputFault {
+  enum class Kind {
+    kNotUtf8,          // the byte at `offset` (from 0) begins no UTF-8 character
+    kZeroCharacter,    // U+0000 at `line`, `column`, where Decrypt would end the text
+    kNotInCodePage,    // `character` at `line`, `column` is not in `codePage` (0: the conversion named none)
+    kCannotReadAgain,  // cipher text with white space and then `character` at `line`, `column`, from a pipe
+  };
+  Kind kind = Kind::kNotUtf8;
+  bool cipherText = false;  // the input is cipher text (--decrypt), not plain text
+  QString input;            // the input as named: its file, or standard input
+  qint64 offset = 0;
+  qint64 line = 0;    // from 1
+  qint64 column = 0;  // in characters, from 1
+  char32_t character = 0;
+  QString codePage;
+};
+
+// The message for `fault`, in the user's language: whole sentences that
+// name the input, the place and what to do on the command line.
+QString FilterInputFaultText(const FilterInputFault& fault);
+
+// The warning of a run under the shared key of the delivered defaults file
+// `defaultsFile`: what to do instead on the command line, naming the user's
+// settings file `userFile`.
+QString SharedKeyWarningText(const QString& defaultsFile, const QString& userFile);
