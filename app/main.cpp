@@ -34,7 +34,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
   QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
   if (answer.filter) return RunFilter(argc, argv, *answer.filter);
+  WatchForNoDisplay();
   QApplication application(argc, argv);
+  EndDisplayWatch();
   UseUserLanguage();
   UseApplicationIdentity();
 

@@ -191,6 +191,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
         <translation>Die Option --%1 ist mehr als einmal angegeben, aber nur einer ihrer Werte könnte gelten: Geben Sie sie nur einmal an.</translation>
     </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>Das Fenster lässt sich nicht zeigen: Qt konnte die angegebene Anzeige nicht öffnen, wie seine Meldung darüber sagt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

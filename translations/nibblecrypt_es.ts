@@ -191,6 +191,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
         <translation>La opción --%1 se da más de una vez, y solo uno de sus valores podría contar: indíquela una sola vez.</translation>
     </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>La ventana no se puede mostrar: Qt no pudo abrir la pantalla indicada, como dice su mensaje de arriba. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

@@ -191,6 +191,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
         <translation>L’option --%1 est donnée plus d’une fois, et une seule de ses valeurs pourrait compter : donnez-la une seule fois.</translation>
     </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>La fenêtre ne peut pas s’afficher : Qt n’a pas pu ouvrir l’affichage indiqué, comme le dit son message ci-dessus. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "user_language.h"
 
@@ -215,6 +216,30 @@ static CommandLineAnswer NoDisplayAnswer() {
                             "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
                             "nibblecrypt --help)."))};
 }
+
+namespace {
+// Qt's handler before WatchForNoDisplay, which writes Qt's messages.
+QtMessageHandler qtHandler = nullptr;
+
+void EndWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  qtHandler(type, context, message);
+  if (type != QtFatalMsg) return;
+  // The application object being made is there to load the translations.
+  if (QCoreApplication::instance() != nullptr) UseUserLanguage();
+  const QString text = QStringLiteral("nibblecrypt: %1\n")
+                           .arg(Text::tr("The window cannot be shown: Qt could not open the display it was given, as "
+                                         "its message above says. Without a window, run nibblecrypt as a filter "
+                                         "with --crypt or --decrypt (see nibblecrypt --help)."));
+  std::fputs(text.toLocal8Bit().constData(), stderr);
+  std::fflush(stderr);
+  // Not exit(): the half-made application object must not be destroyed.
+  std::_Exit(kUsageError);
+}
+}  // namespace
+
+void WatchForNoDisplay() { qtHandler = qInstallMessageHandler(EndWhereQtWouldAbort); }
+
+void EndDisplayWatch() { qInstallMessageHandler(qtHandler); }
 
 CommandLineAnswer AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;

@@ -20,6 +20,8 @@ class CommandLineTest : public QObject {
   void answersBeforeAnyWindow_data();
   void answersBeforeAnyWindow();
   void qtOptionsReachQt();
+  void displayThatCannotBeOpened_data();
+  void displayThatCannotBeOpened();
   void closedStandardStreams_data();
   void closedStandardStreams();
 };
@@ -124,6 +126,42 @@ void CommandLineTest::qtOptionsReachQt() {
   QVERIFY(run.exitCode != 0);
   QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
   QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+void CommandLineTest::displayThatCannotBeOpened_data() {
+  QTest::addColumn<QStringList>("variables");  // NAME=value, beside no display at all
+  QTest::newRow("DISPLAY naming no server") << QStringList{"DISPLAY=:65000"};
+  QTest::newRow("X11 chosen, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"};
+  QTest::newRow("Wayland chosen, no compositor")
+      << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nibblecrypt-test-none"};
+}
+
+// A display named but not there: the window's start ends with a message
+// naming the filter's options and a usage error's status, where Qt would
+// abort; Qt's own message is written too.
+void CommandLineTest::displayThatCannotBeOpened() {
+  QFETCH(QStringList, variables);
+  QTemporaryDir runtime;  // Wayland's folder, holding no compositor's socket
+  QVERIFY(runtime.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  for (const QString& variable : variables) {
+    environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+  }
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), QStringList());
+  QVERIFY(process.waitForFinished(30000));
+  const QString error = QString::fromUtf8(process.readAllStandardError());
+  QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(process.exitCode(), kUsageError);
+  QVERIFY2(error.endsWith(u'\n') && error.section(u'\n', -2, -2).startsWith(QLatin1String("nibblecrypt: ")),
+           qPrintable(error));
+  QVERIFY2(error.contains(QLatin1String("--crypt")) && error.contains(QLatin1String("--decrypt")), qPrintable(error));
 }
 
 // The filter's exit status with `arguments` in `folder` (as HOME too), the
