@@ -463,6 +463,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Die beiden getippten Schlüssel sind nicht gleich, daher wurde nichts verschlüsselt. Starten Sie erneut und tippen Sie zweimal denselben Schlüssel.</translation>
     </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>Der Dateideskriptor %1 ist ein Terminal, das den Schlüssel beim Tippen anzeigen würde. Verwenden Sie --ask-key, um den Schlüssel ohne Echo einzugeben.</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>

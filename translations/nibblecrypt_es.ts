@@ -463,6 +463,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Las dos claves escritas no son iguales, así que no se ha cifrado nada. Vuelva a ejecutar y escriba dos veces la misma clave.</translation>
     </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>El descriptor de archivo %1 es un terminal, que mostraría la clave mientras se escribe. Use --ask-key para escribir la clave sin eco.</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>

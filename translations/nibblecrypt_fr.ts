@@ -463,6 +463,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Les deux clés tapées ne sont pas identiques, donc rien n’a été chiffré. Relancez et tapez deux fois la même clé.</translation>
     </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>Le descripteur de fichier %1 est un terminal, qui afficherait la clé à mesure qu’elle est tapée. Utilisez --ask-key pour taper la clé sans écho.</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>

@@ -143,6 +143,12 @@ static CommandKey Checked(CommandKey key, const KeyText& text) {
 }
 
 static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
+  // A terminal echoes what is typed on it: the key would stand on the screen.
+  if (isatty(fd)) {
+    return CommandKey::Refused(Text::tr("File descriptor %1 is a terminal, which would show the key as it is typed. "
+                                        "Use --ask-key to type the key without echo.")
+                                   .arg(QString::number(fd)));
+  }
   const KeyText text = ReadKeyLine(fd);
   if (!text.error.isEmpty()) {
     return CommandKey::Refused(

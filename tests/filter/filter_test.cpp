@@ -176,6 +176,7 @@ class FilterTest : public QObject {
   void decryptsAsWrittenFromAFile();
   void asksForTheKeyOnTheTerminal_data();
   void asksForTheKeyOnTheTerminal();
+  void refusesKeyFdOnTheTerminal();
   void windowWithoutDisplay();
   void messagesInEveryLanguage_data();
   void messagesInEveryLanguage();
@@ -569,6 +570,8 @@ struct TerminalRun {
   QByteArray terminal;  // what the terminal showed
   bool echoes = false;  // whether the terminal echoes again afterwards
 };
+// The descriptor under which the terminal stays open in the child.
+constexpr int kTerminalCopy = 3;
 TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, const QString& output,
                           const QString& error, const QList<QByteArray>& answers) {
   QList<QByteArray> argv{NIBBLECRYPT_EXECUTABLE};
@@ -588,7 +591,7 @@ TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, co
     // The terminal stays open in the child under another descriptor, or
     // the parent would read its end as hung up before the filter opens
     // /dev/tty.
-    if (dup(0) < 0) _exit(127);
+    if (dup2(0, kTerminalCopy) < 0) _exit(127);
     dup2(open(in.constData(), O_RDONLY), 0);
     dup2(open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     dup2(open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
@@ -659,6 +662,23 @@ void FilterTest::asksForTheKeyOnTheTerminal() {
   QVERIFY2(run.echoes, "the terminal was left without echo");
   QCOMPARE(MessageLines(ReadFile(error)), status > 0 ? 1 : 0);
   if (status == 0) QCOMPARE(ReadFile(output), direction == QLatin1String("--crypt") ? letters + '\n' : plain);
+}
+
+// A key from a descriptor that is a terminal would be echoed as it is typed:
+// refused before anything is read from it.
+void FilterTest::refusesKeyFdOnTheTerminal() {
+  UseKey(KeyFrom::kUserFile);
+  const QString input = FilePath(QStringLiteral("input"));
+  const QString output = FilePath(QStringLiteral("output"));
+  const QString error = FilePath(QStringLiteral("error"));
+  WriteFile(input, "on the terminal");
+  const TerminalRun run =
+      RunOnTerminal({"--crypt", "--key-fd", QString::number(kTerminalCopy)}, input, output, error, {});
+  QCOMPARE(run.status, 2);
+  QVERIFY(run.terminal.isEmpty());
+  QVERIFY(run.echoes);
+  QCOMPARE(MessageLines(ReadFile(error)), 1);
+  QVERIFY(ReadFile(output).isEmpty());
 }
 
 // Neither --crypt nor --decrypt, and no display: a message naming them, and
