@@ -141,6 +141,7 @@ static std::optional<CommandRefusal> MemoryRefusal(Command command, qint64 need,
 static CommandRefusal KeyRefusal(const CommandKey& key, Command command) {
   CommandRefusal refusal = RefusalOf(CommandRefusal::Kind::kKey, command);
   refusal.key = key.error;
+  refusal.settingsFile = key.fileRefusal;
   return refusal;
 }
 

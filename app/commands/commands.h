@@ -36,8 +36,9 @@ struct CommandRefusal {
   qint64 letters = 0;
   qint64 line = 0;
   qint64 limit = 0;
-  QString key;         // kKey: the key sources' message
-  QString conversion;  // kNotInCodePage, kNotDecoded: the text conversion's message
+  QString key;                                      // kKey: the key sources' message
+  std::optional<SettingsFileRefusal> settingsFile;  // kKey: why, where a settings file cannot be used
+  QString conversion;                               // kNotInCodePage, kNotDecoded: the text conversion's message
 };
 
 // The window's message for `refusal`, in the user's language: whole

@@ -20,9 +20,9 @@ void CommandNotices::CommandStarting(Command) { popup_->Dismiss(); }
 
 // What a notice says of a key that came from another source than the last
 // command's, naming the source; or of a key that changed within its source.
-static QString KeyChangeText(const CommandResult& result) {
-  if (result.keyChange == KeyChange::kOtherSource) {
-    switch (result.keySource) {
+static QString KeyChangeText(const CommandNotice& notice) {
+  if (notice.keyChange == KeyChange::kOtherSource) {
+    switch (notice.keySource) {
       case KeySource::kSession:
         return CommandNotices::tr(
             "This command used the key set for this session, which is not where the command "
@@ -35,19 +35,19 @@ static QString KeyChangeText(const CommandResult& result) {
         return CommandNotices::tr(
                    "This command used the key in your settings file %1, which is not where the "
                    "command before took its key from.")
-            .arg(result.keyFile);
+            .arg(notice.keyFile);
       case KeySource::kDefaults:
         return CommandNotices::tr(
                    "This command used the key of the delivered defaults file %1, which is the same in "
                    "every installation and not where the command before took its key from.")
-            .arg(result.keyFile);
+            .arg(notice.keyFile);
       case KeySource::kNone:
         break;
     }
     return {};
   }
-  if (result.keyChange == KeyChange::kOtherKey) {
-    switch (result.keySource) {
+  if (notice.keyChange == KeyChange::kOtherKey) {
+    switch (notice.keySource) {
       case KeySource::kKeyring:
         return CommandNotices::tr(
             "The key remembered in the desktop's keyring was changed since the command before, "
@@ -56,12 +56,12 @@ static QString KeyChangeText(const CommandResult& result) {
         return CommandNotices::tr(
                    "The key in your settings file %1 was changed since the command before: this "
                    "command used the new key.")
-            .arg(result.keyFile);
+            .arg(notice.keyFile);
       case KeySource::kDefaults:
         return CommandNotices::tr(
                    "The key in the delivered defaults file %1 was changed since the command before: "
                    "this command used the new key.")
-            .arg(result.keyFile);
+            .arg(notice.keyFile);
       case KeySource::kSession:  // changed in this window's key dialog alone, which says so
       case KeySource::kNone:
         break;
@@ -70,26 +70,51 @@ static QString KeyChangeText(const CommandResult& result) {
   return {};
 }
 
+// The shared key's notice: everyone with the defaults file has its key.
+static QString SharedKeyText(const CommandNotice& notice) {
+  //: "Ctrl+K" opens the key dialog; keep the shortcut as it is.
+  return CommandNotices::tr(
+             "This text was enciphered under the key of the delivered defaults file %1, which everyone who has that "
+             "file has too. Set a key of your own with Ctrl+K.")
+      .arg(notice.keyFile);
+}
+
+QString CommandNoticeText(const CommandNotice& notice) {
+  QStringList paragraphs;
+  if (const QString keyChange = KeyChangeText(notice); !keyChange.isEmpty()) paragraphs << keyChange;
+  if (notice.sharedKey) paragraphs << SharedKeyText(notice);
+  if (notice.finding) paragraphs << DecryptFindingText(notice.finding, NoticeAudience::kWindow);
+  return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// What the notice after `command` with `result` tells: a key change, where
+// its text names the source; the shared key at the first Crypt of some text
+// (an empty text enciphers to nothing that the key could give away), when
+// `sharedKeyTold` is not yet, naming the source itself; or what Decrypt
+// found.
+static CommandNotice NoticeOf(Command command, const CommandResult& result, bool sharedKeyTold) {
+  CommandNotice notice;
+  notice.keySource = result.keySource;
+  notice.keyFile = result.keyFile;
+  notice.keyChange = result.keyChange;
+  if (KeyChangeText(notice).isEmpty()) notice.keyChange = KeyChange::kNone;
+  if (command == Command::kCrypt && result.keySource == KeySource::kDefaults && !sharedKeyTold &&
+      !result.text.isEmpty()) {
+    notice.sharedKey = true;
+    if (notice.keyChange == KeyChange::kOtherSource) notice.keyChange = KeyChange::kNone;
+  } else if (command == Command::kDecrypt) {
+    notice.finding = result.finding;
+  }
+  return notice;
+}
+
 void CommandNotices::CommandFinished(Command command, const CommandResult& result) {
   if (!result.error.isEmpty()) return;
-  // Each part is a message of whole sentences of its own, in a paragraph.
-  QStringList paragraphs;
-  if (const QString keyChange = KeyChangeText(result); !keyChange.isEmpty()) paragraphs << keyChange;
-  bool sharedKey = false;
-  // An empty text enciphers to nothing that the key could give away.
-  if (command == Command::kCrypt && result.keySource == KeySource::kDefaults && !sharedKeyTold_ &&
-      !result.text.isEmpty()) {
-    // It names the source too.
-    if (result.keyChange == KeyChange::kOtherSource) paragraphs.clear();
-    //: "Ctrl+K" opens the key dialog; keep the shortcut as it is.
-    paragraphs << tr("This text was enciphered under the key of the delivered defaults file %1, which everyone who "
-                     "has that file has too. Set a key of your own with Ctrl+K.")
-                      .arg(result.keyFile);
-    sharedKey = true;
-  } else if (command == Command::kDecrypt && result.finding) {
-    paragraphs << DecryptFindingText(result.finding, NoticeAudience::kWindow);
-  }
-  if (paragraphs.isEmpty()) return;
-  popup_->Show(paragraphs.join(QStringLiteral("\n\n")), *form_.Memo2);
-  sharedKeyShown_ = sharedKey;
+  const CommandNotice notice = NoticeOf(command, result, sharedKeyTold_);
+  if (notice.empty()) return;
+  popup_->Show(CommandNoticeText(notice), *form_.Memo2);
+  shown_ = notice;
+  sharedKeyShown_ = notice.sharedKey;
 }
+
+CommandNotice CommandNotices::shown() const { return popup_->isVisible() ? shown_ : CommandNotice(); }

@@ -75,6 +75,7 @@ class CommandsTest : public QObject {
   void historyGoesBeforeARefusal();
   void refusalsInEveryLanguage_data();
   void refusalsInEveryLanguage();
+  void settingsRefusalIsAValue();
 
  private:
   SettingsSandbox sandbox_;
@@ -296,6 +297,23 @@ void CommandsTest::refusalsInEveryLanguage() {
          {number(12000), number(9000)}},
     };
   });
+}
+
+// A settings file that cannot be used refuses both commands, with the
+// chain's refusal as the value and its message as the text.
+void CommandsTest::settingsRefusalIsAValue() {
+  sandbox_.WriteUserFile("CipherKey=a;b\n");
+  for (const CommandResult& result : {CryptText(QStringLiteral("Hi")), DecryptLetters(QStringLiteral("abcd"))}) {
+    QVERIFY(result.refusal);
+    QCOMPARE(result.refusal->kind, CommandRefusal::Kind::kKey);
+    QVERIFY(result.refusal->settingsFile);
+    const SettingsFileRefusal& file = *result.refusal->settingsFile;
+    QCOMPARE(file.kind, SettingsFileRefusal::Kind::kFormat);
+    QCOMPARE(file.path, QDir::toNativeSeparators(sandbox_.UserFile()));
+    QCOMPARE(file.format.kind, SettingsProblem::Kind::kSemicolon);
+    QCOMPARE(file.format.line, 1);
+    QCOMPARE(result.error, SettingsFileRefusalText(file));
+  }
 }
 
 QTEST_GUILESS_MAIN(CommandsTest)

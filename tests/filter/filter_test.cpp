@@ -24,6 +24,7 @@
 #include "filter_messages.h"
 #include "filter_streams.h"
 #include "message_wording.h"
+#include "settings_chain.h"
 #include "settings_sandbox.h"
 #include "text_conversion.h"
 
@@ -130,6 +131,10 @@ BoundaryText TextAcrossBoundaries() {
   text.bytes = text.input;
   return text;
 }
+
+// Stands for the user's settings file in an expected message, which is
+// known only once the run's sandbox is.
+const QString kUserFileMark = QStringLiteral("<the user's file>");
 
 // The input's name in messages when it is standard input.
 QString StandardInput() {
@@ -412,8 +417,16 @@ void FilterTest::refuses_data() {
   // Settings and key.
   QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray()
                           << QStringList{"CipherKey"} << QString();
-  QTest::newRow("settings file unusable") << crypt << QByteArray("x") << QByteArray("[General]\nCipherKey=a\0b", 23)
-                                          << QByteArray() << QStringList{"line 2"} << QString();
+  // The settings chain's refusal, as the window has it too; the user's file
+  // is named where the run knows it.
+  SettingsFileRefusal notUtf8;
+  notUtf8.kind = SettingsFileRefusal::Kind::kFormat;
+  notUtf8.path = kUserFileMark;
+  notUtf8.format.kind = SettingsProblem::Kind::kNotUtf8;
+  notUtf8.format.line = 2;
+  QTest::newRow("settings file unusable")
+      << crypt << QByteArray("x") << QByteArray("[General]\nCipherKey=a\0b", 23) << QByteArray() << QStringList()
+      << "nibblecrypt: " + SettingsFileRefusalText(notUtf8) + '\n';
   QTest::newRow("unknown code page") << QStringList{"--crypt", "--code-page", "no-such-page"} << QByteArray("x")
                                      << settings << QByteArray() << QStringList{"no-such-page"} << QString();
   QTest::newRow("code page without letters") << QStringList{"--crypt", "--code-page", "UTF-16"} << QByteArray("x")
@@ -478,7 +491,10 @@ void FilterTest::refuses() {
   const int lines = MessageLines(run.error);
   QVERIFY2(lines == 1 || (lines == 2 && run.error.contains("--help")), run.error.constData());
   for (const QString& name : named) QVERIFY2(run.error.contains(name.toUtf8()), run.error.constData());
-  if (!message.isEmpty()) QCOMPARE(QString::fromUtf8(run.error), message);
+  if (!message.isEmpty()) {
+    QCOMPARE(QString::fromUtf8(run.error),
+             QString(message).replace(kUserFileMark, QDir::toNativeSeparators(sandbox_->UserFile())));
+  }
   QVERIFY2(!run.error.contains("userkey"), "a message showed the key");
   QCOMPARE(ReadFile(output), QByteArray("left as it was"));
   QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden).size(), key.isNull() ? 1 : 2);

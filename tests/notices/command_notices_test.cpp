@@ -16,6 +16,7 @@
 #include "form1.h"
 #include "key_change.h"
 #include "key_source.h"
+#include "message_wording.h"
 #include "notice_popup.h"
 #include "settings_sandbox.h"
 #include "shown_window.h"
@@ -33,6 +34,11 @@ class EscapeCounter : public QObject {
     return false;
   }
 };
+
+// The delivered defaults file, as a notice names it.
+static QString DefaultsFile() {
+  return QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR "/nibblecrypt/nibblecrypt.conf"));
+}
 
 enum class KeySetup { kDelivered, kUserFile, kSession };
 enum class Trigger { kNextCommand, kEscape, kMinimise, kOtherWindow, kTimeout };
@@ -57,6 +63,8 @@ class CommandNoticesTest : public QObject {
   void sharedKeyComesBackUntilHad();
   void emptyCryptTellsNothing();
   void escapeElsewhereLeavesTheNotice();
+  void noticesInEveryLanguage_data();
+  void noticesInEveryLanguage();
 
  private:
   NoticePopup& Popup() const { return notices_->popup(); }
@@ -121,9 +129,10 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
   QCOMPARE(form_->Memo2->toPlainText(), CipherLetters("Hi", key.constData()));
   QCOMPARE(Popup().isVisible(), told);
   if (told) {
-    QVERIFY2(Popup().text().contains(QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR))),
-             qPrintable(Popup().text()));
-    QVERIFY(Popup().text().contains(QLatin1String("Ctrl+K")));
+    const CommandNotice shown = notices_->shown();
+    QVERIFY(shown.sharedKey);
+    QCOMPARE(shown.keyFile, DefaultsFile());
+    QCOMPARE(Popup().text(), CommandNoticeText(shown));
     QVERIFY(!Popup().text().contains(QLatin1String("zebrafinch")));
   }
   QTest::keyClick(form_->Memo1, Qt::Key_Escape);  // the user closed it: told
@@ -137,17 +146,24 @@ void CommandNoticesTest::sharedKeyIsToldOncePerSession() {
 enum class Change { kNone, kUserFileEdited, kUserFileRemoved, kUserFileAdded, kSessionKeyEndedElsewhere, kByTheDialog };
 Q_DECLARE_METATYPE(Change)
 
+Q_DECLARE_METATYPE(KeyChange)
+Q_DECLARE_METATYPE(KeySource)
+
 void CommandNoticesTest::changedKeyIsToldAtTheNextCommand_data() {
   QTest::addColumn<Change>("change");
-  QTest::addColumn<QString>("named");  // a part of the notice: the source it names; empty: no notice
-  QTest::newRow("nothing changed") << Change::kNone << QString();
-  QTest::newRow("the user's file's key edited") << Change::kUserFileEdited << QStringLiteral("was changed");
+  QTest::addColumn<KeyChange>("told");       // kNone: nothing told of the key
+  QTest::addColumn<KeySource>("keySource");  // the source the notice names
+  QTest::newRow("nothing changed") << Change::kNone << KeyChange::kNone << KeySource::kNone;
+  QTest::newRow("the user's file's key edited")
+      << Change::kUserFileEdited << KeyChange::kOtherKey << KeySource::kUserFile;
   QTest::newRow("the user's file's key removed: the delivered key")
-      << Change::kUserFileRemoved << QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR);
-  QTest::newRow("a key added to the user's file") << Change::kUserFileAdded << QStringLiteral("your settings file");
+      << Change::kUserFileRemoved << KeyChange::kOtherSource << KeySource::kDefaults;
+  QTest::newRow("a key added to the user's file")
+      << Change::kUserFileAdded << KeyChange::kOtherSource << KeySource::kUserFile;
   QTest::newRow("the session key ended without the dialog")
-      << Change::kSessionKeyEndedElsewhere << QStringLiteral("your settings file");
-  QTest::newRow("changed in the key dialog, which says so itself") << Change::kByTheDialog << QString();
+      << Change::kSessionKeyEndedElsewhere << KeyChange::kOtherSource << KeySource::kUserFile;
+  QTest::newRow("changed in the key dialog, which says so itself")
+      << Change::kByTheDialog << KeyChange::kNone << KeySource::kNone;
 }
 
 // The second command (a Decrypt, whose notice on a result that looks wrong
@@ -155,7 +171,8 @@ void CommandNoticesTest::changedKeyIsToldAtTheNextCommand_data() {
 // source, and never shows either key.
 void CommandNoticesTest::changedKeyIsToldAtTheNextCommand() {
   QFETCH(Change, change);
-  QFETCH(QString, named);
+  QFETCH(KeyChange, told);
+  QFETCH(KeySource, keySource);
   if (change != Change::kUserFileAdded) sandbox_.WriteUserFile("CipherKey=firstkey1\n");
   if (change == Change::kSessionKeyEndedElsewhere) SetSessionKey("session1");
   form_->Memo1->setPlainText(QStringLiteral("Hi"));
@@ -188,11 +205,15 @@ void CommandNoticesTest::changedKeyIsToldAtTheNextCommand() {
   form_->Memo2->setPlainText(CipherLetters("Hi", second));
   form_->Button2Click();
   WaitForCommand();
-  if (named.isEmpty()) {
+  if (told == KeyChange::kNone) {
     QVERIFY2(!Popup().isVisible(), qPrintable(Popup().text()));
   } else {
     QVERIFY(Popup().isVisible());
-    QVERIFY2(Popup().text().contains(QDir::toNativeSeparators(named)), qPrintable(Popup().text()));
+    const CommandNotice shown = notices_->shown();
+    QCOMPARE(shown.keyChange, told);
+    QCOMPARE(shown.keySource, keySource);
+    QCOMPARE(shown.keyFile,
+             keySource == KeySource::kDefaults ? DefaultsFile() : QDir::toNativeSeparators(sandbox_.UserFile()));
     for (const char* key : {"firstkey1", "otherkey2", "session1"})
       QVERIFY(!Popup().text().contains(QLatin1String(key)));
   }
@@ -219,7 +240,8 @@ void CommandNoticesTest::noticeTakesNoFocusAndNoInput() {
   QVERIFY(flags.testFlag(Qt::WindowTransparentForInput));
   QVERIFY(popup.testAttribute(Qt::WA_ShowWithoutActivating));
   QCOMPARE(popup.textFormat(), Qt::PlainText);
-  QVERIFY(popup.text().contains(QLatin1String("U+004D")));
+  QCOMPARE(notices_->shown().finding.kind, DecryptFinding::Kind::kUpperCaseLetter);
+  QCOMPARE(notices_->shown().finding.character, U'M');
   // Beside the boxes, not over them.
   QVERIFY(popup.geometry().top() > form_->Memo2->mapToGlobal(QPoint(0, form_->Memo2->height())).y());
 
@@ -260,7 +282,7 @@ void CommandNoticesTest::noticeGoesAway() {
       form_->Button1Click();
       WaitForCommand();
       QVERIFY(Popup().isVisible());
-      QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
+      QVERIFY(notices_->shown().sharedKey);
       return;
     case Trigger::kEscape:
       form_->Memo1->installEventFilter(&escapes);
@@ -312,7 +334,7 @@ void CommandNoticesTest::sharedKeyComesBackUntilHad() {
   form_->Button1Click();
   WaitForCommand();
   QVERIFY(Popup().isVisible());
-  QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
+  QVERIFY(notices_->shown().sharedKey);
   form_->Button1Click();  // again, replaced by its own next showing
   WaitForCommand();
   QVERIFY(Popup().isVisible());
@@ -333,7 +355,7 @@ void CommandNoticesTest::emptyCryptTellsNothing() {
   form_->Button1Click();
   WaitForCommand();
   QVERIFY(Popup().isVisible());
-  QVERIFY(Popup().text().contains(QLatin1String("delivered defaults file")));
+  QVERIFY(notices_->shown().sharedKey);
 }
 
 // Escape while another window is active is that window's, not the notice's.
@@ -348,6 +370,48 @@ void CommandNoticesTest::escapeElsewhereLeavesTheNotice() {
   QVERIFY(Popup().isVisible());
   QTest::keyClick(&other, Qt::Key_Escape);
   QVERIFY(Popup().isVisible());
+}
+
+// Every notice's part, once in each language: whole, naming the file of the
+// key it speaks of (and the shortcut where it sends the user to the key
+// dialog), and translated; the parts of one notice each a paragraph.
+void CommandNoticesTest::noticesInEveryLanguage_data() { AddLanguageRows(); }
+
+void CommandNoticesTest::noticesInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString file = QStringLiteral("/home/üser/.config/nibblecrypt/nibblecrypt.conf");
+  VerifyWording(language, [&] {
+    const QString shortcut = QLocale().language() == QLocale::German ? QStringLiteral("Strg+K") : u"Ctrl+K"_qs;
+    QList<Wording> texts;
+    const auto add = [&](KeyChange change, KeySource source, bool sharedKey) {
+      CommandNotice notice;
+      notice.keyChange = change;
+      notice.keySource = source;
+      notice.keyFile = file;
+      notice.sharedKey = sharedKey;
+      QStringList named;
+      if (source == KeySource::kUserFile || source == KeySource::kDefaults) named << file;
+      if (sharedKey) named << shortcut;
+      texts.append({CommandNoticeText(notice), named});
+    };
+    for (const KeySource source :
+         {KeySource::kSession, KeySource::kKeyring, KeySource::kUserFile, KeySource::kDefaults}) {
+      add(KeyChange::kOtherSource, source, false);
+    }
+    for (const KeySource source : {KeySource::kKeyring, KeySource::kUserFile, KeySource::kDefaults}) {
+      add(KeyChange::kOtherKey, source, false);
+    }
+    add(KeyChange::kNone, KeySource::kDefaults, true);
+    add(KeyChange::kOtherKey, KeySource::kDefaults, true);
+    return texts;
+  });
+  // The parts of one notice are paragraphs of their own.
+  CommandNotice both;
+  both.keyChange = KeyChange::kOtherKey;
+  both.keySource = KeySource::kUserFile;
+  both.keyFile = file;
+  both.finding = NotCipherTextFinding(U'M', {1, 1});
+  QCOMPARE(CommandNoticeText(both).count(QStringLiteral("\n\n")), 1);
 }
 
 QTEST_MAIN(CommandNoticesTest)

@@ -58,16 +58,25 @@ class KeyChangeNoticeTest : public QObject {
     QCOMPARE(other.exitStatus(), QProcess::NormalExit);
     QCOMPARE(other.exitCode(), 0);
   }
-  // A Decrypt of letters made under `key`; the notice's text, or an empty
-  // string when it shows none.
+  // A Decrypt of letters made under `key`: what its notice told of the key,
+  // "none" when it showed none, never a key.
   QString DecryptUnder(const char* key) {
     form_->Memo2->setPlainText(CipherLetters("Hello", key));
     form_->Button2Click();
     WaitForCommand();
     if (form_->Memo1->toPlainText() != QLatin1String("Hello")) return QStringLiteral("(not decrypted)");
-    const QString told = notices_->popup().isVisible() ? notices_->popup().text() : QString();
+    const CommandNotice shown = notices_->shown();
+    const QString text = notices_->popup().isVisible() ? notices_->popup().text() : QString();
     notices_->popup().Dismiss();
-    return told;
+    for (const char* any : {"keyring01", "keyring02", "userfile01", "userfile02", kDeliveredKey}) {
+      if (text.contains(QLatin1String(any))) return QStringLiteral("(a key shown)");
+    }
+    return Told(shown.keyChange, shown.keySource, shown.keyFile);
+  }
+  // What a notice told of the key, in a line.
+  static QString Told(KeyChange change, KeySource source = KeySource::kNone, const QString& file = {}) {
+    if (change == KeyChange::kNone) return QStringLiteral("none");
+    return QStringLiteral("change %1, source %2, file %3").arg(int(change)).arg(int(source)).arg(file);
   }
 
   bool withKeyring_;
@@ -94,34 +103,26 @@ void KeyChangeNoticeTest::otherInstanceChangesAreToldAtTheNextCommand() {
   sandbox_.WriteUserFile("CipherKey=userfile01\n");
   if (withKeyring_) {
     QCOMPARE(RememberKey("keyring01").outcome, Remembered::kYes);
-    QCOMPARE(DecryptUnder("keyring01"), QString());  // the first command: nothing to compare with
-    QCOMPARE(DecryptUnder("keyring01"), QString());
+    QCOMPARE(DecryptUnder("keyring01"), Told(KeyChange::kNone));  // the first command: nothing to compare with
+    QCOMPARE(DecryptUnder("keyring01"), Told(KeyChange::kNone));
 
     OtherInstance(QStringLiteral("remember"), QStringLiteral("keyring02"));
-    const QString remembered = DecryptUnder("keyring02");
-    QVERIFY2(remembered.contains(QLatin1String("keyring")) && remembered.contains(QLatin1String("changed")),
-             qPrintable(remembered));
-    QCOMPARE(DecryptUnder("keyring02"), QString());
+    QCOMPARE(DecryptUnder("keyring02"), Told(KeyChange::kOtherKey, KeySource::kKeyring));
+    QCOMPARE(DecryptUnder("keyring02"), Told(KeyChange::kNone));
 
     OtherInstance(QStringLiteral("forget"));
-    const QString forgotten = DecryptUnder("userfile01");
-    QVERIFY2(forgotten.contains(userFile) && !forgotten.contains(QLatin1String("changed")), qPrintable(forgotten));
+    QCOMPARE(DecryptUnder("userfile01"), Told(KeyChange::kOtherSource, KeySource::kUserFile, userFile));
   } else {
-    QCOMPARE(DecryptUnder("userfile01"), QString());
+    QCOMPARE(DecryptUnder("userfile01"), Told(KeyChange::kNone));
   }
 
   OtherInstance(QStringLiteral("file"), QStringLiteral("userfile02"));
-  const QString edited = DecryptUnder("userfile02");
-  QVERIFY2(edited.contains(userFile) && edited.contains(QLatin1String("changed")), qPrintable(edited));
+  QCOMPARE(DecryptUnder("userfile02"), Told(KeyChange::kOtherKey, KeySource::kUserFile, userFile));
 
   OtherInstance(QStringLiteral("file"));  // the key line removed: the delivered key
-  const QString removed = DecryptUnder(kDeliveredKey);
-  QVERIFY2(removed.contains(QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR))), qPrintable(removed));
-  for (const QString& told : {edited, removed}) {
-    for (const char* key : {"keyring01", "keyring02", "userfile01", "userfile02", kDeliveredKey}) {
-      QVERIFY2(!told.contains(QLatin1String(key)), qPrintable(told));
-    }
-  }
+  const QString defaults =
+      QDir::toNativeSeparators(QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR "/nibblecrypt/nibblecrypt.conf"));
+  QCOMPARE(DecryptUnder(kDeliveredKey), Told(KeyChange::kOtherSource, KeySource::kDefaults, defaults));
 }
 
 int main(int argc, char* argv[]) {

@@ -63,9 +63,7 @@ class NoticeWindowX11Test : public QObject {
     form_->Button1Click();
     WaitForCommand();
   }
-  bool SharedKeyNoticeShown() const {
-    return Popup().isVisible() && Popup().text().contains(QLatin1String("delivered defaults file"));
-  }
+  bool SharedKeyNoticeShown() const { return Popup().isVisible() && notices_->shown().sharedKey; }
 
   SettingsSandbox sandbox_;
   std::unique_ptr<TForm1> form_;

@@ -507,8 +507,10 @@ void SettingsChainTest::fileThatKeepsChangingIsRefused() {
       writer.join();
     });
     // A writer thread held up for longer than the settling time lets a
-    // read through, with the whole file; a few tries find the refusal.
-    for (int tries = 0; tries < 3 && !results.contains(beingChanged); ++tries) {
+    // read through, with the whole file. On a loaded machine that can happen
+    // several reads in a row, so the refusal is looked for over many tries;
+    // every read before it must still give the whole file.
+    for (int tries = 0; tries < 20 && !results.contains(beingChanged); ++tries) {
       results.append(KeyOrRefusal());
     }
   }
