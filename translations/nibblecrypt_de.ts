@@ -886,29 +886,39 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Der Schlüssel ist in der Codepage %2 %1 Byte lang, aber ein Schlüssel hat höchstens %3. Wählen Sie einen kürzeren Schlüssel.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist leer. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist leer.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Zeichen, das die Codepage %1 nicht darstellen kann. %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Zeichen, das die Codepage %1 nicht darstellen kann.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist %1 Byte lang, aber ein Schlüssel hat höchstens %2. %3 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2.</source>
+        <translation>Der im Schlüsselbund der Arbeitsumgebung gemerkte Schlüssel ist %1 Byte lang, aber ein Schlüssel hat höchstens %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Press Forget to remove it, or remember another key here.</source>
+        <extracomment>Shown in the key dialog: &quot;Forget&quot; names its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich hier einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um den gemerkten Schlüssel zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
     </message>
 </context>
 <context>
@@ -920,7 +930,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Öffnen Sie „Schlüssel und Codepage“ (Strg+K) und drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort erneut einen Schlüssel.</translation>
     </message>
     <message>
@@ -945,7 +954,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
-        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
         <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Drücken Sie „Vergessen“, um ihn zu entfernen, oder merken Sie sich hier einen neuen Schlüssel.</translation>
     </message>
     <message>
@@ -990,6 +998,40 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation>Der Schlüsselbund der Arbeitsumgebung kann gerade nicht gelesen werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer Schlüssel verwendet. Öffnen Sie dieses Fenster erneut; bleibt der Fehler, starten Sie den Schlüsselbund neu (ab- und wieder anmelden), oder legen Sie hier einen Schlüssel für diese Sitzung fest.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to stop using the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Ein Schlüssel ist im Schlüsselbund der Arbeitsumgebung gemerkt, der gerade nicht erreichbar ist. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Starten Sie den Schlüsselbund und führen Sie den Befehl erneut aus, geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um den gemerkten Schlüssel nicht mehr zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove them all or remember a key anew, which replaces them.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um sie alle zu entfernen, oder merken Sie sich dort erneut einen Schlüssel, der sie alle ersetzt.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove it or remember a key anew.</source>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um ihn zu entfernen, oder merken Sie sich dort einen neuen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to remove the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Der gemerkte Schlüssel kann nicht verwendet werden. %1 An seiner Stelle wird kein anderer Schlüssel verwendet. Entsperren Sie den Schlüsselbund und führen Sie den Befehl erneut aus, geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um den gemerkten Schlüssel zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, set the key again or press Forget to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 An seiner Stelle wurde kein anderer Schlüssel verwendet. Geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und legen Sie im Dialog „Schlüssel und Codepage“ den Schlüssel erneut fest, oder drücken Sie dort „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Run the command again; if the keyring stays silent, restart it (log out and in again), give a key for this run with --key-fd or --ask-key, or press Forget in the Key and Code Page dialog of nibblecrypt&apos;s window to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Es wurde kein Schlüssel gelesen und nichts geändert. %1 Dort kann ein Schlüssel gemerkt sein, daher wurde an seiner Stelle kein anderer Schlüssel verwendet. Führen Sie den Befehl erneut aus; bleibt der Schlüsselbund stumm, starten Sie ihn neu (ab- und wieder anmelden), geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder drücken Sie im Dialog „Schlüssel und Codepage“ des Fensters von nibblecrypt auf „Vergessen“, um den Schlüssel der Einstellungsdateien zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Run the command again; if the error stays, restart the keyring (log out and in again), or give a key for this run with --key-fd or --ask-key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated. %1 says why, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung kann gerade nicht gelesen werden. %1 Dort kann ein Schlüssel gemerkt sein, daher wird an seiner Stelle kein anderer Schlüssel verwendet. Führen Sie den Befehl erneut aus; bleibt der Fehler, starten Sie den Schlüsselbund neu (ab- und wieder anmelden), oder geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1104,7 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1101,9 +1144,9 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Der Schlüssel wurde vielleicht gemerkt: Der Schlüsselbund der Arbeitsumgebung hat das Schreiben nicht bestätigt und konnte danach nicht gelesen werden, um es zu klären. %1 %2 Crypt und Decrypt verwenden den gemerkten Schlüssel, wenn der Schlüsselbund ihn enthält, und lehnen ab, wenn nicht; öffnen Sie dieses Fenster später erneut, um zu sehen, was zutrifft.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt nicht entfernt. %1 %2 Vergessen Sie den Schlüssel und merken Sie ihn sich erneut.</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 Forget the key and remember it again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den älteren Eintrag für nibblecrypt nicht entfernt. %1 Vergessen Sie den Schlüssel und merken Sie ihn sich erneut.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring did not store the key. %1</source>
@@ -1150,9 +1193,9 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Der Schlüsselbund der Arbeitsumgebung hat den Eintrag für nibblecrypt nicht entfernt. %1 Es wurde nichts vergessen.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>Der Schlüsselbund der Arbeitsumgebung hat den von nibblecrypt gespeicherten Schlüssel entfernt, aber nicht jeden anderen Eintrag für nibblecrypt. %1 %2 Die Aufzeichnung, dass ein Schlüssel gemerkt ist, bleibt. Drücken Sie erneut „Vergessen“.</translation>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat den von nibblecrypt gespeicherten Schlüssel entfernt, aber nicht jeden anderen Eintrag für nibblecrypt. %1 Die Aufzeichnung, dass ein Schlüssel gemerkt ist, bleibt. Drücken Sie erneut „Vergessen“.</translation>
     </message>
     <message>
         <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>

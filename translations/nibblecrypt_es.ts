@@ -886,29 +886,39 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>La clave ocupa %1 bytes en la página de códigos %2, pero una clave tiene como máximo %3. Elija una clave más corta.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio está en blanco. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio está en blanco.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter que la página de códigos %1 no puede representar. %2 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter que la página de códigos %1 no puede representar.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter nulo, que terminaría la clave antes de tiempo. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un carácter nulo, que terminaría la clave antes de tiempo.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio contiene un salto de línea u otro carácter de control. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio contiene un salto de línea u otro carácter de control.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clave recordada en el depósito de claves del escritorio ocupa %1 bytes, pero una clave tiene como máximo %2. %3 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2.</source>
+        <translation>La clave recordada en el depósito de claves del escritorio ocupa %1 bytes, pero una clave tiene como máximo %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Press Forget to remove it, or remember another key here.</source>
+        <extracomment>Shown in the key dialog: &quot;Forget&quot; names its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 No se usa ninguna otra clave en su lugar. Pulse «Olvidar» para quitarla, o recuerde aquí otra clave.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 No se usa ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», pulse «Olvidar» para quitar la clave recordada o recuerde allí otra clave.</translation>
     </message>
 </context>
 <context>
@@ -920,7 +930,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Abra «Clave y página de códigos» (Ctrl+K) y pulse «Olvidar» para quitarla, o vuelva a recordar allí una clave.</translation>
     </message>
     <message>
@@ -945,7 +954,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
-        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
         <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Pulse «Olvidar» para quitarla, o recuerde aquí una clave nueva.</translation>
     </message>
     <message>
@@ -990,6 +998,40 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation>Ahora no se puede leer el depósito de claves del escritorio. %1 Puede haber una clave recordada allí, así que no se usa ninguna otra clave en su lugar. Vuelva a abrir esta ventana; si el error sigue, reinicie el depósito de claves (cierre la sesión y vuelva a entrar), o establezca aquí una clave para esta sesión.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to stop using the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Hay una clave recordada en el depósito de claves del escritorio, que ahora no se puede alcanzar. %1 No se usa ninguna otra clave en su lugar. Inicie el depósito de claves y vuelva a ejecutar la orden, dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y pulse «Olvidar» en su diálogo «Clave y página de códigos» para dejar de usar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove them all or remember a key anew, which replaces them.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», pulse «Olvidar» para quitarlas todas o vuelva a recordar allí una clave, que las reemplaza todas.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove it or remember a key anew.</source>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», pulse «Olvidar» para quitarla o recuerde allí una clave nueva.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to remove the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>No se puede usar la clave recordada. %1 No se usa ninguna otra clave en su lugar. Desbloquee el depósito de claves y vuelva a ejecutar la orden, dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y pulse «Olvidar» en su diálogo «Clave y página de códigos» para quitar la clave recordada.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, set the key again or press Forget to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 No se ha usado ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», vuelva a establecer la clave o pulse «Olvidar» para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Run the command again; if the keyring stays silent, restart it (log out and in again), give a key for this run with --key-fd or --ask-key, or press Forget in the Key and Code Page dialog of nibblecrypt&apos;s window to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>No se ha leído ninguna clave ni se ha cambiado nada. %1 Puede haber una clave recordada allí, así que no se ha usado ninguna otra clave en su lugar. Vuelva a ejecutar la orden; si el depósito de claves sigue sin responder, reinícielo (cierre la sesión y vuelva a entrar), dé una clave para esta ejecución con --key-fd o --ask-key, o pulse «Olvidar» en el diálogo «Clave y página de códigos» de la ventana de nibblecrypt para usar la clave de los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Run the command again; if the error stays, restart the keyring (log out and in again), or give a key for this run with --key-fd or --ask-key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated. %1 says why, in whole sentences.</extracomment>
+        <translation>Ahora no se puede leer el depósito de claves del escritorio. %1 Puede haber una clave recordada allí, así que no se usa ninguna otra clave en su lugar. Vuelva a ejecutar la orden; si el error sigue, reinicie el depósito de claves (cierre la sesión y vuelva a entrar), o dé una clave para esta ejecución con --key-fd o --ask-key.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1104,7 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1101,9 +1144,9 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>Puede que la clave se haya recordado: el depósito de claves del escritorio no ha confirmado la escritura, y después no se ha podido leer para saberlo. %1 %2 Crypt y Decrypt usan la clave recordada si el depósito de claves la tiene, y se niegan si no; vuelva a abrir esta ventana más tarde para ver qué ha pasado.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>El depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt. %1 %2 Olvide la clave y vuelva a recordarla.</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 Forget the key and remember it again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio no ha quitado la entrada anterior para nibblecrypt. %1 Olvide la clave y vuelva a recordarla.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring did not store the key. %1</source>
@@ -1150,9 +1193,9 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>El depósito de claves del escritorio no ha quitado la entrada para nibblecrypt. %1 No se ha olvidado nada.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>El depósito de claves del escritorio ha quitado la clave guardada por nibblecrypt, pero no todas las demás entradas para nibblecrypt. %1 %2 El registro de que hay una clave recordada sigue. Vuelva a pulsar «Olvidar».</translation>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>El depósito de claves del escritorio ha quitado la clave guardada por nibblecrypt, pero no todas las demás entradas para nibblecrypt. %1 El registro de que hay una clave recordada sigue. Vuelva a pulsar «Olvidar».</translation>
     </message>
     <message>
         <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>

@@ -886,29 +886,39 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La clé fait %1 octets dans la page de code %2, mais une clé en a au plus %3. Choisissez une clé plus courte.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is empty. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau est vide. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is empty.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau est vide.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %2 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère que la page de code %1 ne peut pas représenter. %2 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a character that the code page %1 cannot hold.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère que la page de code %1 ne peut pas représenter.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère nul, qui terminerait la clé trop tôt. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a zero character, which would end the key early.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un caractère nul, qui terminerait la clé trop tôt.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un saut de ligne ou un autre caractère de contrôle. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring holds a line break or another control character.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau contient un saut de ligne ou un autre caractère de contrôle.</translation>
     </message>
     <message>
-        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2. %3 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %3 is a sentence that says where the entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
-        <translation>La clé mémorisée dans le trousseau de clés du bureau fait %1 octets, mais une clé en a au plus %2. %3 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+        <source>The key remembered in the desktop&apos;s keyring is %1 bytes long, but a key has at most %2.</source>
+        <translation>La clé mémorisée dans le trousseau de clés du bureau fait %1 octets, mais une clé en a au plus %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.</source>
+        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Press Forget to remove it, or remember another key here.</source>
+        <extracomment>Shown in the key dialog: &quot;Forget&quot; names its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 Aucune autre clé n’est utilisée à sa place. Appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez ici une autre clé.</translation>
+    </message>
+    <message>
+        <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
+        <translation>%1 %2 Aucune autre clé n’est utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», appuyez sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée ou mémorisez-y une autre clé.</translation>
     </message>
 </context>
 <context>
@@ -920,7 +930,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, or remember a key there anew.</source>
-        <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
         <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Ouvrez «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) et appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez-y de nouveau une clé.</translation>
     </message>
     <message>
@@ -945,7 +954,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
-        <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
         <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur « Oublier » pour la supprimer, ou mémorisez ici une nouvelle clé.</translation>
     </message>
     <message>
@@ -990,6 +998,40 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Rouvrez cette fenêtre ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou définissez ici une clé pour cette session.</translation>
+    </message>
+    <message>
+        <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to stop using the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et relancez la commande, donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et appuyez sur «&#xa0;Oublier&#xa0;» dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove them all or remember a key anew, which replaces them.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes ou mémorisez-y de nouveau une clé, qui les remplacera toutes.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove it or remember a key anew.</source>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer ou mémorisez-y une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and run the command again, give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and press Forget in its Key and Code Page dialog to remove the remembered key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et relancez la commande, donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et appuyez sur «&#xa0;Oublier&#xa0;» dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;» pour supprimer la clé mémorisée.</translation>
+    </message>
+    <message>
+        <source>%1 No other key was used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, set the key again or press Forget to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>%1 Aucune autre clé n’a été utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», définissez de nouveau la clé ou appuyez sur «&#xa0;Oublier&#xa0;» pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Run the command again; if the keyring stays silent, restart it (log out and in again), give a key for this run with --key-fd or --ask-key, or press Forget in the Key and Code Page dialog of nibblecrypt&apos;s window to use the key of the settings files.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why, in whole sentences.</extracomment>
+        <translation>Aucune clé n’a été lue, et rien n’a été modifié. %1 Une clé peut y être mémorisée, donc aucune autre clé n’a été utilisée à sa place. Relancez la commande ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou appuyez sur «&#xa0;Oublier&#xa0;» dans la boîte de dialogue «&#xa0;Clé et page de code&#xa0;» de la fenêtre de nibblecrypt pour utiliser la clé des fichiers de réglages.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Run the command again; if the error stays, restart the keyring (log out and in again), or give a key for this run with --key-fd or --ask-key.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated. %1 says why, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Relancez la commande ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou donnez une clé pour cette exécution avec --key-fd ou --ask-key.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1104,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>%1 and %2 are whole sentences.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1101,9 +1144,9 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>La clé a peut-être été mémorisée : le trousseau de clés du bureau n’a pas confirmé l’écriture, et n’a pas pu être lu ensuite pour le savoir. %1 %2 Crypt et Decrypt utilisent la clé mémorisée si le trousseau la contient, et refusent sinon ; rouvrez cette fenêtre plus tard pour savoir ce qu’il en est.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the key and remember it again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt. %1 %2 Oubliez la clé et mémorisez-la de nouveau.</translation>
+        <source>The desktop&apos;s keyring did not remove the older entry for nibblecrypt. %1 Forget the key and remember it again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau n’a pas supprimé l’ancienne entrée pour nibblecrypt. %1 Oubliez la clé et mémorisez-la de nouveau.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring did not store the key. %1</source>
@@ -1150,9 +1193,9 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Le trousseau de clés du bureau n’a pas supprimé l’entrée pour nibblecrypt. %1 Rien n’a été oublié.</translation>
     </message>
     <message>
-        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 %2 The record that a key is remembered stays. Press Forget again.</source>
-        <extracomment>%1 says why, %2 where the entry is, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau a supprimé la clé enregistrée par nibblecrypt, mais pas toutes les autres entrées pour nibblecrypt. %1 %2 L’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier ».</translation>
+        <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 The record that a key is remembered stays. Press Forget again.</source>
+        <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
+        <translation>Le trousseau de clés du bureau a supprimé la clé enregistrée par nibblecrypt, mais pas toutes les autres entrées pour nibblecrypt. %1 L’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier ».</translation>
     </message>
     <message>
         <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>

@@ -6,7 +6,10 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
+#include "byte_runs.h"
 #include "text_position.h"
 
 namespace {
@@ -48,13 +51,46 @@ struct CodePageTraits {
   QString problem;             // empty when the code page is usable
   bool asciiIsItself = false;  // every ASCII character is the byte of its code
   bool exactEncoder = false;   // the encoder reports every character it lacks
+  bool utf8 = false;           // Qt's own UTF-8
+  bool singleByte = false;     // one character of its own for each byte: `characters`
+  std::array<char16_t, 256> characters{};
 };
 
-const CodePageTraits& TraitsOf(const QString& codePage) {
-  static QHash<QString, CodePageTraits> known;
-  if (const auto found = known.constFind(codePage); found != known.constEnd()) return *found;
+// Whether `codePage` decodes each byte to one character of its own, whatever
+// comes before it: every byte alone in a row of all 256, and every pair of
+// bytes, give the same characters. Fills `characters`.
+bool ReadSingleByteCharacters(const QString& codePage, std::array<char16_t, 256>& characters) {
+  QByteArray all(256, Qt::Uninitialized);
+  for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
+  const QString row = MakeDecoder(codePage).decode(all);
+  if (row.size() != 256) return false;
+  for (int byte = 0; byte < 256; ++byte) {
+    characters[byte] = row[byte].unicode();
+    if (QChar::isSurrogate(characters[byte])) return false;
+  }
+  QByteArray pairs(2 * 256 * 256, Qt::Uninitialized);
+  for (int pair = 0; pair < 256 * 256; ++pair) {
+    pairs[2 * pair] = static_cast<char>(pair >> 8);
+    pairs[2 * pair + 1] = static_cast<char>(pair);
+  }
+  const QString decodedPairs = MakeDecoder(codePage).decode(pairs);
+  if (decodedPairs.size() != pairs.size()) return false;
+  for (qsizetype i = 0; i < pairs.size(); ++i) {
+    if (decodedPairs[i].unicode() != characters[static_cast<unsigned char>(pairs[i])]) return false;
+  }
+  return true;
+}
 
-  CodePageTraits traits;
+const CodePageTraits& TraitsOf(const QString& codePage) {
+  // The filter converts on threads of its own. Each entry is made once and
+  // stays where it is.
+  static std::mutex mutex;
+  static QHash<QString, std::shared_ptr<const CodePageTraits>> known;
+  const std::lock_guard lock(mutex);
+  if (const auto found = known.constFind(codePage); found != known.constEnd()) return **found;
+
+  auto made = std::make_shared<CodePageTraits>();
+  CodePageTraits& traits = *made;
   QByteArray bytes;
   const QString letters = QStringLiteral("abcdefghijklmnop\r\n");
   QString ascii;
@@ -74,7 +110,10 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
     // surrogate; other converters may substitute a look-alike silently.
     traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
   }
-  return *known.insert(codePage, traits);
+  traits.utf8 = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
+  traits.singleByte =
+      !traits.utf8 && MakeDecoder(codePage).isValid() && ReadSingleByteCharacters(codePage, traits.characters);
+  return **known.insert(codePage, std::move(made));
 }
 
 bool IsLineBreak(char16_t code) {
@@ -114,31 +153,144 @@ bool EncodeAscii(QStringView text, QByteArray& bytes) {
   return true;
 }
 
+// Widens `length` ASCII bytes to UTF-16 code units.
+void WidenAscii(const char* in, qsizetype length, QChar* out) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; length >= 16; length -= 16, in += 16, out += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+  }
+#endif
+  for (; length > 0; --length) *out++ = QLatin1Char(*in++);
+}
+
 // The text of all-ASCII bytes with 13 10 as '\n', written straight into
 // place; false when a byte lies beyond ASCII.
 bool DecodeAscii(QByteArrayView bytes, QString& text) {
-  const char* const begin = bytes.data();
-  const char* const end = begin + bytes.size();
-  unsigned char beyondAscii = 0;  // branch-free, so that it vectorises
-  for (const char* in = begin; in != end; ++in) beyondAscii |= static_cast<unsigned char>(*in) & 0x80;
-  if (beyondAscii != 0) return false;
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  if (AsciiEnd(in, end) != end) return false;
   if (!bytes.contains('\r')) {  // cipher text: no line breaks to turn
     text = QString::fromLatin1(bytes);
     return true;
   }
   text.resize(bytes.size());
   QChar* out = text.data();
-  for (const char* in = begin; in != end; ++in) {
-    if (*in == '\r' && in + 1 != end && in[1] == '\n') continue;  // the '\n' follows
-    *out++ = QLatin1Char(*in);
+  while (in != end) {
+    const auto* const carriageReturn = static_cast<const char*>(std::memchr(in, '\r', static_cast<size_t>(end - in)));
+    const char* const until = carriageReturn ? carriageReturn : end;
+    WidenAscii(in, until - in, out);
+    out += until - in;
+    if (!carriageReturn) break;
+    if (carriageReturn + 1 == end || carriageReturn[1] != '\n') *out++ = QLatin1Char('\r');  // else the '\n' follows
+    in = carriageReturn + 1;
   }
   text.truncate(out - text.constData());
   return true;
 }
 
+// The text of bytes in a code page of one byte per character, each
+// character from `characters`, 13 10 as '\n'.
+void DecodeSingleBytes(QByteArrayView bytes, const std::array<char16_t, 256>& characters, QString& text) {
+  text.resize(bytes.size());
+  QChar* out = text.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = in + bytes.size();
+  for (; in != end; ++in) {
+    const char16_t code = characters[*in];
+    if (code == u'\r' && in + 1 != end && characters[in[1]] == u'\n') continue;  // the '\n' follows
+    *out++ = QChar(code);
+  }
+  text.truncate(out - text.constData());
+}
+
+// Appends `bytes` to `out` with each 13 10 as 10.
+void AppendJoiningLineBreaks(QByteArrayView bytes, QByteArray& out) {
+  const qsizetype start = out.size();
+  out.resize(start + bytes.size());
+  char* to = out.data() + start;
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  while (in != end) {
+    const auto* const carriageReturn = static_cast<const char*>(std::memchr(in, '\r', static_cast<size_t>(end - in)));
+    const char* const until = carriageReturn ? carriageReturn : end;
+    std::memcpy(to, in, static_cast<size_t>(until - in));
+    to += until - in;
+    if (!carriageReturn) break;
+    if (carriageReturn + 1 == end || carriageReturn[1] != '\n') *to++ = '\r';
+    in = carriageReturn + 1;
+  }
+  out.truncate(to - out.constData());
+}
+
+// Whether `bytes` are well-formed UTF-8, as Qt's decoder reads them whole:
+// no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(QByteArrayView bytes) {
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while ((at = AsciiEnd(at, end)) != end) {
+    const auto lead = static_cast<unsigned char>(*at);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - at < length) return false;
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(at[i]);
+      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+// Appends the UTF-8 of bytes in a code page of one byte per character, each
+// character from `characters` (none a surrogate), 13 10 as 10.
+void AppendSingleBytesAsUtf8(QByteArrayView bytes, const std::array<char16_t, 256>& characters, QByteArray& utf8) {
+  const qsizetype start = utf8.size();
+  utf8.resize(start + 3 * bytes.size());
+  auto* out = reinterpret_cast<unsigned char*>(utf8.data() + start);
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = in + bytes.size();
+  for (; in != end; ++in) {
+    const char16_t code = characters[*in];
+    if (code < 0x80) {
+      if (code == u'\r' && in + 1 != end && characters[in[1]] == u'\n') continue;  // the '\n' follows
+      *out++ = static_cast<unsigned char>(code);
+    } else if (code < 0x800) {
+      *out++ = static_cast<unsigned char>(0xC0 | code >> 6);
+      *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    } else {
+      *out++ = static_cast<unsigned char>(0xE0 | code >> 12);
+      *out++ = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3F));
+      *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    }
+  }
+  utf8.truncate(reinterpret_cast<char*>(out) - utf8.constData());
+}
+
 }  // namespace
 
 QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }
+
+const std::array<char16_t, 256>* SingleByteCharacters(const QString& codePage) {
+  const CodePageTraits& traits = TraitsOf(codePage);
+  return traits.singleByte ? &traits.characters : nullptr;
+}
 
 QString DescribeCharacter(char32_t codePoint) {
   const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
@@ -215,11 +367,31 @@ DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
   if (zero >= 0) bytes = bytes.first(zero);
   DecodedText result;
   if (traits.asciiIsItself && DecodeAscii(bytes, result.text)) return result;
+  if (traits.singleByte) {
+    DecodeSingleBytes(bytes, traits.characters, result.text);
+    return result;
+  }
 
   QStringDecoder decoder = MakeDecoder(codePage);
   result.text = decoder.decode(bytes);
   result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return result;
+}
+
+// The UTF-8 of DecodeText(bytes, codePage).text, appended to `utf8`.
+static void AppendDecodedUtf8(QByteArrayView bytes, const QString& codePage, QByteArray& utf8) {
+  const CodePageTraits& traits = TraitsOf(codePage);
+  if (!traits.problem.isEmpty()) return;  // no text
+  if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0) bytes = bytes.first(zero);
+  const char* const end = bytes.data() + bytes.size();
+  // Valid UTF-8 decodes to the characters that it writes again.
+  if (traits.utf8 ? IsValidUtf8(bytes) : traits.asciiIsItself && AsciiEnd(bytes.data(), end) == end) {
+    AppendJoiningLineBreaks(bytes, utf8);
+  } else if (traits.singleByte) {
+    AppendSingleBytesAsUtf8(bytes, traits.characters, utf8);
+  } else {
+    utf8 += DecodeText(bytes, codePage).text.toUtf8();
+  }
 }
 
 TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {}
@@ -228,32 +400,69 @@ TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage
 // each a character of its own whatever comes before or after (a converter
 // may drop a lone lead byte at the end of its input, where the whole would
 // give a substitute), not inside 13 10.
-static bool MayCutBefore(QByteArrayView bytes, qsizetype at, unsigned char below) {
-  const auto byte = static_cast<unsigned char>(bytes[at]);
-  const auto before = static_cast<unsigned char>(bytes[at - 1]);
+static bool MayCutBetween(unsigned char before, unsigned char byte, unsigned char below) {
   return byte < below && before < below && !(byte == '\n' && before == '\r');
 }
 
-QString TextBlockDecoder::Decode(QByteArrayView block) {
-  if (ended_) return {};
+static bool MayCutBefore(QByteArrayView bytes, qsizetype at, unsigned char below) {
+  return MayCutBetween(static_cast<unsigned char>(bytes[at - 1]), static_cast<unsigned char>(bytes[at]), below);
+}
+
+template <typename Convert>
+void TextBlockDecoder::Take(QByteArrayView block, Convert&& convert) {
+  if (ended_) return;
   if (const qsizetype zero = block.indexOf('\0'); zero >= 0) {
-    held_.append(block.first(zero));
     ended_ = true;
-    QString text = DecodeText(held_, codePage_).text;
+    if (held_.isEmpty()) {
+      convert(block.first(zero));
+    } else {
+      held_.append(block.first(zero));
+      convert(held_);
+    }
     held_.clear();
-    return text;
+    return;
   }
-  held_.append(block);
-  constexpr qsizetype kMostHeld = 4 << 20;
-  qsizetype cut = held_.size() - 1;
-  while (cut > 0 && !MayCutBefore(held_, cut, 0x40)) --cut;
-  if (cut <= 0 && held_.size() > kMostHeld) {
-    for (cut = held_.size() - 1; cut > 0 && !MayCutBefore(held_, cut, 0x80);) --cut;
+  // The held bytes hold no place to cut: the places are within `block`, or
+  // where it joins them. The block itself is converted where it lies.
+  const auto mayCutBefore = [&](qsizetype at) {  // block[at]
+    const char before = at > 0 ? block[at - 1] : held_.back();
+    return MayCutBetween(static_cast<unsigned char>(before), static_cast<unsigned char>(block[at]), 0x40);
+  };
+  const qsizetype first = held_.isEmpty() ? 1 : 0;
+  qsizetype last = block.size() - 1;
+  while (last >= first && !mayCutBefore(last)) --last;
+  if (last < first) {
+    held_.append(block);
+    constexpr qsizetype kMostHeld = 4 << 20;
+    if (held_.size() > kMostHeld) {
+      qsizetype cut = held_.size() - 1;
+      while (cut > 0 && !MayCutBefore(held_, cut, 0x80)) --cut;
+      if (cut > 0) {
+        convert(QByteArrayView(held_).first(cut));
+        held_.remove(0, cut);
+      }
+    }
+    return;
   }
-  if (cut <= 0) return {};
-  QString text = DecodeText(QByteArrayView(held_).first(cut), codePage_).text;
-  held_.remove(0, cut);
+  qsizetype start = 0;  // of the part of `block` not yet converted
+  if (!held_.isEmpty()) {
+    while (!mayCutBefore(start)) ++start;
+    held_.append(block.first(start));
+    convert(held_);
+  }
+  if (last > start) convert(block.sliced(start, last - start));
+  held_.resize(0);
+  held_.append(block.sliced(last));
+}
+
+QString TextBlockDecoder::Decode(QByteArrayView block) {
+  QString text;
+  Take(block, [&](QByteArrayView bytes) { text += DecodeText(bytes, codePage_).text; });
   return text;
+}
+
+void TextBlockDecoder::DecodeUtf8(QByteArrayView block, QByteArray& utf8) {
+  Take(block, [&](QByteArrayView bytes) { AppendDecodedUtf8(bytes, codePage_, utf8); });
 }
 
 QString TextBlockDecoder::Finish() {
@@ -261,4 +470,10 @@ QString TextBlockDecoder::Finish() {
   QString text = DecodeText(held_, codePage_).text;
   held_.clear();
   return text;
+}
+
+void TextBlockDecoder::FinishUtf8(QByteArray& utf8) {
+  if (ended_) return;
+  AppendDecodedUtf8(held_, codePage_, utf8);
+  held_.clear();
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 
 // The code page used when the CodePage setting is absent: a Linux desktop's
 // system encoding.
@@ -56,6 +57,14 @@ bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArra
 // U+FFFD. Fails only for an unusable code page.
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage);
 
+// The character of each byte value in `codePage` when the code page decodes
+// every byte to one character of its own, whatever comes before or after it
+// (U+FFFD, or the code page's own stand-in, for a byte it holds no character
+// for); null for UTF-8, for code pages that join bytes into characters and
+// for those that keep a state. Found once per name, by decoding every byte
+// and every pair of bytes; it lives as long as the program.
+const std::array<char16_t, 256>* SingleByteCharacters(const QString& codePage);
+
 // DecodeText of bytes that come in blocks, for a stream too long to hold:
 // the texts it gives, one after the other, are together DecodeText of all
 // the bytes at once. It cuts only between two bytes below 0x40 (never inside
@@ -71,10 +80,20 @@ class TextBlockDecoder {
   QString Decode(QByteArrayView block);
   // The text of the bytes held back: the end of the stream.
   QString Finish();
+  // Decode and Finish in UTF-8, appended to `utf8`: the same bytes as
+  // Decode(block).toUtf8(), without a text on the way for ASCII, valid
+  // UTF-8 and code pages of one byte per character.
+  void DecodeUtf8(QByteArrayView block, QByteArray& utf8);
+  void FinishUtf8(QByteArray& utf8);
   // Whether a zero byte was met: DecodeText ends its text there.
   bool ended() const { return ended_; }
 
  private:
+  // Hands `convert` each run of what can be decoded of the bytes so far,
+  // with `block`, in order, and holds back the rest.
+  template <typename Convert>
+  void Take(QByteArrayView block, Convert&& convert);
+
   QString codePage_;
   QByteArray held_;
   bool ended_ = false;

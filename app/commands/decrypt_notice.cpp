@@ -18,6 +18,7 @@
 #include "secret_bytes.h"
 #include "text_conversion.h"
 #include "text_position.h"
+#include "text_validity.h"
 
 namespace {
 // This file's messages, in the translators' context "DecryptNotice".
@@ -33,111 +34,24 @@ static QString Number(qsizetype n) { return QLocale().toString(n); }
 // within a few bytes; more would only cost time).
 static constexpr qsizetype kKeyTryBytes = 4096;
 
-static bool IsInvalidCharacter(char16_t code) {
-  const bool control = code < 0x20 ? code != u'\t' && code != u'\n' && code != u'\r' : code - 0x7Fu <= 0x9Fu - 0x7Fu;
-  return control || code == QChar::ReplacementCharacter;
-}
-
 static bool IsLineBreak(char16_t code) {
   return code == u'\n' || code == QChar::ParagraphSeparator || code == QChar::LineSeparator;
 }
 
-namespace {
 // What makes a decrypted text look wrong: one sentence for each.
-enum class Finding { kNone, kNotText, kControlCharacter, kZeroByte };
+using Finding = TextValidity::Fault;
 
-// A result read in one code page as the upper box would show it (up to the
-// first zero byte, 13 10 as one line break), block by block, up to its
-// first fault: valid text holds no U+FFFD (what a decoder puts for bytes the
-// code page does not hold) and no control character but tab and the line
-// breaks '\n' and '\r'.
-class Reading {
+namespace {
+// A result read in one code page as the upper box would show it, block by
+// block, up to its first fault (text_validity.h).
+class Reading : public TextValidity {
  public:
-  explicit Reading(const QString& codePage)
-      : decoder_(codePage.toUtf8().constData(), QStringDecoder::Flag::ConvertInitialBom) {
-    if (!decoder_.isValid()) found_ = Finding::kNotText;
-  }
-
-  void Feed(QByteArrayView bytes) {
-    if (ended()) return;
-    const qsizetype zero = bytes.indexOf('\0');
-    Read(QString(decoder_.decode(zero < 0 ? bytes : bytes.first(zero))));
-    if (zero >= 0) {
-      Finish();
-      if (found_ == Finding::kNone) {
-        found_ = Finding::kZeroByte;
-        faultByte_ = bytes_ + zero;
-      }
-    }
-    bytes_ += bytes.size();
-  }
-
-  // The end of the text: a character whose bytes go on past it is a fault,
-  // as a decoder that keeps no state between calls puts U+FFFD for it.
-  void Finish() {
-    if (ended()) return;
-    finished_ = true;
-    // Every usable code page writes 10 as one byte of its own (see
-    // CodePageProblem): what comes before it is the cut character, if any.
-    // (Qt's UTF-8 decoder may take the 10 into the U+FFFD it puts for them.)
-    QString rest = decoder_.decode(QByteArrayView("\n", 1));
-    if (rest.endsWith(QLatin1Char('\n'))) rest.chop(1);
-    Read(rest);
-    if (carriageReturn_ && valid()) ++at_.column;
-    carriageReturn_ = false;
-  }
-
-  bool ended() const { return finished_ || found_ != Finding::kNone; }
-  bool valid() const { return found_ == Finding::kNone; }
-  Finding found() const { return found_; }
-  char32_t faultCharacter() const { return faultCharacter_; }
-  // A lower bound of the first fault's byte index (no code page gives more
-  // UTF-16 code units than bytes), -1 when none.
-  qsizetype faultByte() const { return faultByte_; }
+  explicit Reading(const QString& codePage) : TextValidity(codePage) {}
   // Of the first fault, or of the end of the text shown before a zero byte.
-  DecryptPosition at() const { return at_; }
-
- private:
-  void Read(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const char16_t code = text[i].unicode();
-      if (carriageReturn_) {  // 13 10 is one line break; a lone 13 a character of its line
-        carriageReturn_ = false;
-        if (code != u'\n') ++at_.column;
-      }
-      if (IsInvalidCharacter(code)) {
-        found_ = code == QChar::ReplacementCharacter ? Finding::kNotText : Finding::kControlCharacter;
-        faultCharacter_ = code;
-        faultByte_ = units_ + i;
-        return;
-      }
-      if (code == u'\r') {
-        carriageReturn_ = true;
-      } else if (IsLineBreak(code)) {
-        ++at_.line;
-        at_.column = 1;
-      } else if (!QChar::isLowSurrogate(code)) {
-        ++at_.column;
-      }
-    }
-    units_ += text.size();
-  }
-
-  QStringDecoder decoder_;
-  Finding found_ = Finding::kNone;
-  bool finished_ = false;
-  char32_t faultCharacter_ = 0;
-  qsizetype faultByte_ = -1;
-  qsizetype bytes_ = 0;  // fed so far
-  qsizetype units_ = 0;  // UTF-16 code units read so far
-  DecryptPosition at_;
-  bool carriageReturn_ = false;  // the last character read was '\r'
+  DecryptPosition at() const { return {line(), column()}; }
 };
 }  // namespace
 
-// Whether `bytes` are valid text in `codePage`. With `prefix`, the bytes are
-// the start of a longer text, so a character whose bytes go on past the end
-// is no fault.
 // Whether `bytes` are valid text in `codePage`. With `prefix`, the bytes are
 // the start of a longer text, so a character whose bytes go on past the end
 // is no fault.
@@ -198,7 +112,7 @@ static CodePageModel ModelOf(const QString& codePage) {
   model.kind = CodePageModel::Kind::kSingleByte;
   for (int byte = 0; byte < 256; ++byte) {
     const char16_t code = text[byte].unicode();
-    model.valid[byte] = byte != 0 && !QChar::isSurrogate(code) && !IsInvalidCharacter(code);
+    model.valid[byte] = byte != 0 && !QChar::isSurrogate(code) && !IsInvalidTextCharacter(code);
   }
   return model;
 }
@@ -349,8 +263,8 @@ static QString PositionText(const DecryptPosition& at) {
 }
 
 // The notices on the cipher text itself, each whole, for `audience`.
-static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audience) {
-  const bool window = audience == NoticeAudience::kWindow;
+static QString CipherTextText(const DecryptFinding& finding, Audience audience) {
+  const bool window = audience != Audience::kCommandLine;
   const QString character = DescribeCharacter(finding.character);
   switch (finding.kind) {
     case Kind::kUpperCaseLetter:
@@ -381,8 +295,8 @@ static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audi
 
 // The notice on a valid result that looks like UTF-8 shown in a code page
 // of one byte per character, whole, for `audience`.
-static QString Utf8ShownText(const DecryptFinding& finding, NoticeAudience audience) {
-  if (audience == NoticeAudience::kWindow) {
+static QString Utf8ShownText(const DecryptFinding& finding, Audience audience) {
+  if (audience != Audience::kCommandLine) {
     //: "Ctrl+K" opens the key dialog, where the code page is set.
     return Text::tr(
                "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
@@ -515,7 +429,7 @@ static QString CommandLineHintSentence(const DecryptFinding& finding) {
   return {};
 }
 
-QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audience) {
+QString DecryptFindingText(const DecryptFinding& finding, Audience audience) {
   switch (finding.kind) {
     case Kind::kNone:
       return {};
@@ -531,7 +445,7 @@ QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audienc
       break;
   }
   const QString hint =
-      audience == NoticeAudience::kWindow ? WindowHintSentence(finding) : CommandLineHintSentence(finding);
+      audience == Audience::kCommandLine ? CommandLineHintSentence(finding) : WindowHintSentence(finding);
   // Each part is one or more whole sentences of its own.
   return QStringList{FaultSentence(finding), CauseSentence(finding), hint}.join(QLatin1Char(' '));
 }

@@ -163,6 +163,7 @@ int FilterRun::Decrypt() {
   CipherTextBlocks cipherText(key_.codePage);
   std::unique_ptr<TextBlockDecoder> text;
   if (!request_.binary) text = std::make_unique<TextBlockDecoder>(key_.codePage);
+  QByteArray utf8;  // each block's text, on the writer's thread; its room serves the next
   QByteArray block(kBlockBytes, Qt::Uninitialized);
   QByteArray characters;
   QByteArray kept;  // the input's start, while it is short
@@ -185,9 +186,11 @@ int FilterRun::Decrypt() {
     plain.resize(static_cast<qsizetype>(made));
     if (!text) return writer->Write(std::move(plain));
     const QByteArray fed = cipherText.scan().lettersOnly ? characters : QByteArray();
-    return writer->Run([this, &check, &text, fed, plain = std::move(plain)] {
+    return writer->Run([this, &check, &text, &utf8, fed, plain = std::move(plain)] {
       if (!fed.isNull()) check->Feed(fed, plain);
-      return output_.Write(text->Decode(plain).toUtf8());
+      utf8.resize(0);
+      text->DecodeUtf8(plain, utf8);
+      return output_.Write(utf8);
     });
   };
   // From the beginning again, on the text as it is: kRestart when that
@@ -255,7 +258,11 @@ int FilterRun::Decrypt() {
   const bool written = writer->Finish();
   writer.reset();
   if (!written) return Refused(output_.error());
-  if (text && !output_.Write(text->Finish().toUtf8())) return Refused(output_.error());
+  if (text) {
+    utf8.resize(0);
+    text->FinishUtf8(utf8);
+    if (!output_.Write(utf8)) return Refused(output_.error());
+  }
   if (!output_.Commit()) return Refused(output_.error());
 
   // The window's finding on the result, once it is written, in the
@@ -272,7 +279,7 @@ int FilterRun::Decrypt() {
     cipher::WipeKeyMaterial();
   }
   if (!finding) return kFilterDone;
-  if (!request_.quiet) Say(DecryptFindingText(finding, NoticeAudience::kCommandLine));
+  if (!request_.quiet) Say(DecryptFindingText(finding, Audience::kCommandLine));
   return kFilterLooksWrong;
 }
 

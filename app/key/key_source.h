@@ -18,18 +18,36 @@
 #include <QByteArrayView>
 #include <QObject>
 
+#include "audience.h"
 #include "command_key.h"
+#include "key_rules.h"
 #include "keyring.h"
 
-// Where a refusal's advice is read: in the window, it names the key dialog
-// by its menu entry and shortcut; inside the key dialog, its buttons.
-enum class AdviceFor { kWindow, kKeyDialog };
+// Why the keyring's key refuses a command, as a value: its text, with the
+// way on for each audience, is KeyRefusalText (key_source_text.h). The
+// settings files' own refusals are the settings chain's.
+struct KeyRefusal {
+  enum class Kind {
+    kNone,            // the keyring did not refuse (a session key, a key, or none remembered)
+    kKeyringAnswer,   // the keyring's `answer` refuses, for `problem`
+    kBreaksKeyRules,  // the remembered key breaks the key rules: `keyProblem`
+  };
+  Kind kind = Kind::kNone;
+  KeyringAnswer answer = KeyringAnswer::kNoKey;
+  KeyringReadProblem problem;                 // kKeyringAnswer
+  qsizetype entries = 0;                      // kKeyringAnswer: how many entries of ours there are
+  KeyProblem keyProblem = KeyProblem::kNone;  // kBreaksKeyRules
+  qsizetype byteCount = 0;                    // kBreaksKeyRules: the remembered key's length
+  EntryPlace place;                           // kBreaksKeyRules: where it is
+  QString codePage;                           // kBreaksKeyRules: the code page in use
+  explicit operator bool() const { return kind != Kind::kNone; }
+};
 
 // Reads the key and code page for one command from the sources in order,
 // without ever making the event loop's thread wait: made, connected,
 // start()ed; finished() comes from the event loop (never from inside
-// start()), and key() holds the answer then. With a session key the keyring
-// is not asked. A keyring that keeps it waiting for kKeyringPatience gives
+// start()), and key() holds the answer then, its error in the words of
+// `audience`. With a session key the keyring is not asked. A keyring that keeps it waiting for kKeyringPatience gives
 // longWait(), so that the caller can say so and offer to stop; Cancel() or
 // kKeyringBound without an answer refuse the command, with a message that
 // says why.
@@ -40,7 +58,7 @@ class CommandKeyReading : public QObject {
   Q_OBJECT
 
  public:
-  explicit CommandKeyReading(AdviceFor advice = AdviceFor::kWindow, QObject* parent = nullptr);
+  explicit CommandKeyReading(Audience audience = Audience::kWindow, QObject* parent = nullptr);
   void start();
   // Stops waiting for the keyring: finished() follows at once, refusing.
   void Cancel();
@@ -48,6 +66,8 @@ class CommandKeyReading : public QObject {
 
   // After finished(): the answer, which the caller may take away.
   CommandKey& key() { return key_; }
+  // After finished(): why the keyring's key refused the command, if it did.
+  const KeyRefusal& refusal() const { return refusal_; }
   // After finished(): what the keyring answered, when it was asked.
   bool keyringAsked() const { return reading_ != nullptr; }
   const RememberedKey& remembered() const;
@@ -57,24 +77,31 @@ class CommandKeyReading : public QObject {
   void finished();
 
  private:
-  void Finish(CommandKey key);
+  void Finish(CommandKey key, KeyRefusal refusal);
 
-  AdviceFor advice_;
+  Audience audience_;
   RememberedKeyReading* reading_ = nullptr;  // a child, while the keyring is asked
   CommandKey key_;
+  KeyRefusal refusal_;
   bool started_ = false;
   bool finished_ = false;
 };
 
 // For a program without a window alone (the filter on a QCoreApplication):
 // reads the key as CommandKeyReading does and waits for it in an event loop
-// of its own, which ends at the answer or at the keyring's bound. A window
-// never calls it: its event loop must not wait on the keyring.
+// of its own, which ends at the answer or at the keyring's bound; its
+// refusals are in the command line's words. A window never calls it: its
+// event loop must not wait on the keyring.
 CommandKey AwaitCommandKey();
 
 // The key and code page with the keyring's answer already at hand (the key
-// dialog reads it for its own use): no keyring is asked.
-CommandKey ReadCommandKey(const RememberedKey& remembered, AdviceFor advice = AdviceFor::kWindow);
+// dialog reads it for its own use): no keyring is asked. The error is in
+// the words of `audience`.
+CommandKey ReadCommandKey(const RememberedKey& remembered, Audience audience = Audience::kWindow);
+
+// Why the keyring's answer `remembered` refuses a command in `codePage`, if
+// it does: no refusal for a key that serves, nor where no key is remembered.
+KeyRefusal RefusalOf(const RememberedKey& remembered, const QString& codePage);
 
 // The key the commands would use if neither a session key nor a remembered
 // key were there: the settings files' own.

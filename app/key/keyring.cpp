@@ -2,8 +2,6 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <utility>
 
 #include "keyring_record.h"
@@ -12,65 +10,13 @@
 static constexpr char kService[] = "nibblecrypt";
 static constexpr char kEntry[] = "CipherKey";
 
-namespace {
-// This file's messages, in the translators' context "Keyring".
-struct Text {
-  Q_DECLARE_TR_FUNCTIONS(Keyring)
-};
-}  // namespace
-
-QString ServiceProblemText(const ServiceProblem& problem) {
-  QString ours;
-  switch (problem.fault) {
-    case ServiceFault::kNone:
-      return {};
-    case ServiceFault::kNoBus:
-      ours = Text::tr("No session bus runs for this login, so no desktop keyring can be reached.");
-      break;
-    case ServiceFault::kNoService:
-      ours = Text::tr("No keyring service (such as GNOME Keyring or KWallet) runs on this session.");
-      break;
-    case ServiceFault::kNoCollection:
-      ours = Text::tr(
-          "The desktop's keyring has no collection to keep a key in. Create one (a keyring named "
-          "“Login”, for example) in the desktop's password manager.");
-      break;
-    case ServiceFault::kFailed:
-      ours = Text::tr("The desktop's keyring answered with an error.");
-      break;
-    case ServiceFault::kCancelled:
-      ours = Text::tr("The wait for the desktop's keyring was stopped.");
-      break;
-    case ServiceFault::kTimedOut:
-      //: %1 is a number of seconds.
-      ours = Text::tr(
-                 "The desktop's keyring did not answer within %1 seconds, which usually means that the keyring "
-                 "daemon hangs or is busy.")
-                 .arg(std::chrono::duration_cast<std::chrono::seconds>(kKeyringBound).count());
-      break;
-  }
-  if (problem.detail.isEmpty()) return ours;
-  //: %1 is our own account of what is wrong, in whole sentences; %2 is the desktop's message, untranslated.
-  return Text::tr("%1 The desktop reported: “%2”.").arg(ours, problem.detail);
-}
-
-// Where an entry is, for the user, as a sentence of its own.
-static QString PlaceOf(const ServiceEntry& entry) {
-  if (entry.collectionLabel.isEmpty()) {
-    return Text::tr("The entry %1 is in the unnamed collection %2.")
-        .arg(QString::fromUtf8(entry.path), QString::fromUtf8(entry.collectionPath));
-  }
-  return Text::tr("The entry %1 is in the collection “%2”.").arg(QString::fromUtf8(entry.path), entry.collectionLabel);
-}
-
-// Where `entries` are, or the locked ones among them alone: a sentence for
-// each.
-static QString PlacesOf(const std::vector<ServiceEntry>& entries, bool lockedOnly = false) {
-  QStringList places;
+// The places of `entries`, or of the locked ones among them alone.
+static std::vector<EntryPlace> PlacesOf(const std::vector<ServiceEntry>& entries, bool lockedOnly = false) {
+  std::vector<EntryPlace> places;
   for (const ServiceEntry& entry : entries) {
-    if (!lockedOnly || entry.locked) places << PlaceOf(entry);
+    if (!lockedOnly || entry.locked) places.push_back(entry.place());
   }
-  return places.join(QLatin1Char(' '));
+  return places;
 }
 
 // The key an unlocked entry of ours holds, read strictly; none when its
@@ -140,16 +86,14 @@ static ReadFacts FindForReading(ServiceSession& service, UnlockPrompt prompt) {
 // stopped or fell silent refuses.
 static RememberedKey NotAnswered(const ServiceProblem& problem) {
   RememberedKey result;
-  result.service = problem;
+  result.problem.kind = KeyringReadProblem::Kind::kService;
+  result.problem.service = problem;
   switch (problem.fault) {
     case ServiceFault::kNoBus:
     case ServiceFault::kNoService: {
       const KeyRecordReading record = ReadKeyRecord();
       result.answer = record.state == RecordedKey::kNone ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable;
-      result.problem = record.state == RecordedKey::kUnreadable
-                           //: %1 and %2 are whole sentences.
-                           ? Text::tr("%1 %2").arg(ServiceProblemText(problem), record.problem)
-                           : ServiceProblemText(problem);
+      result.problem.record = record.problem;
       return result;
     }
     case ServiceFault::kCancelled:
@@ -162,15 +106,17 @@ static RememberedKey NotAnswered(const ServiceProblem& problem) {
       result.answer = KeyringAnswer::kRefused;
       break;
   }
-  result.problem = ServiceProblemText(problem);
   return result;
 }
 
-static RememberedKey Unusable(const QString& problem, qsizetype entries = 1) {
+// An answer about entries of ours, `kind` naming what is wrong with them.
+static RememberedKey AboutEntries(KeyringAnswer answer, KeyringReadProblem::Kind kind,
+                                  const std::vector<ServiceEntry>& entries) {
   RememberedKey result;
-  result.answer = KeyringAnswer::kUnusable;
-  result.problem = problem;
-  result.entries = entries;
+  result.answer = answer;
+  result.problem.kind = kind;
+  result.problem.places = PlacesOf(entries);
+  result.entries = qsizetype(entries.size());
   return result;
 }
 
@@ -178,58 +124,34 @@ static RememberedKey Unusable(const QString& problem, qsizetype entries = 1) {
 // entry found; a record that says a key is remembered where the keyring
 // holds none stays as it is, until the user chooses.
 static RememberedKey AnswerOf(const ReadFacts& facts) {
+  using Kind = KeyringReadProblem::Kind;
   if (facts.problem) return NotAnswered(facts.problem);
   RememberedKey result;
   const std::vector<ServiceEntry>& entries = facts.entries;
   if (entries.empty()) {
     result.answer = ReadKeyRecord().state == RecordedKey::kRemembered ? KeyringAnswer::kKeyGone : KeyringAnswer::kNoKey;
-    if (result.answer == KeyringAnswer::kKeyGone) {
-      result.problem = Text::tr(
-          "The key remembered in the desktop's keyring is no longer there: it was removed from "
-          "outside nibblecrypt, or the keyring was started anew without it.");
-    }
+    if (result.answer == KeyringAnswer::kKeyGone) result.problem.kind = Kind::kKeyGone;
     return result;
   }
   // A key that is there counts as remembered; a record that cannot follow
   // costs nothing while the keyring answers.
   if (ReadKeyRecord().state != RecordedKey::kRemembered) RecordKeyRemembered(true);
-  if (entries.size() > 1) {
-    return Unusable(Text::tr("The desktop's keyring holds %1 entries for nibblecrypt, and nibblecrypt cannot tell "
-                             "which one is meant. %2")
-                        .arg(QString::number(entries.size()), PlacesOf(entries)),
-                    qsizetype(entries.size()));
-  }
+  if (entries.size() > 1) return AboutEntries(KeyringAnswer::kUnusable, Kind::kSeveralEntries, entries);
   const ServiceEntry& entry = entries.front();
-  result.entries = 1;
-  if (entry.locked) {
-    result.answer = KeyringAnswer::kLocked;
-    result.problem = Text::tr("The desktop's keyring keeps the remembered key locked. %1").arg(PlaceOf(entry));
-    return result;
-  }
-  if (!entry.type) {
-    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt without a type, which nibblecrypt "
-                             "does not read (only the types “base64” and “plaintext” count). %1")
-                        .arg(PlaceOf(entry)));
-  }
+  if (entry.locked) return AboutEntries(KeyringAnswer::kLocked, Kind::kLocked, entries);
+  if (!entry.type) return AboutEntries(KeyringAnswer::kUnusable, Kind::kWithoutType, entries);
   if (*entry.type != "base64" && *entry.type != "plaintext") {
-    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt of the type “%1”, which "
-                             "nibblecrypt does not read (only the types “base64” and “plaintext” count). %2")
-                        .arg(QString::fromUtf8(*entry.type), PlaceOf(entry)));
-  }
-  if (!entry.read) {
-    result.answer = KeyringAnswer::kRefused;
-    result.problem = Text::tr("The desktop's keyring did not give the remembered key.");
+    result = AboutEntries(KeyringAnswer::kUnusable, Kind::kUnknownType, entries);
+    result.problem.type = QString::fromUtf8(*entry.type);
     return result;
   }
+  if (!entry.read) return AboutEntries(KeyringAnswer::kRefused, Kind::kNotGiven, entries);
   std::optional<SecretBytes> key = KeyOf(entry);
-  if (!key) {
-    return Unusable(Text::tr("The desktop's keyring holds an entry for nibblecrypt of the type “base64” whose "
-                             "content is not strict base64. %1")
-                        .arg(PlaceOf(entry)));
-  }
+  if (!key) return AboutEntries(KeyringAnswer::kUnusable, Kind::kNotStrictBase64, entries);
   result.answer = KeyringAnswer::kKey;
   result.key = std::move(*key);
-  result.place = PlaceOf(entry);
+  result.place = entry.place();
+  result.entries = 1;
   return result;
 }
 
@@ -267,11 +189,11 @@ struct PrepareFacts {
 
 // After writing: what our own reader saw.
 struct CheckFacts {
-  ServiceProblem problem;   // set: the keyring did not answer the check
-  bool seen = false;        // an entry of ours holds the key
-  ServiceProblem removal;   // set: an older entry could not be removed
-  ServiceEntry notRemoved;  // that entry
-  bool readBack = false;    // the key read back alone, as stored
+  ServiceProblem problem;              // set: the keyring did not answer the check
+  bool seen = false;                   // an entry of ours holds the key
+  ServiceProblem removal;              // set: an older entry could not be removed
+  std::vector<EntryPlace> notRemoved;  // that entry, where it is known
+  bool readBack = false;               // the key read back alone, as stored
 };
 }  // namespace
 
@@ -335,9 +257,7 @@ static CheckFacts KeepTheWrittenAlone(ServiceSession& service, const SecretBytes
     if (entry.path == writtenPath) continue;
     if (!service.Remove(entry.path)) {
       facts.removal = service.problem();
-      facts.notRemoved.path = entry.path;
-      facts.notRemoved.collectionPath = entry.collectionPath;
-      facts.notRemoved.collectionLabel = entry.collectionLabel;
+      facts.notRemoved.push_back(entry.place());
       return facts;
     }
   }
@@ -361,11 +281,19 @@ void KeyRemembering::start() {
   Prepare();
 }
 
-void KeyRemembering::Done(Remembered outcome, const QString& problem) {
+void KeyRemembering::Done(Remembered outcome, RememberProblem problem) {
   result_.outcome = outcome;
-  result_.problem = problem;
+  result_.problem = std::move(problem);
   key_ = SecretBytes();
   Finish();
+}
+
+// A problem of `kind` with the service's fault that decided it.
+static RememberProblem RememberProblemOf(RememberProblem::Kind kind, const ServiceProblem& service = {}) {
+  RememberProblem problem;
+  problem.kind = kind;
+  problem.service = service;
+  return problem;
 }
 
 // After a write that did not remember the key: the record as it was, where
@@ -376,41 +304,35 @@ static void RestoreRecord(RecordedKey recordBefore, const QList<QByteArray>& bef
 
 void KeyRemembering::Prepare() {
   step_ = Step::kPrepare;
-  wait_.Run<PrepareFacts>(
-      [](ServiceSession& service) { return PrepareToRemember(service); },
-      [this](PrepareFacts& facts) {
-        before_ = facts.paths;
-        if (facts.problem) {
-          result_.service = facts.problem;
-          //: %1 says why, in whole sentences.
-          Done(Remembered::kNo, Text::tr("%1 Nothing was stored.").arg(ServiceProblemText(facts.problem)));
-          return;
-        }
-        if (!facts.stillLocked.empty()) {
-          Done(Remembered::kNo, Text::tr("The desktop's keyring holds an entry for nibblecrypt that stays locked, "
-                                         "so the key would not be the only one there. %1 Unlock it in the "
-                                         "desktop's password manager, or remove it there, and try again.")
-                                    .arg(PlacesOf(facts.stillLocked, true)));
-          return;
-        }
-        if (facts.collectionLocked) {
-          Done(Remembered::kNo, Text::tr("The default collection of the desktop's keyring stays locked. Nothing "
-                                         "was stored. Unlock it in the desktop's password manager, and try "
-                                         "again."));
-          return;
-        }
-        // The record first, since a key remembered without
-        // it could give way unnoticed.
-        recordBefore_ = ReadKeyRecord().state;
-        if (const QString problem = RecordKeyRemembered(true); !problem.isEmpty()) {
-          //: %1 says why, in whole sentences.
-          Done(Remembered::kNo, Text::tr("%1 So the key was not given to the desktop's keyring, and nothing "
-                                         "was stored there.")
-                                    .arg(problem));
-          return;
-        }
-        Write();
-      });
+  wait_.Run<PrepareFacts>([](ServiceSession& service) { return PrepareToRemember(service); },
+                          [this](PrepareFacts& facts) {
+                            using Kind = RememberProblem::Kind;
+                            before_ = facts.paths;
+                            if (facts.problem) {
+                              Done(Remembered::kNo, RememberProblemOf(Kind::kNotPrepared, facts.problem));
+                              return;
+                            }
+                            if (!facts.stillLocked.empty()) {
+                              RememberProblem problem = RememberProblemOf(Kind::kEntryStaysLocked);
+                              problem.places = PlacesOf(facts.stillLocked, true);
+                              Done(Remembered::kNo, std::move(problem));
+                              return;
+                            }
+                            if (facts.collectionLocked) {
+                              Done(Remembered::kNo, RememberProblemOf(Kind::kCollectionLocked));
+                              return;
+                            }
+                            // The record first, since a key remembered without
+                            // it could give way unnoticed.
+                            recordBefore_ = ReadKeyRecord().state;
+                            if (const KeyRecordProblem record = RecordKeyRemembered(true)) {
+                              RememberProblem problem = RememberProblemOf(Kind::kRecordNotWritten);
+                              problem.record = record;
+                              Done(Remembered::kNo, std::move(problem));
+                              return;
+                            }
+                            Write();
+                          });
 }
 
 void KeyRemembering::Write() {
@@ -428,67 +350,57 @@ void KeyRemembering::Write() {
   });
 }
 
+// How the write went: no fault where the keyring took it.
+ServiceProblem KeyRemembering::WriteProblem() const {
+  if (writeFault_ != ServiceFault::kNone) return {writeFault_, {}};
+  if (!writeError_.isEmpty()) return {ServiceFault::kFailed, writeError_};
+  return {};
+}
+
 void KeyRemembering::Check() {
   step_ = step_ == Step::kWrite ? Step::kCheck : Step::kCheckAgain;
   auto copy = std::make_shared<SecretBytes>(SecretBytes::CopyOf(key_.view()));
   const QList<QByteArray> before = before_;
-  wait_.Run<CheckFacts>(
-      [copy, before](ServiceSession& service) { return KeepTheWrittenAlone(service, *copy, before); },
-      [this](CheckFacts& facts) {
-        const bool writeAnswered = writeFault_ == ServiceFault::kNone;
-        if (facts.problem) {
-          result_.service = facts.problem;
-          if (writeAnswered && writeError_.isEmpty()) {
-            //: %1 says why, in whole sentences.
-            Done(Remembered::kWithProblem,
-                 Text::tr("The desktop's keyring took the key, but then did not answer when nibblecrypt checked it. "
-                          "%1 The key counts as remembered; if a command refuses it, remember it again.")
-                     .arg(ServiceProblemText(facts.problem)));
-            return;
-          }
-          //: %1 says why the write got no answer or failed, %2 why the check did, in whole sentences.
-          Done(Remembered::kMaybe,
-               Text::tr("The key may have been remembered: the desktop's keyring did not confirm the write, and "
-                        "could not be read afterwards to tell. %1 %2 Crypt and Decrypt use the remembered key if "
-                        "the keyring holds it, and refuse if it does not; open this window again later to see which.")
-                   .arg(writeAnswered ? ServiceProblemText({ServiceFault::kFailed, writeError_})
-                                      : ServiceProblemText({writeFault_, {}}),
-                        ServiceProblemText(facts.problem)));
-          return;
-        }
-        if (facts.seen) {
-          if (facts.removal) {
-            result_.service = facts.removal;
-            const QString place = facts.notRemoved.path.isEmpty() ? QString() : PlaceOf(facts.notRemoved);
-            //: %1 says why, %2 where the entry is, in whole sentences.
-            Done(Remembered::kWithProblem,
-                 Text::tr("The desktop's keyring did not remove the older entry for nibblecrypt. %1 %2 Forget the "
-                          "key and remember it again.")
-                     .arg(ServiceProblemText(facts.removal), place)
-                     .trimmed());
-            return;
-          }
-          if (!facts.readBack) {
-            Done(Remembered::kWithProblem,
-                 Text::tr("The desktop's keyring did not give back the key just stored. Try again."));
-            return;
-          }
-          Done(Remembered::kYes, {});
-          return;
-        }
-        // Not there, by the keyring's own answer.
-        if (!writeAnswered || !writeError_.isEmpty()) {
-          RestoreRecord(recordBefore_, before_);
-          const ServiceProblem write =
-              writeAnswered ? ServiceProblem{ServiceFault::kFailed, writeError_} : ServiceProblem{writeFault_, {}};
-          result_.service = write;
-          //: %1 says why, in whole sentences.
-          Done(Remembered::kNo,
-               Text::tr("The desktop's keyring did not store the key. %1").arg(ServiceProblemText(write)));
-          return;
-        }
-        Undo();
-      });
+  // What the check found decides the outcome, with the write's own answer.
+  const auto checked = [this](CheckFacts& facts) {
+    using Kind = RememberProblem::Kind;
+    const ServiceProblem write = WriteProblem();
+    if (facts.problem) {
+      if (!write) {
+        Done(Remembered::kWithProblem, RememberProblemOf(Kind::kCheckGotNoAnswer, facts.problem));
+        return;
+      }
+      RememberProblem problem = RememberProblemOf(Kind::kWriteAndCheckFailed, facts.problem);
+      problem.write = write;
+      Done(Remembered::kMaybe, std::move(problem));
+      return;
+    }
+    if (facts.seen) {
+      if (facts.removal) {
+        RememberProblem problem = RememberProblemOf(Kind::kOlderEntryStays, facts.removal);
+        problem.places = facts.notRemoved;
+        Done(Remembered::kWithProblem, std::move(problem));
+        return;
+      }
+      if (!facts.readBack) {
+        Done(Remembered::kWithProblem, RememberProblemOf(Kind::kNotReadBack));
+        return;
+      }
+      Done(Remembered::kYes, {});
+      return;
+    }
+    // Not there, by the keyring's own answer.
+    if (write) {
+      RestoreRecord(recordBefore_, before_);
+      RememberProblem problem = RememberProblemOf(Kind::kNotStored, write);
+      problem.write = write;
+      Done(Remembered::kNo, std::move(problem));
+      return;
+    }
+    Undo();
+  };
+  wait_.Run<CheckFacts>([copy, before](ServiceSession& service) { return KeepTheWrittenAlone(service, *copy, before); },
+                        checked);
 }
 
 // QtKeychain wrote elsewhere than the Secret Service shows, as it does with
@@ -500,29 +412,20 @@ void KeyRemembering::Undo() {
   wait_.RunJob(undo, [this](QKeychain::Job& job) {
     RestoreRecord(recordBefore_, before_);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
-      result_.service = {ServiceFault::kFailed, job.errorString()};
-      //: %1 says why, in whole sentences.
       Done(Remembered::kNo,
-           Text::tr("The desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
-                    "Service (as KWallet's own interface keeps it), and did not remove it again. %1 Remove the "
-                    "entry “%2” of “%3” in the desktop's password manager, and enable the keyring's Secret Service "
-                    "interface.")
-               .arg(ServiceProblemText(result_.service), QString::fromLatin1(kEntry), QString::fromLatin1(kService)));
+           RememberProblemOf(RememberProblem::Kind::kOutOfSightStays, {ServiceFault::kFailed, job.errorString()}));
       return;
     }
-    Done(Remembered::kNo,
-         Text::tr("The desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
-                  "Service (as KWallet's own interface keeps it), so it was removed again. Enable the keyring's "
-                  "Secret Service interface, and try again."));
+    Done(Remembered::kNo, RememberProblemOf(RememberProblem::Kind::kOutOfSightRemoved));
   });
 }
 
 void KeyRemembering::Stopped(ServiceFault why) {
-  result_.service = {why, {}};
+  using Kind = RememberProblem::Kind;
+  const ServiceProblem stopped{why, {}};
   switch (step_) {
     case Step::kPrepare:
-      //: %1 says why, in whole sentences.
-      Done(Remembered::kNo, Text::tr("%1 Nothing was stored.").arg(ServiceProblemText(result_.service)));
+      Done(Remembered::kNo, RememberProblemOf(Kind::kNotPrepared, stopped));
       return;
     case Step::kWrite:
       writeFault_ = why;
@@ -535,32 +438,18 @@ void KeyRemembering::Stopped(ServiceFault why) {
       break;
     case Step::kCheck:
     case Step::kCheckAgain:
-      if (writeFault_ == ServiceFault::kNone && writeError_.isEmpty()) {
-        //: %1 says why, in whole sentences.
-        Done(Remembered::kWithProblem,
-             Text::tr("The desktop's keyring took the key, but then did not answer when nibblecrypt checked it. "
-                      "%1 The key counts as remembered; if a command refuses it, remember it again.")
-                 .arg(ServiceProblemText(result_.service)));
+      if (!WriteProblem()) {
+        Done(Remembered::kWithProblem, RememberProblemOf(Kind::kCheckGotNoAnswer, stopped));
         return;
       }
       break;
     case Step::kUndo:
-      //: %1 says why, in whole sentences.
-      Done(Remembered::kNo,
-           Text::tr("The desktop's keyring stored the key where nibblecrypt cannot read it back through the Secret "
-                    "Service, and did not answer when asked to remove it again. %1 Look for the entry “%2” of “%3” "
-                    "in the desktop's password manager, and remove it there.")
-               .arg(ServiceProblemText(result_.service), QString::fromLatin1(kEntry), QString::fromLatin1(kService)));
+      Done(Remembered::kNo, RememberProblemOf(Kind::kOutOfSightNoAnswer, stopped));
       return;
     default:
       break;
   }
-  //: %1 says why, in whole sentences.
-  Done(Remembered::kMaybe,
-       Text::tr("The key may have been remembered: it was given to the desktop's keyring, which did not confirm it. "
-                "%1 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; "
-                "open this window again later to see which.")
-           .arg(ServiceProblemText(result_.service)));
+  Done(Remembered::kMaybe, RememberProblemOf(Kind::kNotConfirmed, stopped));
 }
 
 // ---- Forgetting.
@@ -569,7 +458,7 @@ namespace {
 struct ForgetFacts {
   ServiceProblem problem;
   std::vector<ServiceEntry> stillLocked;
-  ServiceEntry notRemoved;  // for RemoveTheRest: the entry that stayed
+  std::vector<EntryPlace> notRemoved;  // for RemoveTheRest: the entry that stayed
 };
 }  // namespace
 
@@ -598,20 +487,11 @@ static ForgetFacts RemoveAllOurs(ServiceSession& service) {
   for (const ServiceEntry& entry : *found) {
     if (!service.Remove(entry.path)) {
       facts.problem = service.problem();
-      facts.notRemoved.path = entry.path;
-      facts.notRemoved.collectionPath = entry.collectionPath;
-      facts.notRemoved.collectionLabel = entry.collectionLabel;
+      facts.notRemoved.push_back(entry.place());
       return facts;
     }
   }
   return facts;
-}
-
-static QString StaysLocked(const std::vector<ServiceEntry>& entries) {
-  return Text::tr(
-             "The desktop's keyring keeps an entry for nibblecrypt that stays locked. %1 Nothing was "
-             "forgotten. Unlock it in the desktop's password manager, and try again.")
-      .arg(PlacesOf(entries, true));
 }
 
 KeyForgetting::KeyForgetting(QObject* parent) : KeyringJob(parent) {}
@@ -621,47 +501,50 @@ void KeyForgetting::start() {
   Prepare();
 }
 
-void KeyForgetting::Done(Forgotten outcome, const QString& problem) {
+void KeyForgetting::Done(Forgotten outcome, ForgetProblem problem) {
   result_.outcome = outcome;
-  result_.problem = problem;
+  result_.problem = std::move(problem);
   Finish();
+}
+
+// A problem of `kind` with the service's fault that decided it.
+static ForgetProblem ForgetProblemOf(ForgetProblem::Kind kind, const ServiceProblem& service = {}) {
+  ForgetProblem problem;
+  problem.kind = kind;
+  problem.service = service;
+  return problem;
 }
 
 void KeyForgetting::Prepare() {
   step_ = Step::kPrepare;
-  wait_.Run<ForgetFacts>(
-      [](ServiceSession& service) { return UnlockForForgetting(service); },
-      [this](ForgetFacts& facts) {
-        result_.service = facts.problem;
-        const ServiceFault fault = facts.problem.fault;
-        if (fault == ServiceFault::kNoBus || fault == ServiceFault::kNoService) {
-          // Forgetting is what the user asked for: the commands need no
-          // longer wait for a keyring that does not come.
-          if (const QString problem = RecordKeyRemembered(false); !problem.isEmpty()) {
-            //: %1 and %2 are whole sentences.
-            Done(Forgotten::kNo,
-                 Text::tr("%1 %2 Nothing was forgotten.").arg(ServiceProblemText(facts.problem), problem));
-            return;
-          }
-          //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in every language. %1
-          //: says why, in whole sentences.
-          Done(Forgotten::kRecordOnly,
-               Text::tr("%1 So a key remembered there stays there, and is used again once the keyring runs. Until "
-                        "then, Crypt and Decrypt use the key of the other sources.")
-                   .arg(ServiceProblemText(facts.problem)));
-          return;
-        }
-        if (facts.problem) {
-          //: %1 says why, in whole sentences.
-          Done(Forgotten::kNo, Text::tr("%1 Nothing was forgotten.").arg(ServiceProblemText(facts.problem)));
-          return;
-        }
-        if (!facts.stillLocked.empty()) {
-          Done(Forgotten::kNo, StaysLocked(facts.stillLocked));
-          return;
-        }
-        Remove();
-      });
+  wait_.Run<ForgetFacts>([](ServiceSession& service) { return UnlockForForgetting(service); },
+                         [this](ForgetFacts& facts) {
+                           using Kind = ForgetProblem::Kind;
+                           const ServiceFault fault = facts.problem.fault;
+                           if (fault == ServiceFault::kNoBus || fault == ServiceFault::kNoService) {
+                             // Forgetting is what the user asked for: the commands need no
+                             // longer wait for a keyring that does not come.
+                             if (const KeyRecordProblem record = RecordKeyRemembered(false)) {
+                               ForgetProblem problem = ForgetProblemOf(Kind::kNoKeyringRecordStays, facts.problem);
+                               problem.record = record;
+                               Done(Forgotten::kNo, std::move(problem));
+                               return;
+                             }
+                             Done(Forgotten::kRecordOnly, ForgetProblemOf(Kind::kRecordOnly, facts.problem));
+                             return;
+                           }
+                           if (facts.problem) {
+                             Done(Forgotten::kNo, ForgetProblemOf(Kind::kNotPrepared, facts.problem));
+                             return;
+                           }
+                           if (!facts.stillLocked.empty()) {
+                             ForgetProblem problem = ForgetProblemOf(Kind::kEntryStaysLocked);
+                             problem.places = PlacesOf(facts.stillLocked, true);
+                             Done(Forgotten::kNo, std::move(problem));
+                             return;
+                           }
+                           Remove();
+                         });
 }
 
 void KeyForgetting::Remove() {
@@ -669,11 +552,8 @@ void KeyForgetting::Remove() {
   auto* remove = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService));
   wait_.RunJob(remove, [this](QKeychain::Job& job) {
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
-      result_.service = {ServiceFault::kFailed, job.errorString()};
-      //: %1 says why, in whole sentences.
-      Done(Forgotten::kNo, Text::tr("The desktop's keyring did not remove the entry for nibblecrypt. %1 Nothing was "
-                                    "forgotten.")
-                               .arg(ServiceProblemText(result_.service)));
+      Done(Forgotten::kNo,
+           ForgetProblemOf(ForgetProblem::Kind::kNotRemoved, {ServiceFault::kFailed, job.errorString()}));
       return;
     }
     RemoveTheRest();
@@ -682,46 +562,30 @@ void KeyForgetting::Remove() {
 
 void KeyForgetting::RemoveTheRest() {
   step_ = Step::kRemoveTheRest;
-  wait_.Run<ForgetFacts>(
-      [](ServiceSession& service) { return RemoveAllOurs(service); },
-      [this](ForgetFacts& facts) {
-        if (facts.problem || !facts.stillLocked.empty()) {
-          result_.service = facts.problem;
-          const QString why =
-              !facts.stillLocked.empty() ? PlacesOf(facts.stillLocked, true) : ServiceProblemText(facts.problem);
-          const QString place = facts.notRemoved.path.isEmpty() ? QString() : PlaceOf(facts.notRemoved);
-          //: %1 says why, %2 where the entry is, in whole sentences.
-          Done(Forgotten::kMaybe, Text::tr("The desktop's keyring removed the key nibblecrypt stored, but not every "
-                                           "other entry for nibblecrypt. %1 %2 The record that a key is remembered "
-                                           "stays. Press Forget again.")
-                                      .arg(why, place)
-                                      .trimmed());
-          return;
-        }
-        if (const QString problem = RecordKeyRemembered(false); !problem.isEmpty()) {
-          //: "Crypt" and "Decrypt" are the captions of the buttons, which stay in English in
-          //: every language. %1 says why, in whole sentences.
-          Done(Forgotten::kEntryOnly,
-               Text::tr("The remembered key was removed from the desktop's keyring. %1 Until that "
-                        "record can be removed, Crypt and Decrypt refuse rather than use "
-                        "another key: make its folder writable and press Forget again.")
-                   .arg(problem));
-          return;
-        }
-        Done(Forgotten::kYes, {});
-      });
+  wait_.Run<ForgetFacts>([](ServiceSession& service) { return RemoveAllOurs(service); },
+                         [this](ForgetFacts& facts) {
+                           using Kind = ForgetProblem::Kind;
+                           if (facts.problem || !facts.stillLocked.empty()) {
+                             ForgetProblem problem = ForgetProblemOf(Kind::kOthersStay, facts.problem);
+                             problem.places = facts.problem ? facts.notRemoved : PlacesOf(facts.stillLocked, true);
+                             Done(Forgotten::kMaybe, std::move(problem));
+                             return;
+                           }
+                           if (const KeyRecordProblem record = RecordKeyRemembered(false)) {
+                             ForgetProblem problem = ForgetProblemOf(Kind::kRecordNotRemoved);
+                             problem.record = record;
+                             Done(Forgotten::kEntryOnly, std::move(problem));
+                             return;
+                           }
+                           Done(Forgotten::kYes, {});
+                         });
 }
 
 void KeyForgetting::Stopped(ServiceFault why) {
-  result_.service = {why, {}};
+  const ServiceProblem stopped{why, {}};
   if (step_ == Step::kPrepare) {
-    //: %1 says why, in whole sentences.
-    Done(Forgotten::kNo, Text::tr("%1 Nothing was forgotten.").arg(ServiceProblemText(result_.service)));
+    Done(Forgotten::kNo, ForgetProblemOf(ForgetProblem::Kind::kNotPrepared, stopped));
     return;
   }
-  //: %1 says why, in whole sentences.
-  Done(Forgotten::kMaybe,
-       Text::tr("%1 The remembered key may have been removed from the desktop's keyring, or may still be there; "
-                "the record that a key is remembered stays. Press Forget again once the keyring answers.")
-           .arg(ServiceProblemText(result_.service)));
+  Done(Forgotten::kMaybe, ForgetProblemOf(ForgetProblem::Kind::kStoppedWhileRemoving, stopped));
 }

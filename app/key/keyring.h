@@ -27,8 +27,10 @@
 // without an answer (its answer then says so), or at Cancel(). The record
 // is written on the event loop's thread alone, and never after a stop.
 //
-// Answers are values: a kind, with what a message needs. The `problem`
-// texts are made from them here, at the edge, for the user.
+// Answers are values: a kind, with what a message needs (the entries, their
+// collections, the record's folder, the service's own words, the steps that
+// did and did not happen). Their texts are made at the edge, from the value,
+// by keyring_text.h.
 #pragma once
 
 #include <QByteArrayView>
@@ -64,17 +66,35 @@ enum class UnlockPrompt {
   kNever,  // a locked entry gives kLocked without a prompt
 };
 
+// Why the keyring's answer gives no key that can serve.
+struct KeyringReadProblem {
+  enum class Kind {
+    kNone,             // for kKey and kNoKey
+    kService,          // the Secret Service gave no usable answer: `service`;
+                       // with kNoKeyring and kUnreachable, `record` too where
+                       // the record cannot be read
+    kKeyGone,          // no entry of ours, but the record says one is remembered
+    kSeveralEntries,   // every entry of ours is in `places`
+    kLocked,           // the one entry, places[0], stays locked
+    kWithoutType,      // places[0] has no "type"
+    kUnknownType,      // places[0] has the "type" `type`, which is not ours
+    kNotStrictBase64,  // places[0] is "base64" but its content is not strict base64
+    kNotGiven,         // places[0] is unlocked, but the keyring did not give its secret
+  };
+  Kind kind = Kind::kNone;
+  ServiceProblem service;
+  KeyRecordProblem record;
+  std::vector<EntryPlace> places;
+  QString type;
+};
+
 struct RememberedKey {
   KeyringAnswer answer = KeyringAnswer::kNoKeyring;
-  SecretBytes key;         // for kKey: the remembered bytes, not yet checked
-                           // against the key rules
-  ServiceProblem service;  // for kNoKeyring, kUnreachable, kRefused, kNoAnswer,
-                           // kStopped: what the Secret Service said
-  QString problem;         // for every answer but kKey and kNoKey: why, for the user,
-                           // as whole sentences that a message can take whole
-  QString place;           // for kKey: where its entry is, as a sentence such as
-                           // "The entry /org/... is in the collection “Login”."
-  qsizetype entries = 0;   // how many entries of ours the keyring answered with
+  SecretBytes key;             // for kKey: the remembered bytes, not yet checked
+                               // against the key rules
+  KeyringReadProblem problem;  // for every answer but kKey and kNoKey: why
+  EntryPlace place;            // for kKey: where its entry is
+  qsizetype entries = 0;       // how many entries of ours the keyring answered with
 };
 
 // The base of the jobs below: the wait, its signals and its end.
@@ -140,11 +160,43 @@ enum class Remembered {
                  // record follows what the keyring held before
 };
 
+// What went wrong while remembering, named by the step it happened at.
+struct RememberProblem {
+  enum class Kind {
+    kNone,
+    // Before anything was stored (Remembered::kNo):
+    kNotPrepared,       // the keyring could not be asked: `service`
+    kEntryStaysLocked,  // entries of ours stay locked: `places`
+    kCollectionLocked,  // the default collection stays locked
+    kRecordNotWritten,  // the record could not say a key is remembered: `record`
+    // The write and its check:
+    kNotStored,            // the keyring did not store it: `write` (kNo)
+    kCheckGotNoAnswer,     // stored, then the check got no answer: `service`
+                           // (kWithProblem)
+    kWriteAndCheckFailed,  // the write failed or got no answer (`write`), and
+                           // the check did too (`service`) (kMaybe)
+    kNotConfirmed,         // the write got no answer, and the wait was then
+                           // stopped: `service` (kMaybe)
+    kOlderEntryStays,      // an older entry of ours could not go: `service`,
+                           // and `places` that entry where it is known
+                           // (kWithProblem)
+    kNotReadBack,          // the keyring did not give back the key just stored
+                           // (kWithProblem)
+    // Written where the Secret Service does not show it (kNo):
+    kOutOfSightRemoved,   // and removed again
+    kOutOfSightStays,     // and not removed again: `service`
+    kOutOfSightNoAnswer,  // and the removal got no answer: `service`
+  };
+  Kind kind = Kind::kNone;
+  ServiceProblem service;
+  ServiceProblem write;  // kNotStored, kWriteAndCheckFailed
+  std::vector<EntryPlace> places;
+  KeyRecordProblem record;
+};
+
 struct Remembering {
   Remembered outcome = Remembered::kNo;
-  ServiceProblem service;  // the Secret Service's fault, where one decided it
-  QString problem;         // empty for kYes; otherwise what went wrong and what to
-                           // do, as whole sentences for the user
+  RememberProblem problem;  // kNone for kYes
 };
 
 // Remembers `key`, so that it is then the only entry of ours in the keyring:
@@ -170,7 +222,8 @@ class KeyRemembering : public KeyringJob {
   void Write();
   void Check();
   void Undo();
-  void Done(Remembered outcome, const QString& problem);
+  ServiceProblem WriteProblem() const;
+  void Done(Remembered outcome, RememberProblem problem);
 
   SecretBytes key_;
   Step step_ = Step::kPrepare;
@@ -191,10 +244,33 @@ enum class Forgotten {
   kNo,          // nothing was forgotten
 };
 
+// What went wrong while forgetting, named by the step it happened at.
+struct ForgetProblem {
+  enum class Kind {
+    kNone,
+    kRecordOnly,            // no keyring runs (`service`): the record alone was
+                            // dropped (Forgotten::kRecordOnly)
+    kNoKeyringRecordStays,  // no keyring runs (`service`), and the record could
+                            // not be dropped either: `record` (kNo)
+    kNotPrepared,           // the keyring could not be asked: `service` (kNo)
+    kEntryStaysLocked,      // entries of ours stay locked: `places` (kNo)
+    kNotRemoved,            // the keyring did not remove our entry: `service` (kNo)
+    kOthersStay,            // ours removed, not every other entry: the locked
+                            // ones in `places`, or `service` and the one that
+                            // stayed in `places` (kMaybe)
+    kRecordNotRemoved,      // the entries are gone, the record stays: `record`
+                            // (kEntryOnly)
+    kStoppedWhileRemoving,  // no answer while removing: `service` (kMaybe)
+  };
+  Kind kind = Kind::kNone;
+  ServiceProblem service;
+  std::vector<EntryPlace> places;
+  KeyRecordProblem record;
+};
+
 struct Forgetting {
   Forgotten outcome = Forgotten::kNo;
-  ServiceProblem service;
-  QString problem;  // empty for kYes; otherwise what happened, step by step
+  ForgetProblem problem;  // kNone for kYes
 };
 
 // Removes every entry of ours, then the record's note. Where no keyring
@@ -216,13 +292,8 @@ class KeyForgetting : public KeyringJob {
   void Prepare();
   void Remove();
   void RemoveTheRest();
-  void Done(Forgotten outcome, const QString& problem);
+  void Done(Forgotten outcome, ForgetProblem problem);
 
   Step step_ = Step::kPrepare;
   Forgetting result_;
 };
-
-// What a message says, in our words, for a fault of the Secret Service,
-// followed by the desktop's own words as a second sentence ("The desktop
-// reported: …") when it gave any. kNone gives an empty string.
-QString ServiceProblemText(const ServiceProblem& problem);

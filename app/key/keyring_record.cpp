@@ -4,18 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <optional>
 
 #include "byte_paths.h"
-
-namespace {
-// This file's messages, in the translators' context "KeyringRecord".
-struct Text {
-  Q_DECLARE_TR_FUNCTIONS(KeyringRecord)
-};
-}  // namespace
 
 static constexpr char kKeyRemembered[] = "key-remembered";
 static constexpr char kRememberTicked[] = "remember-ticked";
@@ -33,7 +25,7 @@ enum class Marker { kAbsent, kPresent, kUnknown };
 // What a look at a marker found: kUnknown with the reason, for a message.
 struct MarkerLook {
   Marker marker = Marker::kAbsent;
-  QString problem;        // for kUnknown: why, as the end of a sentence "... (why)."
+  int error = 0;          // for kUnknown but a link to nothing: the errno
   QByteArray link;        // for a link to nothing: the link, as written
   QByteArray linkTarget;  // and its target
 };
@@ -62,13 +54,13 @@ static MarkerLook LookForMarker(const char* name) {
     case Outcome::kFileOnTheWay:
     case Outcome::kNotAFolder:
       look.marker = Marker::kUnknown;
-      look.problem = ErrnoText(ENOTDIR);
+      look.error = ENOTDIR;
       return look;
     case Outcome::kCannotEnter:
     case Outcome::kCannotList:
     case Outcome::kCannotMake:
       look.marker = Marker::kUnknown;
-      look.problem = ErrnoText(opening.error);
+      look.error = opening.error;
       return look;
   }
   struct stat status {};
@@ -85,7 +77,7 @@ static MarkerLook LookForMarker(const char* name) {
   }
   if (error == ENOENT) return look;
   look.marker = Marker::kUnknown;
-  look.problem = ErrnoText(error);
+  look.error = error;
   return look;
 }
 
@@ -95,8 +87,8 @@ static constexpr char kMarkerText[] =
 // Puts the marker `name` in place or removes it, in the record's folder
 // reached as the kernel reaches it; the folders on the way are made where
 // missing (0700, as the base directory rules ask for the state folder).
-// The system's reason when that fails, else an empty string.
-static QString SetMarker(const char* name, bool present) {
+// The errno when that fails, else 0.
+static int SetMarker(const char* name, bool present) {
   const FolderOpening opening =
       OpenFolderByLevels(RecordFolder(), present ? MissingFolders::kMake : MissingFolders::kLeave);
   using Outcome = FolderOpening::Outcome;
@@ -104,28 +96,28 @@ static QString SetMarker(const char* name, bool present) {
     case Outcome::kOpened:
       break;
     case Outcome::kMissing:  // only when removing: nothing to remove
-      return {};
+      return 0;
     case Outcome::kLinkToNothing:
-      return ErrnoText(ENOENT);
+      return ENOENT;
     case Outcome::kFileOnTheWay:
     case Outcome::kNotAFolder:
-      return ErrnoText(ENOTDIR);
+      return ENOTDIR;
     case Outcome::kCannotEnter:
     case Outcome::kCannotList:
     case Outcome::kCannotMake:
-      return ErrnoText(opening.error);
+      return opening.error;
   }
   const int folder = opening.folder.get();
   // O_PATH descriptors serve openat and unlinkat as folders.
   if (!present) {
-    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT) return ErrnoText(errno);
-    return {};
+    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT) return errno;
+    return 0;
   }
   const Descriptor file(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!file.isOpen()) return ErrnoText(errno);
+  if (!file.isOpen()) return errno;
   const ssize_t written = write(file.get(), kMarkerText, sizeof kMarkerText - 1);
-  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1)) return ErrnoText(written < 0 ? errno : ENOSPC);
-  return {};
+  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1)) return written < 0 ? errno : ENOSPC;
+  return 0;
 }
 
 KeyRecordReading ReadKeyRecord() {
@@ -138,23 +130,26 @@ KeyRecordReading ReadKeyRecord() {
     case Marker::kUnknown:
       break;
   }
+  KeyRecordProblem problem;
+  problem.folder = KeyRecordFolderForDisplay();
   if (!look.link.isEmpty()) {
-    return {RecordedKey::kUnreadable,
-            Text::tr("%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot "
-                     "be read. Make the link point where it belongs again, or remove it.")
-                .arg(ShownPath(look.link), ShownPath(look.linkTarget))};
+    problem.kind = KeyRecordProblem::Kind::kLinkToNothing;
+    problem.link = ShownPath(look.link);
+    problem.linkTarget = ShownPath(look.linkTarget);
+  } else {
+    problem.kind = KeyRecordProblem::Kind::kUnreadable;
+    problem.error = look.error;
   }
-  return {RecordedKey::kUnreadable, Text::tr("The record in %1 of whether a key is remembered cannot be read (%2).")
-                                        .arg(KeyRecordFolderForDisplay(), look.problem)};
+  return {RecordedKey::kUnreadable, problem};
 }
 
-QString RecordKeyRemembered(bool remembered) {
-  const QString problem = SetMarker(kKeyRemembered, remembered);
-  if (problem.isEmpty()) return {};
-  return remembered ? Text::tr("The record in %1 that a key is remembered could not be written (%2).")
-                          .arg(KeyRecordFolderForDisplay(), problem)
-                    : Text::tr("The record in %1 that a key is remembered could not be removed (%2).")
-                          .arg(KeyRecordFolderForDisplay(), problem);
+KeyRecordProblem RecordKeyRemembered(bool remembered) {
+  KeyRecordProblem problem;
+  problem.error = SetMarker(kKeyRemembered, remembered);
+  if (problem.error == 0) return problem;
+  problem.kind = remembered ? KeyRecordProblem::Kind::kNotWritten : KeyRecordProblem::Kind::kNotRemoved;
+  problem.folder = KeyRecordFolderForDisplay();
+  return problem;
 }
 
 // The choice made in this session, which wins over the record (whose write

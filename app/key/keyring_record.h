@@ -24,17 +24,35 @@ enum class RecordedKey {
   kUnreadable,  // the record cannot be read: counts as remembered
 };
 
+// Why the record cannot be read or changed, as a value: its text is
+// KeyRecordProblemText (keyring_text.h).
+struct KeyRecordProblem {
+  enum class Kind {
+    kNone,
+    kLinkToNothing,  // reading: `link` (the folder, a level above it or the
+                     // marker) points to `linkTarget`, which does not exist
+    kUnreadable,     // reading: the folder or the marker cannot be looked at: `error`
+    kNotWritten,     // recording a key remembered failed: `error`
+    kNotRemoved,     // recording that none is failed: `error`
+  };
+  Kind kind = Kind::kNone;
+  QString folder;      // the record's folder, as the user would type it
+  QString link;        // kLinkToNothing: the link and its target, as shown
+  QString linkTarget;  //
+  int error = 0;       // the errno of the failed call
+  explicit operator bool() const { return kind != Kind::kNone; }
+};
+
 struct KeyRecordReading {
   RecordedKey state = RecordedKey::kNone;
-  QString problem;  // for kUnreadable: why, for the user, as a whole sentence
+  KeyRecordProblem problem;  // for kUnreadable: why
 };
 
 // What the record says about a remembered key.
 KeyRecordReading ReadKeyRecord();
 
-// Records that a key is remembered, or that none is. Returns an empty
-// string on success, otherwise a whole sentence for the user.
-QString RecordKeyRemembered(bool remembered);
+// Records that a key is remembered, or that none is: no problem on success.
+KeyRecordProblem RecordKeyRemembered(bool remembered);
 
 // The record's folder, for messages: as the user would type it.
 QString KeyRecordFolderForDisplay();

@@ -53,11 +53,20 @@ enum class ServiceFault {
 };
 
 // A fault with the desktop's own words, which a message gives only as a
-// detail after its own.
+// detail after its own (ServiceProblemText, keyring_text.h).
 struct ServiceProblem {
   ServiceFault fault = ServiceFault::kNone;
   QString detail;  // GLib's or D-Bus's message, untranslated; may be empty
   explicit operator bool() const { return fault != ServiceFault::kNone; }
+  bool operator==(const ServiceProblem&) const = default;
+};
+
+// Where an entry is, for a message: its object path and its collection's.
+struct EntryPlace {
+  QByteArray path;            // the entry's D-Bus object path
+  QByteArray collectionPath;  // its collection's
+  QString collectionLabel;    // empty when the collection has no name
+  bool operator==(const EntryPlace&) const = default;
 };
 
 // One entry of ours as the Secret Service shows it.
@@ -69,6 +78,8 @@ struct ServiceEntry {
   std::optional<QByteArray> type;  // the "type" attribute, when there is one
   bool read = false;               // the content was read (unlocked entries only)
   SecretBytes content;             // every byte of the secret, when `read`
+
+  EntryPlace place() const { return {path, collectionPath, collectionLabel}; }
 };
 
 // Synchronous libsecret calls for one step on its worker thread, over a

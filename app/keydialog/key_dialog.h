@@ -26,20 +26,17 @@
 // keyring…" with a button that stops the wait, as Escape and Cancel do then.
 // Closing the dialog stops the wait too.
 //
-// Its layout and fixed texts are in key_dialog.ui; what OK does, apart from
-// the message boxes, in key_dialog_policy.h. It grows to show whatever its
+// Its layout and fixed texts are in key_dialog.ui, its other texts in
+// key_dialog_texts.h; what it reads, checks and does, apart from drawing and
+// the message boxes, in key_dialog_model.h. It grows to show whatever its
 // word-wrapped labels say, at its width.
 #pragma once
-
-#include <sys/stat.h>
 
 #include <QDialog>
 #include <QPointer>
 #include <functional>
-#include <optional>
 
-#include "key_source.h"
-#include "keyring.h"
+#include "key_dialog_model.h"
 
 class QAction;
 class QCheckBox;
@@ -78,49 +75,28 @@ class KeyDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What OK checks has not changed since the dialog showed it: the code page
-  // that the settings give (or why they give none) and the user's settings
-  // file as the file system describes it. Holds nothing of the key.
-  struct SettingsState {
-    QString codePage;
-    QString error;
-    bool userFileExists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const SettingsState& other) const;
-  };
-  static SettingsState CurrentSettingsState();
-
-  // What the keyring held when the dialog showed it: its answer, which
-  // entries, and a salted digest of the key (key_change.h), never the key.
-  struct KeyringState {
-    KeyringAnswer answer = KeyringAnswer::kNoKeyring;
-    qsizetype entries = 0;
-    QString place;
-    quint64 digest = 0;
-    bool operator==(const KeyringState& other) const;
-  };
-  static KeyringState StateOf(const RememberedKey& remembered);
-
+  void SetUpKeyField();
+  void AddWaitingRow();
+  void Connect();
   void KeepHeightForTexts();
   void ShowState();
+  void ShowKeyringState();
+  TypedInput Input(const QString& key, const QString& repeat) const;
   void CheckInput();
   void ShowKeyCharacters(bool shown);
   bool KeyShown() const;
   void Apply();
   void ApplyCodePageAlone(const QString& codePage);
+  void ShowOutcome(const ApplyOutcome& outcome);
+  void AfterRemember(const ApplyOutcome& outcome);
   bool ShowedChangedSettings();
+  void ShowChangedSettings();
   void Forget();
+  bool ConfirmForget();
   void UseRememberedKey();
-  bool ShowedChangedKeyring(const RememberedKey& now);
   // Runs `job` with the dialog's inputs waiting, then `then` (not when the
   // dialog closed meanwhile).
-  void AskKeyring(KeyringJob* job, std::function<void()> then);
-  void ShowKeyringState(const RememberedKey& remembered);
-  void AfterRemember(const Remembering& remembering);
+  void AskKeyring(KeyDialogJob* job, std::function<void()> then);
 
  signals:
   void keyringAnswered();
@@ -143,27 +119,9 @@ class KeyDialog : public QDialog {
   QDialogButtonBox* buttons_;
   QWidget* waitingRow_;  // "Waiting for the desktop's keyring…" and its stop button
 
-  KeyringJob* keyringJob_ = nullptr;  // the wait in flight, a child
-  QList<QWidget*> waitingInputs_;     // the inputs disabled for it
+  KeyDialogModel* model_;
+  KeyDialogJob* keyringJob_ = nullptr;  // the wait in flight, the model's child
+  QList<QWidget*> waitingInputs_;       // the inputs disabled for it
   bool closing_ = false;
   QPointer<QWidget> focusBeforeWait_;
-  bool rememberChoiceShown_ = false;   // the user's last choice, shown at the first answer
-  bool keyringAnswered_ = false;       // the first wait for the keyring has ended
-  bool keyringLookedAtAgain_ = false;  // OK's look at the entry before a key is remembered
-  // What OK knew before it asked the keyring to remember the key.
-  struct PendingRemember {
-    bool writeCodePage = false;
-    bool removeClearTextKey = false;
-    std::optional<QString> userFileCodePage;
-  };
-  PendingRemember pending_;
-  SettingsState beforeKeyring_;
-
-  KeyringAnswer keyring_ = KeyringAnswer::kNoKeyring;
-  QString keyringProblem_;
-  QString codePageAtOpen_;  // the code page the settings gave when the state was last shown
-  SettingsState shownState_;
-  KeyringState shownKeyring_;
-  std::optional<int> userFileKeyLine_;  // the line of CipherKey in the user's file, if it holds one
-  QString userFileProblem_;             // why the user's file cannot be read, if it cannot
 };

@@ -110,70 +110,79 @@ static QString TypedKeyText(const KeyCheck& check, const QString& codePage) {
   return {};
 }
 
-// The messages for the key remembered in the keyring: `entry` is where its
-// entry is, a sentence of its own ("The entry ... is in the collection “Login”.").
-// Nothing else takes its place, so each says so and how to remove or
-// replace it.
-static QString RememberedKeyText(const KeyCheck& check, const QString& codePage, const QString& entry) {
+// Why the key remembered in the keyring cannot serve, as a sentence of its
+// own; the remembered bytes have no code page of their own to name, but a
+// character the code page cannot hold names the one in use.
+static QString RememberedKeyReason(const KeyCheck& check, const QString& codePage) {
   switch (check.problem) {
     case KeyProblem::kNone:
       return {};
     case KeyProblem::kEmpty:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
-      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
-      //: the collection “Login”."
-      return Text::tr(
-                 "The key remembered in the desktop's keyring is empty. %1 No other key is used in its place. Open "
-                 "Key and Code Page (Ctrl+K) and press Forget to remove it, or remember another key there.")
-          .arg(entry);
+      return Text::tr("The key remembered in the desktop's keyring is empty.");
     case KeyProblem::kNotInCodePage:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %2 is a
-      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
-      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring holds a character that the code page %1 cannot "
-                 "hold. %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
-                 "remove it, or remember another key there.")
-          .arg(codePage, entry);
+                 "The key remembered in the desktop's keyring holds a character that the code page %1 cannot hold.")
+          .arg(codePage);
     case KeyProblem::kZeroCharacter:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
-      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
-      //: the collection “Login”."
       return Text::tr(
-                 "The key remembered in the desktop's keyring holds a zero character, which would end the key "
-                 "early. %1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
-                 "remove it, or remember another key there.")
-          .arg(entry);
+          "The key remembered in the desktop's keyring holds a zero character, which would end the key early.");
     case KeyProblem::kLineBreak:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 is a
-      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
-      //: the collection “Login”."
-      return Text::tr(
-                 "The key remembered in the desktop's keyring holds a line break or another control character. "
-                 "%1 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove "
-                 "it, or remember another key there.")
-          .arg(entry);
+      return Text::tr("The key remembered in the desktop's keyring holds a line break or another control character.");
     case KeyProblem::kTooLong:
-      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %3 is a
-      //: sentence that says where the entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is in
-      //: the collection “Login”."
-      return Text::tr(
-                 "The key remembered in the desktop's keyring is %1 bytes long, but a key has at most %2. %3 No "
-                 "other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to remove it, "
-                 "or remember another key there.")
-          .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes), entry);
+      return Text::tr("The key remembered in the desktop's keyring is %1 bytes long, but a key has at most %2.")
+          .arg(QString::number(check.byteCount), QString::number(cipher::kKeyBytes));
   }
   return {};
 }
 
-QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubject subject, const KeyPlace& place) {
+// The messages for the key remembered in the keyring: why, where its entry
+// is (a sentence of its own, "The entry ... is in the collection “Login”."),
+// and, since nothing else takes its place, how to remove or replace it in
+// the words of `audience`.
+static QString RememberedKeyText(const KeyCheck& check, const QString& codePage, const QString& entry,
+                                 Audience audience) {
+  const QString reason = RememberedKeyReason(check, codePage);
+  if (reason.isEmpty()) return {};
+  switch (audience) {
+    case Audience::kWindow:
+      //: "Key and Code Page" and "Forget" name the menu entry and the button of the key dialog. %1 says why the
+      //: remembered key cannot serve; %2 is a sentence that says where its entry is, as "The entry
+      //: /org/freedesktop/secrets/collection/login/1 is in the collection “Login”."
+      return Text::tr(
+                 "%1 %2 No other key is used in its place. Open Key and Code Page (Ctrl+K) and press Forget to "
+                 "remove it, or remember another key there.")
+          .arg(reason, entry);
+    case Audience::kKeyDialog:
+      //: Shown in the key dialog: "Forget" names its button. %1 says why the remembered key cannot serve; %2 is
+      //: a sentence that says where its entry is, as "The entry /org/freedesktop/secrets/collection/login/1 is
+      //: in the collection “Login”."
+      return Text::tr(
+                 "%1 %2 No other key is used in its place. Press Forget to remove it, or remember another key "
+                 "here.")
+          .arg(reason, entry);
+    case Audience::kCommandLine:
+      //: Shown on the command line: --key-fd and --ask-key are options, never translated; "Key and Code Page"
+      //: and "Forget" name the window's dialog and its button. %1 says why the remembered key cannot serve; %2
+      //: is a sentence that says where its entry is, as "The entry
+      //: /org/freedesktop/secrets/collection/login/1 is in the collection “Login”."
+      return Text::tr(
+                 "%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or "
+                 "open nibblecrypt's window and, in its Key and Code Page dialog, press Forget to remove the "
+                 "remembered key or remember another key.")
+          .arg(reason, entry);
+  }
+  return {};
+}
+
+QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubject subject, const KeyPlace& place,
+                       Audience audience) {
   switch (subject) {
     case KeySubject::kSetting:
       return SettingKeyText(check, codePage, place);
     case KeySubject::kTyped:
       return TypedKeyText(check, codePage);
     case KeySubject::kRemembered:
-      return RememberedKeyText(check, codePage, place.entry);
+      return RememberedKeyText(check, codePage, place.entry, audience);
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "audience.h"
 #include "secret_bytes.h"
 
 enum class KeyProblem {
@@ -54,5 +55,9 @@ struct KeyPlace {
 // Why a key with `check.problem` cannot serve, as a whole message about
 // `subject` with what to do about it: "The key is 11 bytes long in the code
 // page UTF-8, but a key has at most 10. Choose a shorter key." Each subject
-// has its own sentences, so that translators see them whole. Empty for kNone.
-QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubject subject, const KeyPlace& place = {});
+// has its own sentences, so that translators see them whole. The way on from
+// a remembered key differs for each `audience` (the window's menu entry, the
+// dialog's own button, the command line's options); the other subjects' do
+// not. Empty for kNone.
+QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubject subject, const KeyPlace& place = {},
+                       Audience audience = Audience::kWindow);

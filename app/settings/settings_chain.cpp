@@ -221,9 +221,7 @@ static qint64 Nanoseconds(const timespec& time) {
   return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// Whether two looks at an open file saw the same contents: a write, a
-// truncation, a rename over it or an unlink in between changes one of these.
-static bool Unchanged(const struct stat& before, const struct stat& after) {
+bool Unchanged(const struct stat& before, const struct stat& after) {
   return before.st_dev == after.st_dev && before.st_ino == after.st_ino && before.st_size == after.st_size &&
          Nanoseconds(before.st_mtim) == Nanoseconds(after.st_mtim) &&
          Nanoseconds(before.st_ctim) == Nanoseconds(after.st_ctim);

@@ -21,6 +21,8 @@
 // and whatever the format refuses (settings_format.h).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -83,3 +85,9 @@ inline constexpr int kSettleLimitMs = 1000;
 // Reads and parses the settings file at `path`; the bytes read are cleared
 // before it returns, and `parsed` clears what it holds when it goes.
 SettingsFileReading ReadSettingsFile(const QByteArray& path);
+
+// Whether two looks at a file (stat or fstat) saw the same contents: a
+// write, a truncation, a rename over it or an unlink in between changes one
+// of these. The reader checks each read with it; the key dialog checks that
+// the user's file is still the one it showed.
+bool Unchanged(const struct stat& before, const struct stat& after);

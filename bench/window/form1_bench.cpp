@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_feedback.h"
 #include "cipher/cipher.h"
 #include "form1.h"
 #include "large_blocks.h"
@@ -64,7 +65,13 @@ struct Windows {
   }
 };
 
-void Settle() { QApplication::processEvents(); }
+// Until the command has finished (it reads its key asynchronously) and the
+// window has laid out its result.
+void Settle() {
+  QApplication::processEvents();
+  while (BusyFeedback::CommandRunning()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QApplication::processEvents();
+}
 
 void Crypt(benchmark::State& state) {
   Windows windows;
@@ -80,6 +87,7 @@ void CryptFloor(benchmark::State& state) {
   Windows windows;
   windows.measured.Memo1->setPlainText(Prose(state.range(0)));
   windows.measured.Button1Click();
+  Settle();
   const QString letters = windows.measured.Memo2->toPlainText();
   for (auto _ : state) {
     windows.floor.Memo2->setPlainText(letters);
@@ -92,6 +100,7 @@ void Decrypt(benchmark::State& state) {
   Windows windows;
   windows.measured.Memo1->setPlainText(Prose(state.range(0)));
   windows.measured.Button1Click();
+  Settle();
   for (auto _ : state) {
     windows.measured.Button2Click();
     Settle();
@@ -138,6 +147,7 @@ void DecryptText(benchmark::State& state) {
   TForm1 form;
   form.Memo1->setPlainText(Prose(state.range(0)));
   form.Button1Click();
+  Settle();
   const QByteArray letters = form.Memo2->toPlainText().toLatin1();
   for (auto _ : state) {
     // The delivered key, which Decrypt uses here too; the time does not
@@ -178,6 +188,7 @@ QString LettersOf(std::int64_t size) {
   TForm1 form;
   form.Memo1->setPlainText(Prose(size));
   form.Button1Click();
+  Settle();
   return form.Memo2->toPlainText();
 }
 

@@ -2,6 +2,7 @@
 #include "text_conversion.h"
 
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTest>
 
 class TextConversionTest : public QObject {
@@ -20,6 +21,8 @@ class TextConversionTest : public QObject {
   void roundTrips();
   void decodesInBlocksAsAtOnce_data();
   void decodesInBlocksAsAtOnce();
+  void decodesAsTheCodePagesDecoder_data();
+  void decodesAsTheCodePagesDecoder();
 };
 
 void TextConversionTest::encodes_data() {
@@ -146,35 +149,74 @@ void TextConversionTest::roundTrips() {
   QVERIFY(passed > 0);
 }
 
+void TextConversionTest::decodesAsTheCodePagesDecoder_data() {
+  QTest::addColumn<QString>("codePage");
+  for (const char* codePage : {"UTF-8", "windows-1252", "ISO-8859-1", "KOI8-R", "windows-1251", "windows-874"}) {
+    QTest::newRow(codePage) << codePage;
+  }
+}
+
+// DecodeText's own ways through ASCII, UTF-8 and the tables of code pages of
+// one byte per character give what Qt's decoder of the code page gives, on
+// ASCII with every kind of line break and on bytes of every value.
+void TextConversionTest::decodesAsTheCodePagesDecoder() {
+  QFETCH(QString, codePage);
+  QRandomGenerator random(12);
+  for (int trial = 0; trial < 2000; ++trial) {
+    QByteArray bytes;
+    const int length = random.bounded(trial < 1000 ? 8 : 200);
+    for (int i = 0; i < length; ++i) {
+      const int kind = random.bounded(trial % 2 ? 4 : 8);
+      bytes += kind == 0   ? '\r'
+               : kind == 1 ? '\n'
+               : kind < 4  ? char(random.bounded(0x20, 0x80))
+                           : char(random.bounded(1, 256));
+    }
+    QStringDecoder decoder(codePage.toUtf8().constData(),
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString expected = QString(decoder.decode(bytes)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QCOMPARE(DecodeText(bytes, codePage).text, expected);
+  }
+}
+
 QTEST_GUILESS_MAIN(TextConversionTest)
 #include "text_conversion_test.moc"
 
 void TextConversionTest::decodesInBlocksAsAtOnce_data() {
   QTest::addColumn<QString>("codePage");
-  for (const char* codePage : {"UTF-8", "windows-1252", "Shift_JIS", "GBK"}) QTest::newRow(codePage) << codePage;
+  for (const char* codePage : {"UTF-8", "windows-1252", "KOI8-R", "Shift_JIS", "GBK"}) {
+    QTest::newRow(codePage) << codePage;
+  }
 }
 
 // Bytes of every kind (split characters, broken sequences, CR LF, a zero
 // byte), cut into blocks at every kind of place: the block decoder's texts
-// together are what one DecodeText of all the bytes gives.
+// together are what one DecodeText of all the bytes gives, and so is its
+// UTF-8.
 void TextConversionTest::decodesInBlocksAsAtOnce() {
   QFETCH(QString, codePage);
   QRandomGenerator random(11);
   const QByteArray pieces[] = {
       "a",        "\r\n",     "\r",       "\n",       " ",    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x82",
-      "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0"};
+      "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0",        "12",           "The line, "};
   for (int trial = 0; trial < 400; ++trial) {
     QByteArray bytes;
-    for (int i = 0; i < 60; ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];
+    for (int i = 0; i < (trial % 2 ? 60 : 400); ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];
     if (trial % 10 == 0) bytes.insert(random.bounded(bytes.size()), '\0');
     TextBlockDecoder decoder(codePage);
+    TextBlockDecoder utf8Decoder(codePage);
     QString inBlocks;
+    QByteArray utf8;
     for (qsizetype at = 0; at < bytes.size();) {
-      const qsizetype length = std::min<qsizetype>(random.bounded(1, 9), bytes.size() - at);
+      const qsizetype length = std::min<qsizetype>(random.bounded(1, trial % 2 ? 9 : 200), bytes.size() - at);
       inBlocks += decoder.Decode(QByteArrayView(bytes).sliced(at, length));
+      utf8Decoder.DecodeUtf8(QByteArrayView(bytes).sliced(at, length), utf8);
       at += length;
     }
     inBlocks += decoder.Finish();
-    QCOMPARE(inBlocks, DecodeText(bytes, codePage).text);
+    utf8Decoder.FinishUtf8(utf8);
+    const QString whole = DecodeText(bytes, codePage).text;
+    QCOMPARE(inBlocks, whole);
+    QCOMPARE(utf8.toHex(' '), whole.toUtf8().toHex(' '));
   }
 }

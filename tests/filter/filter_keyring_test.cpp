@@ -10,6 +10,7 @@
 
 #include "awaited_keyring.h"
 #include "cipher_letters.h"
+#include "key_source_text.h"
 #include "keyring.h"
 #include "keyring_record.h"
 #include "secret_service_session.h"
@@ -19,6 +20,7 @@ namespace {
 struct Run {
   int status = -1;
   QByteArray output;
+  QString error;
 };
 
 // The filter's --crypt of kFixedText, with no display; `keyFd` gives it a
@@ -43,10 +45,16 @@ Run CryptWithFilter(const QByteArray& keyFd = {}) {
   process.write(kFixedText.toUtf8());
   process.closeWriteChannel();
   if (!process.waitForFinished(60000)) return {};
-  return {process.exitCode(), process.readAllStandardOutput()};
+  return {process.exitCode(), process.readAllStandardOutput(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 QByteArray Letters(const QByteArray& key) { return LettersUnder(key).toLatin1() + '\n'; }
+
+// The refusal that the keyring's answer gives now, in the command line's
+// words, as the filter says it.
+QString CommandLineRefusal() {
+  return QStringLiteral("nibblecrypt: %1\n").arg(KeyRefusalText(ReadKeyRefusal(), Audience::kCommandLine));
+}
 
 const QByteArray kKeyringKey("keyring02");
 const QByteArray kUserFileKey("userfile03");
@@ -71,7 +79,7 @@ void FilterKeyringTest::init() {
   sandbox_.UseDeliveredDefaults(false);
   sandbox_.WriteUserFile("CipherKey=" + kUserFileKey + "\n");
   if (SecretServiceRuns()) QCOMPARE(ForgetRememberedKey(), QString());
-  QCOMPARE(RecordKeyRemembered(false), QString());
+  QVERIFY(!RecordKeyRemembered(false));
 }
 
 void FilterKeyringTest::rememberedKeyComesFirst() {
@@ -83,7 +91,8 @@ void FilterKeyringTest::rememberedKeyComesFirst() {
   QCOMPARE(CryptWithFilter("forthisrun").output, Letters("forthisrun"));
 }
 
-// A locked keyring that holds our entry: refused, never the file's key.
+// A locked keyring that holds our entry: refused, never the file's key, and
+// with the command line's way on.
 void FilterKeyringTest::lockedKeyringRefuses() {
   if (!SecretServiceRuns()) QSKIP("needs a Secret Service");
   StoreWithSecretTool(kKeyringKey, QStringLiteral("plaintext"));
@@ -91,6 +100,7 @@ void FilterKeyringTest::lockedKeyringRefuses() {
   const Run run = CryptWithFilter();
   QCOMPARE(run.status, 2);
   QCOMPARE(run.output, QByteArray());
+  QCOMPARE(run.error, CommandLineRefusal());
 }
 
 void FilterKeyringTest::recordedKeyWithoutKeyring_data() {
@@ -102,10 +112,11 @@ void FilterKeyringTest::recordedKeyWithoutKeyring_data() {
 void FilterKeyringTest::recordedKeyWithoutKeyring() {
   if (SecretServiceRuns()) QSKIP("needs a bus without a Secret Service");
   QFETCH(bool, recorded);
-  QCOMPARE(RecordKeyRemembered(recorded), QString());
+  QVERIFY(!RecordKeyRemembered(recorded));
   const Run run = CryptWithFilter();
   QCOMPARE(run.status, recorded ? 2 : 0);
   QCOMPARE(run.output, recorded ? QByteArray() : Letters(kUserFileKey));
+  if (recorded) QCOMPARE(run.error, CommandLineRefusal());
 }
 
 QTEST_GUILESS_MAIN(FilterKeyringTest)

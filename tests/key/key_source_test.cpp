@@ -20,6 +20,8 @@ static const QByteArray kUserFileKey("userfile03");
 static const QByteArray kDefaultsKey("defaults04");
 
 Q_DECLARE_METATYPE(KeySource)
+Q_DECLARE_METATYPE(KeyProblem)
+Q_DECLARE_METATYPE(KeyRefusal::Kind)
 
 class KeySourceTest : public QObject {
   Q_OBJECT
@@ -47,7 +49,7 @@ void KeySourceTest::init() {
   sandbox_.UseDeliveredDefaults(false);
   ClearSessionKey();
   if (SecretServiceRuns()) QCOMPARE(ForgetRememberedKey(), QString());
-  QCOMPARE(RecordKeyRemembered(false), QString());
+  QVERIFY(!RecordKeyRemembered(false));
 }
 
 void KeySourceTest::cleanup() { ClearSessionKey(); }
@@ -94,13 +96,18 @@ void KeySourceTest::firstSourceFoundWins() {
   QFETCH(QByteArray, usedKey);
   QFETCH(KeySource, source);
   if (session) SetSessionKey(kSessionKey);
-  if (keyring) QCOMPARE(RememberKey(kKeyringKey).problem, QString());
+  if (keyring) QCOMPARE(RememberKey(kKeyringKey).outcome, Remembered::kYes);
   if (userFile) sandbox_.WriteUserFile("; my own\nCipherKey=" + kUserFileKey + "\n");
   if (defaults) sandbox_.UseSystemFile("CipherKey=" + kDefaultsKey + "\n");
 
   const CommandResult result = CryptText(kFixedText);
   if (usedKey.isEmpty()) {
-    QVERIFY2(result.error.contains(QStringLiteral("No key is set")), qPrintable(result.error));
+    // No source holds a key: neither a file nor the keyring is at fault.
+    QVERIFY2(result.refusal && result.refusal->kind == CommandRefusal::Kind::kKey, qPrintable(result.error));
+    QVERIFY(result.refusal->settings);
+    QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kNoKey);
+    QCOMPARE(result.refusal->keyring.kind, KeyRefusal::Kind::kNone);
+    QCOMPARE(ReadKeyRefusal().kind, KeyRefusal::Kind::kNone);
     QCOMPARE(ReadCommandKey().source, KeySource::kNone);
     return;
   }
@@ -120,35 +127,45 @@ void KeySourceTest::brokenFileRefusesWhateverKeyWins() {
   SetSessionKey(kSessionKey);
   sandbox_.WriteUserFile("CipherKey=ab;cd\n");
   const CommandResult result = CryptText(kFixedText);
-  QVERIFY2(result.error.contains(QDir::toNativeSeparators(sandbox_.UserFile())), qPrintable(result.error));
   QVERIFY(result.text.isEmpty());
+  QVERIFY2(result.refusal && result.refusal->settings, qPrintable(result.error));
+  QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kFile);
+  const SettingsFileRefusal& file = result.refusal->settings->file;
+  QCOMPARE(file.kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(file.path, QDir::toNativeSeparators(sandbox_.UserFile()));
+  QCOMPARE(file.format.line, 1);
   // A key that breaks only the key rules is not used, and so no hindrance.
   sandbox_.WriteUserFile("CipherKey=elevenbytes\n");
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
 }
 
 // Another program can store anything there: the remembered bytes are
-// checked as bytes, and a key that cannot serve refuses the command, with
-// the way to forget it, rather than pass on to the files' key.
+// checked as bytes, and a key that cannot serve refuses the command, naming
+// its entry, rather than pass on to the files' key.
 void KeySourceTest::rememberedKeyBreakingTheRulesRefuses_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QByteArray>("stored");   // as secret-tool stores it
   QTest::addColumn<QByteArray>("usedKey");  // empty: the command is refused
-  QTest::addColumn<QString>("explained");
-  QTest::newRow("ten bytes") << "plaintext" << QByteArray("tenbytes10") << QByteArray("tenbytes10") << "";
-  QTest::newRow("a tab inside") << "plaintext" << QByteArray("tab\there") << QByteArray("tab\there") << "";
-  QTest::newRow("high bytes") << "base64" << QByteArray("\xe9t\xe9").toBase64() << QByteArray("\xe9t\xe9") << "";
-  QTest::newRow("eleven bytes") << "base64" << QByteArray("elevenbytes").toBase64() << QByteArray() << "11 bytes long";
-  QTest::newRow("a zero byte") << "base64" << QByteArray("ab\0cd", 5).toBase64() << QByteArray() << "zero character";
-  QTest::newRow("a zero byte in text") << "plaintext" << QByteArray("ab\0cd", 5) << QByteArray() << "zero character";
-  QTest::newRow("a line break at the end, as echo gives")
-      << "plaintext" << QByteArray("mykey\n") << QByteArray() << "control character";
-  QTest::newRow("a carriage return") << "base64" << QByteArray("my\rkey").toBase64() << QByteArray()
-                                     << "control character";
-  QTest::newRow("an escape") << "plaintext" << QByteArray("\x1b[0mkey") << QByteArray() << "control character";
-  QTest::newRow("a delete") << "plaintext" << QByteArray("key\x7f") << QByteArray() << "control character";
+  QTest::addColumn<KeyRefusal::Kind>("refusal");
+  QTest::addColumn<KeyProblem>("problem");  // for kBreaksKeyRules
+  const auto serves = [](const char* name, const char* type, const QByteArray& stored, const QByteArray& used) {
+    QTest::newRow(name) << type << stored << used << KeyRefusal::Kind::kNone << KeyProblem::kNone;
+  };
+  const auto breaks = [](const char* name, const char* type, const QByteArray& stored, KeyProblem problem) {
+    QTest::newRow(name) << type << stored << QByteArray() << KeyRefusal::Kind::kBreaksKeyRules << problem;
+  };
+  serves("ten bytes", "plaintext", "tenbytes10", "tenbytes10");
+  serves("a tab inside", "plaintext", "tab\there", "tab\there");
+  serves("high bytes", "base64", QByteArray("\xe9t\xe9").toBase64(), "\xe9t\xe9");
+  breaks("eleven bytes", "base64", QByteArray("elevenbytes").toBase64(), KeyProblem::kTooLong);
+  breaks("a zero byte", "base64", QByteArray("ab\0cd", 5).toBase64(), KeyProblem::kZeroCharacter);
+  breaks("a zero byte in text", "plaintext", QByteArray("ab\0cd", 5), KeyProblem::kZeroCharacter);
+  breaks("a line break at the end, as echo gives", "plaintext", "mykey\n", KeyProblem::kLineBreak);
+  breaks("a carriage return", "base64", QByteArray("my\rkey").toBase64(), KeyProblem::kLineBreak);
+  breaks("an escape", "plaintext", "\x1b[0mkey", KeyProblem::kLineBreak);
+  breaks("a delete", "plaintext", "key\x7f", KeyProblem::kLineBreak);
   QTest::newRow("base64 with a line break, as base64(1) gives")
-      << "base64" << QByteArray("bXlrZXk=\n") << QByteArray() << "not strict base64";
+      << "base64" << QByteArray("bXlrZXk=\n") << QByteArray() << KeyRefusal::Kind::kKeyringAnswer << KeyProblem::kNone;
 }
 
 void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
@@ -156,24 +173,35 @@ void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
   QFETCH(QString, type);
   QFETCH(QByteArray, stored);
   QFETCH(QByteArray, usedKey);
-  QFETCH(QString, explained);
+  QFETCH(KeyRefusal::Kind, refusal);
+  QFETCH(KeyProblem, problem);
   sandbox_.WriteUserFile("CipherKey=" + kUserFileKey + "\n");
   StoreWithSecretTool(stored, type);
   const CommandResult result = CryptText(kFixedText);
+  const KeyRefusal refused = ReadKeyRefusal();
+  QCOMPARE(refused.kind, refusal);
   if (!usedKey.isEmpty()) {
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.text, LettersUnder(usedKey));
     return;
   }
-  // The entry named, as the keyring's other messages name it.
+  QVERIFY(!result.error.isEmpty());
+  QVERIFY(result.text.isEmpty());
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 1);
-  QVERIFY2(result.error.contains(QStringLiteral("keyring")) && result.error.contains(explained) &&
-               result.error.contains(QStringLiteral("Ctrl+K")) && result.error.contains(QStringLiteral("Forget")) &&
-               result.error.contains(QStringLiteral("The entry %1 is in the collection “Login”.").arg(entries[0])) &&
-               result.error.contains(QStringLiteral("remove it,")),
-           qPrintable(result.error));
-  QVERIFY(result.text.isEmpty());
+  if (refusal == KeyRefusal::Kind::kKeyringAnswer) {
+    QCOMPARE(refused.answer, KeyringAnswer::kUnusable);
+    QCOMPARE(refused.problem.kind, KeyringReadProblem::Kind::kNotStrictBase64);
+    return;
+  }
+  // The rule it breaks, its length, and its entry, named as the keyring's
+  // other refusals name it.
+  QCOMPARE(refused.keyProblem, problem);
+  QCOMPARE(refused.byteCount,
+           QByteArray::fromBase64(type == QLatin1String("base64") ? stored : stored.toBase64()).size());
+  QCOMPARE(QString::fromUtf8(refused.place.path), entries[0]);
+  QCOMPARE(refused.place.collectionLabel, QStringLiteral("Login"));
+  QCOMPARE(refused.codePage, QStringLiteral("UTF-8"));
 }
 
 // Where no keyring answers, the record tells whether a key is missed: a
@@ -189,22 +217,25 @@ void KeySourceTest::recordedKeyWithoutKeyringRefuses() {
   if (SecretServiceRuns()) QSKIP("needs a bus without a Secret Service");
   QFETCH(bool, recorded);
   sandbox_.WriteUserFile("CipherKey=" + kUserFileKey + "\n");
-  QCOMPARE(RecordKeyRemembered(recorded), QString());
+  QVERIFY(!RecordKeyRemembered(recorded));
   const CommandResult result = CryptText(kFixedText);
   if (!recorded) {
     QCOMPARE(result.text, LettersUnder(kUserFileKey));
     return;
   }
   QVERIFY(result.text.isEmpty());
-  for (const char* part : {"A key is remembered in the desktop's keyring", "No keyring service", "Start the keyring",
-                           "Ctrl+K", "Forget", "The desktop reported: “", "org.freedesktop.secrets"}) {
-    QVERIFY2(result.error.contains(QString::fromUtf8(part)), qPrintable(result.error));
-  }
+  QVERIFY(!result.error.isEmpty());
+  const KeyRefusal refusal = ReadKeyRefusal();
+  QCOMPARE(refusal.kind, KeyRefusal::Kind::kKeyringAnswer);
+  QCOMPARE(refusal.answer, KeyringAnswer::kUnreachable);
+  QCOMPARE(refusal.problem.service.fault, ServiceFault::kNoService);
+  QVERIFY2(refusal.problem.service.detail.contains(QStringLiteral("org.freedesktop.secrets")),
+           qPrintable(refusal.problem.service.detail));
   // A session key is one way on; Forget is the other.
   SetSessionKey(kSessionKey);
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
   ClearSessionKey();
-  QVERIFY(!ForgetRememberedKey().isEmpty());  // says that the keyring did not answer
+  QCOMPARE(ForgetRememberedKeyFully().outcome, Forgotten::kRecordOnly);  // the keyring did not answer
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kUserFileKey));
 }
 

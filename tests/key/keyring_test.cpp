@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 #include "awaited_keyring.h"
 #include "key_source.h"
@@ -18,6 +19,11 @@
 Q_DECLARE_METATYPE(KeyringAnswer)
 Q_DECLARE_METATYPE(Remembered)
 Q_DECLARE_METATYPE(RecordedKey)
+Q_DECLARE_METATYPE(KeyringReadProblem::Kind)
+Q_DECLARE_METATYPE(RememberProblem::Kind)
+Q_DECLARE_METATYPE(KeyRecordProblem::Kind)
+Q_DECLARE_METATYPE(Forgotten)
+Q_DECLARE_METATYPE(ForgetProblem::Kind)
 
 // Bytes that no text conversion would keep: high bytes, a comma and a quote,
 // which a text entry or an INI file would treat specially.
@@ -74,7 +80,7 @@ static void PutRecord(RecordBefore state) {
     case RecordBefore::kMissing:
       break;
     case RecordBefore::kPresent:
-      QCOMPARE(RecordKeyRemembered(true), QString());
+      QVERIFY(!RecordKeyRemembered(true));
       break;
     case RecordBefore::kFileInFolderPlace: {
       QDir().mkpath(qEnvironmentVariable("XDG_STATE_HOME"));
@@ -145,12 +151,12 @@ void KeyringTest::cleanup() {
 
 void KeyringTest::rememberReadBackForget() {
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
-  QCOMPARE(RememberKey(kBinaryKey).problem, QString());
+  QCOMPARE(RememberKey(kBinaryKey).outcome, Remembered::kYes);
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, KeyringAnswer::kKey);
   QCOMPARE(read.key, kBinaryKey);
-  QCOMPARE(RememberKey("second").problem, QString());
+  QCOMPARE(RememberKey("second").outcome, Remembered::kYes);
   QCOMPARE(ReadRememberedKey().key, QByteArray("second"));
   QCOMPARE(OurEntryPaths().size(), 1);
 
@@ -169,32 +175,28 @@ void KeyringTest::storedContentsAreReadStrictly_data() {
   QTest::addColumn<QString>("type");  // empty: no "type" attribute
   QTest::addColumn<QByteArray>("stored");
   QTest::addColumn<KeyringAnswer>("answer");
-  QTest::addColumn<QByteArray>("read");  // the key, or a part of the problem
-  QTest::newRow("base64, as remembered here")
-      << "base64" << QByteArray("b3V0c2lkZQ==") << KeyringAnswer::kKey << QByteArray("outside");
-  QTest::newRow("text") << "plaintext" << QByteArray("as text") << KeyringAnswer::kKey << QByteArray("as text");
-  QTest::newRow("text ending in a line break, as echo gives")
-      << "plaintext" << QByteArray("mykey\n") << KeyringAnswer::kKey << QByteArray("mykey\n");
-  QTest::newRow("text with a zero byte, read whole")
-      << "plaintext" << QByteArray("ab\0cd", 5) << KeyringAnswer::kKey << QByteArray("ab\0cd", 5);
-  QTest::newRow("base64 of a zero byte, read whole")
-      << "base64" << QByteArray("ab\0cd", 5).toBase64() << KeyringAnswer::kKey << QByteArray("ab\0cd", 5);
-  QTest::newRow("base64 with a line break after it, as base64(1) gives")
-      << "base64" << QByteArray("bXlrZXkK\n") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("base64 without its padding")
-      << "base64" << QByteArray("b3V0c2lkZQ") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("base64 with stray bits in its last letter")
-      << "base64" << QByteArray("b3V0c2lkZR==") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("base64 with a space inside")
-      << "base64" << QByteArray("b3V0 c2lkZQ==") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("base64 in the URL alphabet")
-      << "base64" << QByteArray("-_8=") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("text that is not base64")
-      << "base64" << QByteArray("my key") << KeyringAnswer::kUnusable << QByteArray("not strict base64");
-  QTest::newRow("no type, as a person stores it by hand")
-      << "" << QByteArray("byhand123") << KeyringAnswer::kUnusable << QByteArray("without a type");
-  QTest::newRow("another type") << "hex" << QByteArray("6b6579") << KeyringAnswer::kUnusable
-                                << QByteArray("type “hex”");
+  QTest::addColumn<QByteArray>("read");  // the key read, for kKey
+  QTest::addColumn<KeyringReadProblem::Kind>("problem");
+  using Kind = KeyringReadProblem::Kind;
+  const auto key = [](const char* name, const char* type, const QByteArray& stored, const QByteArray& read) {
+    QTest::newRow(name) << type << stored << KeyringAnswer::kKey << read << Kind::kNone;
+  };
+  const auto refused = [](const char* name, const char* type, const QByteArray& stored, Kind problem) {
+    QTest::newRow(name) << type << stored << KeyringAnswer::kUnusable << QByteArray() << problem;
+  };
+  key("base64, as remembered here", "base64", "b3V0c2lkZQ==", "outside");
+  key("text", "plaintext", "as text", "as text");
+  key("text ending in a line break, as echo gives", "plaintext", "mykey\n", "mykey\n");
+  key("text with a zero byte, read whole", "plaintext", QByteArray("ab\0cd", 5), QByteArray("ab\0cd", 5));
+  key("base64 of a zero byte, read whole", "base64", QByteArray("ab\0cd", 5).toBase64(), QByteArray("ab\0cd", 5));
+  refused("base64 with a line break after it, as base64(1) gives", "base64", "bXlrZXkK\n", Kind::kNotStrictBase64);
+  refused("base64 without its padding", "base64", "b3V0c2lkZQ", Kind::kNotStrictBase64);
+  refused("base64 with stray bits in its last letter", "base64", "b3V0c2lkZR==", Kind::kNotStrictBase64);
+  refused("base64 with a space inside", "base64", "b3V0 c2lkZQ==", Kind::kNotStrictBase64);
+  refused("base64 in the URL alphabet", "base64", "-_8=", Kind::kNotStrictBase64);
+  refused("text that is not base64", "base64", "my key", Kind::kNotStrictBase64);
+  refused("no type, as a person stores it by hand", "", "byhand123", Kind::kWithoutType);
+  refused("another type", "hex", "6b6579", Kind::kUnknownType);
 }
 
 void KeyringTest::storedContentsAreReadStrictly() {
@@ -202,19 +204,29 @@ void KeyringTest::storedContentsAreReadStrictly() {
   QFETCH(QByteArray, stored);
   QFETCH(KeyringAnswer, answer);
   QFETCH(QByteArray, read);
+  QFETCH(KeyringReadProblem::Kind, problem);
   StoreWithSecretTool(stored, type);
+  const QStringList entries = OurEntryPaths();
+  QCOMPARE(entries.size(), 1);
   const RememberedKey remembered = ReadRememberedKey();
   QCOMPARE(remembered.answer, answer);
   QCOMPARE(remembered.entries, 1);
+  QCOMPARE(remembered.problem.kind, problem);
   if (answer == KeyringAnswer::kKey) {
     QCOMPARE(remembered.key, read);
-    QVERIFY2(remembered.place.contains(kLoginCollection), qPrintable(remembered.place));
+    QCOMPARE(QString::fromUtf8(remembered.place.path), entries[0]);
+    QCOMPARE(QString::fromUtf8(remembered.place.collectionPath), kLoginCollection);
   } else {
     QVERIFY(remembered.key.isEmpty());
-    QVERIFY2(remembered.problem.contains(QString::fromUtf8(read)) && remembered.problem.contains(kLoginCollection),
-             qPrintable(remembered.problem));
-    QVERIFY2(!remembered.problem.contains(QString::fromLatin1(stored)), qPrintable(remembered.problem));
-    QVERIFY(!ReadCommandKey().error.isEmpty());
+    // The entry named where it is, and its type where it is not ours.
+    QCOMPARE(remembered.problem.places.size(), size_t(1));
+    QCOMPARE(QString::fromUtf8(remembered.problem.places[0].path), entries[0]);
+    QCOMPARE(remembered.problem.places[0].collectionLabel, QStringLiteral("Login"));
+    QCOMPARE(remembered.problem.type, problem == KeyringReadProblem::Kind::kUnknownType ? type : QString());
+    // Never what it holds.
+    const QString text = KeyringReadProblemText(remembered.problem);
+    QVERIFY2(!text.contains(QString::fromLatin1(stored)), qPrintable(text));
+    QCOMPARE(ReadKeyRefusal().answer, KeyringAnswer::kUnusable);
   }
   // Forget removes it, whatever it holds.
   QCOMPARE(ForgetRememberedKey(), QString());
@@ -225,19 +237,21 @@ void KeyringTest::storedContentsAreReadStrictly() {
 // neither is used; the refusal says where both are.
 void KeyringTest::severalEntriesRefuseNamingWhere_data() {
   QTest::addColumn<QString>("otherType");
-  QTest::addColumn<QString>("otherCollection");
-  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("otherCollection");  // as secret-tool names it; empty: the default
+  QTest::addColumn<QString>("otherPath");        // the collection it is in
+  QTest::addColumn<QString>("otherLabel");
   QTest::newRow("in two collections") << "base64"
-                                      << "session"
-                                      << "in the unnamed collection /org/freedesktop/secrets/collection/session";
-  QTest::newRow("in one collection, of two types") << "plaintext" << QString() << "in the collection “Login”";
+                                      << "session" << kSessionCollection << QString();
+  QTest::newRow("in one collection, of two types") << "plaintext" << QString() << kLoginCollection << "Login";
 }
 
 void KeyringTest::severalEntriesRefuseNamingWhere() {
   QFETCH(QString, otherType);
   QFETCH(QString, otherCollection);
-  QFETCH(QString, named);
-  QCOMPARE(RememberKey("ours1").problem, QString());
+  QFETCH(QString, otherPath);
+  QFETCH(QString, otherLabel);
+  QCOMPARE(RememberKey("ours1").outcome, Remembered::kYes);
+  const QStringList ours = OurEntryPaths();
   StoreWithSecretTool(QByteArray("other2").toBase64(), otherType, otherCollection);
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 2);
@@ -245,17 +259,26 @@ void KeyringTest::severalEntriesRefuseNamingWhere() {
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, KeyringAnswer::kUnusable);
   QVERIFY(read.key.isEmpty());
-  QVERIFY2(read.problem.contains(QStringLiteral("2 entries")) && read.problem.contains(entries[0]) &&
-               read.problem.contains(entries[1]) && read.problem.contains(named),
-           qPrintable(read.problem));
   QCOMPARE(read.entries, 2);
-  const CommandKey key = ReadCommandKey();
-  QVERIFY(key.key.isEmpty());
-  // Both named, and both to go.
-  QVERIFY2(key.error.contains(entries[0]) && key.error.contains(entries[1]) &&
-               key.error.contains(QStringLiteral("press Forget to remove them all")) &&
-               !key.error.contains(QStringLiteral("remove it")),
-           qPrintable(key.error));
+  QCOMPARE(read.problem.kind, KeyringReadProblem::Kind::kSeveralEntries);
+  // Both named, each with its collection.
+  QStringList named;
+  for (const EntryPlace& place : read.problem.places) {
+    named << QString::fromUtf8(place.path);
+    const bool other = !ours.contains(named.back());
+    QCOMPARE(QString::fromUtf8(place.collectionPath), other ? otherPath : kLoginCollection);
+    QCOMPARE(place.collectionLabel, other ? otherLabel : QStringLiteral("Login"));
+  }
+  QStringList expected = entries;
+  named.sort();
+  expected.sort();
+  QCOMPARE(named, expected);
+  // Neither is used, and both are to go.
+  const KeyRefusal refusal = ReadKeyRefusal();
+  QCOMPARE(refusal.kind, KeyRefusal::Kind::kKeyringAnswer);
+  QCOMPARE(refusal.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(refusal.entries, 2);
+  QCOMPARE(refusal.problem.places, read.problem.places);
 
   QCOMPARE(ForgetRememberedKey(), QString());
   QCOMPARE(OurEntryPaths(), QStringList());
@@ -275,7 +298,7 @@ void KeyringTest::rememberLeavesOneEntry_data() {
 void KeyringTest::rememberLeavesOneEntry() {
   QFETCH(QStringList, stored);
   for (qsizetype i = 0; i + 1 < stored.size(); i += 2) StoreWithSecretTool("b3V0c2lkZQ==", stored[i], stored[i + 1]);
-  QCOMPARE(RememberKey(kBinaryKey).problem, QString());
+  QCOMPARE(RememberKey(kBinaryKey).outcome, Remembered::kYes);
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 1);
   QVERIFY2(entries[0].startsWith(kLoginCollection + QLatin1Char('/')), qPrintable(entries[0]));
@@ -331,7 +354,7 @@ void KeyringTest::keyringAnsweringOutweighsTheRecord() {
 
 void KeyringTest::rememberedKeyIsInNoFileInClearText() {
   const QByteArray key("clearno123");
-  QCOMPARE(RememberKey(key).problem, QString());
+  QCOMPARE(RememberKey(key).outcome, Remembered::kYes);
   QCOMPARE(ReadRememberedKey().key, key);
   QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
 }
@@ -341,25 +364,29 @@ void KeyringTest::rememberedKeyIsInNoFileInClearText() {
 // appear, as when it is dismissed), and neither Remember nor Forget changes
 // anything.
 void KeyringTest::lockedCollectionRefusesAndChangesNothing() {
-  QCOMPARE(RememberKey("locked123").problem, QString());
+  QCOMPARE(RememberKey("locked123").outcome, Remembered::kYes);
+  const QStringList entries = OurEntryPaths();
   LockCollection();
   for (const UnlockPrompt prompt : {UnlockPrompt::kNever, UnlockPrompt::kShown}) {
     const RememberedKey read = ReadRememberedKey(prompt);
     QCOMPARE(read.answer, KeyringAnswer::kLocked);
     QVERIFY(read.key.isEmpty());
-    QVERIFY2(read.problem.contains(QStringLiteral("locked")) && read.problem.contains(kLoginCollection),
-             qPrintable(read.problem));
+    QCOMPARE(read.problem.kind, KeyringReadProblem::Kind::kLocked);
+    QCOMPARE(read.problem.places.size(), size_t(1));
+    QCOMPARE(QString::fromUtf8(read.problem.places[0].path), entries.value(0));
   }
-  const CommandKey key = ReadCommandKey();
-  QVERIFY(key.key.isEmpty());
-  QVERIFY2(key.error.contains(QStringLiteral("locked")) && key.error.contains(QStringLiteral("Unlock")),
-           qPrintable(key.error));
+  const KeyRefusal refusal = ReadKeyRefusal();
+  QCOMPARE(refusal.answer, KeyringAnswer::kLocked);
+  QCOMPARE(refusal.problem.kind, KeyringReadProblem::Kind::kLocked);
   const Remembering remembered = RememberKey("another1");
   QCOMPARE(remembered.outcome, Remembered::kNo);
-  QVERIFY2(remembered.problem.contains(QStringLiteral("locked")) && remembered.problem.contains(kLoginCollection),
-           qPrintable(remembered.problem));
-  const QString forgotten = ForgetRememberedKey();
-  QVERIFY2(forgotten.contains(QStringLiteral("locked")), qPrintable(forgotten));
+  QCOMPARE(remembered.problem.kind, RememberProblem::Kind::kEntryStaysLocked);
+  QCOMPARE(remembered.problem.places.size(), size_t(1));
+  QCOMPARE(QString::fromUtf8(remembered.problem.places[0].collectionPath), kLoginCollection);
+  const Forgetting forgotten = ForgetRememberedKeyFully();
+  QCOMPARE(forgotten.outcome, Forgotten::kNo);
+  QCOMPARE(forgotten.problem.kind, ForgetProblem::Kind::kEntryStaysLocked);
+  QCOMPARE(QString::fromUtf8(forgotten.problem.places.at(0).path), entries.value(0));
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
 
   StartKeyringDaemon();  // unlocks the login keyring again
@@ -377,12 +404,12 @@ void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey_data() {
   QTest::addColumn<QString>("defaultCollection");
   QTest::addColumn<bool>("olderEntry");  // one of ours in the login collection before
   QTest::addColumn<Remembered>("outcome");
-  QTest::addColumn<QString>("problem");  // a part of it
+  QTest::addColumn<RememberProblem::Kind>("problem");
   QTest::addColumn<RecordedKey>("recordAfter");
   QTest::newRow("the default collection cannot change")
-      << kLoginCollection << false << Remembered::kNo << "did not store the key" << RecordedKey::kNone;
+      << kLoginCollection << false << Remembered::kNo << RememberProblem::Kind::kNotStored << RecordedKey::kNone;
   QTest::newRow("the key written, an older entry cannot go")
-      << kSessionCollection << true << Remembered::kWithProblem << "did not remove the older entry"
+      << kSessionCollection << true << Remembered::kWithProblem << RememberProblem::Kind::kOlderEntryStays
       << RecordedKey::kRemembered;
 }
 
@@ -390,7 +417,7 @@ void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey() {
   QFETCH(QString, defaultCollection);
   QFETCH(bool, olderEntry);
   QFETCH(Remembered, outcome);
-  QFETCH(QString, problem);
+  QFETCH(RememberProblem::Kind, problem);
   QFETCH(RecordedKey, recordAfter);
   if (olderEntry) StoreWithSecretTool(QByteArray("older1").toBase64(), QStringLiteral("base64"));
   const QStringList before = OurEntryPaths();
@@ -400,9 +427,15 @@ void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey() {
 
   const Remembering remembered = RememberKey("taken1");
   QCOMPARE(remembered.outcome, outcome);
-  QVERIFY2(remembered.problem.contains(problem) && remembered.problem.endsWith(QLatin1Char('.')),
-           qPrintable(remembered.problem));
-  for (const QString& entry : before) QVERIFY2(remembered.problem.contains(entry), qPrintable(remembered.problem));
+  QCOMPARE(remembered.problem.kind, problem);
+  // The keyring's own words for the step that failed, and the older entry
+  // that stayed, where it is.
+  QCOMPARE(remembered.problem.service.fault, ServiceFault::kFailed);
+  QVERIFY(!remembered.problem.service.detail.isEmpty());
+  if (problem == RememberProblem::Kind::kNotStored) QCOMPARE(remembered.problem.write, remembered.problem.service);
+  QStringList stayed;
+  for (const EntryPlace& place : remembered.problem.places) stayed << QString::fromUtf8(place.path);
+  QCOMPARE(stayed, before);
   QCOMPARE(ReadKeyRecord().state, recordAfter);
   const QStringList after = OurEntryPaths();
   if (outcome == Remembered::kNo) {
@@ -422,12 +455,12 @@ void KeyringTest::rememberSaysWhetherTheKeyringTookTheKey() {
 // remembering and forgetting; while it is gone, the record keeps the
 // remembered key from giving way to another.
 void KeyringTest::restartedDaemonIsMetAfresh() {
-  QCOMPARE(RememberKey("before1").problem, QString());
+  QCOMPARE(RememberKey("before1").outcome, Remembered::kYes);
   QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
   StartKeyringDaemon();  // replaces the running one
   QCOMPARE(ReadRememberedKey().key, QByteArray("before1"));
   StartKeyringDaemon();
-  QCOMPARE(RememberKey("after2").problem, QString());
+  QCOMPARE(RememberKey("after2").outcome, Remembered::kYes);
   QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));
 
   StopKeyringDaemon();
@@ -436,11 +469,12 @@ void KeyringTest::restartedDaemonIsMetAfresh() {
   QVERIFY(gone.key.isEmpty());
   const CommandKey refused = ReadCommandKey();
   QVERIFY(refused.key.isEmpty());
-  for (const char* part : {"A key is remembered in the desktop's keyring", "Start the keyring", "Ctrl+K", "Forget"}) {
-    QVERIFY2(refused.error.contains(QString::fromUtf8(part)), qPrintable(refused.error));
-  }
-  // Nothing is locked: no advice to unlock.
-  QVERIFY2(!refused.error.contains(QStringLiteral("nlock")), qPrintable(refused.error));
+  QVERIFY(!refused.error.isEmpty());
+  // Unreachable, not locked: the way on is to start the keyring.
+  const KeyRefusal refusal = ReadKeyRefusal();
+  QCOMPARE(refusal.answer, KeyringAnswer::kUnreachable);
+  QCOMPARE(refusal.problem.kind, KeyringReadProblem::Kind::kService);
+  QCOMPARE(refusal.problem.service.fault, ServiceFault::kNoService);
 
   StartKeyringDaemon();
   QCOMPARE(ReadRememberedKey().key, QByteArray("after2"));
@@ -469,13 +503,20 @@ void KeyringWithoutServiceTest::everyCallSaysWhyAndStoresNothing() {
   const QByteArray key("nowhere123");
   const Remembering remembered = RememberKey(key);
   QCOMPARE(remembered.outcome, Remembered::kNo);
-  QVERIFY(!remembered.problem.isEmpty());
+  QCOMPARE(remembered.problem.kind, RememberProblem::Kind::kNotPrepared);
+  QCOMPARE(remembered.problem.service.fault, ServiceFault::kNoService);
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, KeyringAnswer::kNoKeyring);
   QVERIFY(read.key.isEmpty());
-  QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
-  QVERIFY(!ForgetRememberedKey().isEmpty());
+  QCOMPARE(read.problem.kind, KeyringReadProblem::Kind::kService);
+  QCOMPARE(read.problem.service.fault, ServiceFault::kNoService);
+  // The bus's own words, which name the service it looked for.
+  QVERIFY2(read.problem.service.detail.contains(QStringLiteral("org.freedesktop.secrets")),
+           qPrintable(read.problem.service.detail));
+  const Forgetting forgotten = ForgetRememberedKeyFully();
+  QCOMPARE(forgotten.outcome, Forgotten::kRecordOnly);
+  QCOMPARE(forgotten.problem.kind, ForgetProblem::Kind::kRecordOnly);
   QCOMPARE(FilesHoldingAnyOf({key, key.toBase64()}), QStringList());
 }
 
@@ -506,25 +547,36 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
   const RememberedKey read = ReadRememberedKey();
   QCOMPARE(read.answer, answer);
   QVERIFY(read.key.isEmpty());
-  QVERIFY2(read.problem.contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.problem));
-  if (record == RecordBefore::kFileInFolderPlace || record == RecordBefore::kLinkLoop) {
-    QVERIFY2(read.problem.contains(RecordFolder()), qPrintable(read.problem));
-  }
-  if (const QString link = LinkToNothingOf(record); !link.isEmpty()) {
-    QVERIFY2(read.problem.contains(link), qPrintable(read.problem));
+  QCOMPARE(read.problem.kind, KeyringReadProblem::Kind::kService);
+  QCOMPARE(read.problem.service.fault, ServiceFault::kNoService);
+  // A record that cannot be read says why: the link that leads nowhere, or
+  // the folder that cannot be looked into.
+  const QString link = LinkToNothingOf(record);
+  const bool unreadable = record == RecordBefore::kFileInFolderPlace || record == RecordBefore::kLinkLoop;
+  QCOMPARE(read.problem.record.kind, !link.isEmpty() ? KeyRecordProblem::Kind::kLinkToNothing
+                                     : unreadable    ? KeyRecordProblem::Kind::kUnreadable
+                                                     : KeyRecordProblem::Kind::kNone);
+  if (!link.isEmpty()) QCOMPARE(read.problem.record.link, link);
+  if (unreadable) {
+    QCOMPARE(read.problem.record.folder, RecordFolder());
+    QCOMPARE(read.problem.record.error, record == RecordBefore::kLinkLoop ? ELOOP : ENOTDIR);
   }
   // The command refuses rather than fall back to the files' key.
   const CommandKey key = ReadCommandKey();
   QCOMPARE(key.error.isEmpty(), answer == KeyringAnswer::kNoKeyring);
   QCOMPARE(key.key.isEmpty(), answer != KeyringAnswer::kNoKeyring);
   if (answer == KeyringAnswer::kNoKeyring) return;
+  QCOMPARE(ReadKeyRefusal().answer, KeyringAnswer::kUnreachable);
 
-  // Forget here means: stop waiting for the keyring. Its message says that
-  // a key remembered there stays there.
-  const QString forgotten = ForgetRememberedKey();
-  QVERIFY(!forgotten.isEmpty());
-  QVERIFY2(forgotten.contains(forgetDropsIt ? QStringLiteral("stays there") : QStringLiteral("record")),
-           qPrintable(forgotten));
+  // Forget here means: stop waiting for the keyring. A key remembered there
+  // stays there; a record that cannot be changed stays too, and says why.
+  const Forgetting forgotten = ForgetRememberedKeyFully();
+  QCOMPARE(forgotten.outcome, forgetDropsIt ? Forgotten::kRecordOnly : Forgotten::kNo);
+  QCOMPARE(forgotten.problem.kind,
+           forgetDropsIt ? ForgetProblem::Kind::kRecordOnly : ForgetProblem::Kind::kNoKeyringRecordStays);
+  QCOMPARE(forgotten.problem.service.fault, ServiceFault::kNoService);
+  QCOMPARE(forgotten.problem.record.kind,
+           forgetDropsIt ? KeyRecordProblem::Kind::kNone : KeyRecordProblem::Kind::kNotRemoved);
   QCOMPARE(ReadRememberedKey().answer, forgetDropsIt ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable);
 }
 

@@ -37,8 +37,8 @@ void KeysAtHandTest::init() {
 void KeysAtHandTest::cleanup() { ClearSessionKey(); }
 
 void KeysAtHandTest::keysAtHandAreEachOnceAndNeverTheUsedOne() {
-  QCOMPARE(RememberKey("keyringkey").problem, QString());  // not tried: not at hand
-  sandbox_.WriteUserFile("CipherKey=sesame\n");            // the same bytes as the session key
+  QCOMPARE(RememberKey("keyringkey").outcome, Remembered::kYes);  // not tried: not at hand
+  sandbox_.WriteUserFile("CipherKey=sesame\n");                   // the same bytes as the session key
   SetSessionKey("sesame");
   const CommandKey used = ReadCommandKey();
   const KeysAtHand keys(used);
@@ -58,7 +58,7 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint_data() {
 
 void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   QFETCH(bool, locked);
-  QCOMPARE(RememberKey("keyringkey").problem, QString());
+  QCOMPARE(RememberKey("keyringkey").outcome, Remembered::kYes);
   if (locked) {
     LockCollection();
     if (QTest::currentTestFailed()) return;

@@ -381,7 +381,7 @@ void KeyDialogTest::sourceOfTheKeyInUse() {
   QFETCH(bool, namesUserFile);
   QFETCH(bool, forgetEnabled);
   if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
-  if (!rememberedKey.isEmpty()) QCOMPARE(RememberKey(rememberedKey).problem, QString());
+  if (!rememberedKey.isEmpty()) QCOMPARE(RememberKey(rememberedKey).outcome, Remembered::kYes);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   KeyDialog dialog;
@@ -1314,7 +1314,7 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
 // dialog says so, and Forget lets the commands go on without it.
 void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   sandbox_.RemoveUserFile();
-  QCOMPARE(RecordKeyRemembered(true), QString());
+  QVERIFY(!RecordKeyRemembered(true));
   QVERIFY(KeyUsedByCrypt({"zebrafinch"}).startsWith(QStringLiteral("refused: A key is remembered")));
   KeyDialog dialog;
   WaitForKeyDialogs();

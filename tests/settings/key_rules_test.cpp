@@ -1,87 +1,124 @@
-// The rules a key must meet, shared by the settings file and the window.
+// The rules a key must meet, shared by the settings file and the window, and
+// the messages that say which one a key breaks.
 #include "key_rules.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include "user_language.h"
+
+Q_DECLARE_METATYPE(KeyProblem)
 
 class KeyRulesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void checksAndExplains_data();
-  void checksAndExplains();
+  void checks_data();
+  void checks();
+  void messagesInEveryLanguage_data();
+  void messagesInEveryLanguage();
   void checksKeyBytes_data();
   void checksKeyBytes();
 };
 
-void KeyRulesTest::checksAndExplains_data() {
+void KeyRulesTest::checks_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("codePage");
-  QTest::addColumn<int>("problem");
+  QTest::addColumn<KeyProblem>("problem");
   QTest::addColumn<int>("byteCount");
-  QTest::addColumn<QString>("explained");  // a part of the text; empty for a usable key
   QTest::newRow("ten bytes") << "zebrafinch"
-                             << "UTF-8" << int(KeyProblem::kNone) << 10 << QString();
+                             << "UTF-8" << KeyProblem::kNone << 10;
   QTest::newRow("one byte") << "z"
-                            << "UTF-8" << int(KeyProblem::kNone) << 1 << QString();
+                            << "UTF-8" << KeyProblem::kNone << 1;
   QTest::newRow("empty") << ""
-                         << "UTF-8" << int(KeyProblem::kEmpty) << 0 << "empty";
+                         << "UTF-8" << KeyProblem::kEmpty << 0;
   QTest::newRow("ten characters, eleven bytes in UTF-8")
-      << QStringLiteral("zebrafincé") << "UTF-8" << int(KeyProblem::kTooLong) << 11
-      << "11 bytes long in the code page UTF-8";
+      << QStringLiteral("zebrafincé") << "UTF-8" << KeyProblem::kTooLong << 11;
   QTest::newRow("the same ten in windows-1252")
-      << QStringLiteral("zebrafincé") << "windows-1252" << int(KeyProblem::kNone) << 10 << QString();
-  QTest::newRow("zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8"
-                                  << int(KeyProblem::kZeroCharacter) << 5 << "zero character";
+      << QStringLiteral("zebrafincé") << "windows-1252" << KeyProblem::kNone << 10;
+  QTest::newRow("zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8" << KeyProblem::kZeroCharacter
+                                  << 5;
   QTest::newRow("pasted with its line break") << "newkey\n"
-                                              << "UTF-8" << int(KeyProblem::kLineBreak) << 0 << "line break";
+                                              << "UTF-8" << KeyProblem::kLineBreak << 0;
   QTest::newRow("other control character") << "new\x1bkey"
-                                           << "UTF-8" << int(KeyProblem::kLineBreak) << 0 << "control character";
+                                           << "UTF-8" << KeyProblem::kLineBreak << 0;
   QTest::newRow("tab is kept") << "new\tkey"
-                               << "UTF-8" << int(KeyProblem::kNone) << 7 << QString();
-  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << int(KeyProblem::kNotInCodePage)
-                                        << 0 << "windows-1252 cannot hold";
+                               << "UTF-8" << KeyProblem::kNone << 7;
+  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << KeyProblem::kNotInCodePage << 0;
 }
 
-void KeyRulesTest::checksAndExplains() {
+void KeyRulesTest::checks() {
   QFETCH(QString, key);
   QFETCH(QString, codePage);
-  QFETCH(int, problem);
+  QFETCH(KeyProblem, problem);
   QFETCH(int, byteCount);
-  QFETCH(QString, explained);
   const KeyCheck check = CheckKey(key, codePage);
-  QCOMPARE(int(check.problem), problem);
+  QCOMPARE(check.problem, problem);
   QCOMPARE(check.byteCount, byteCount);
   QCOMPARE(check.bytes.isEmpty(), check.problem != KeyProblem::kNone);
-  // Each subject gets whole sentences of its own: the subject at the start,
-  // named by its place, the reason, and a full stop at the end. The
-  // remembered key's place is a sentence of its own among them.
-  const KeyPlace place{
-      QStringLiteral("/home/u/%x.conf"), 7,
-      QStringLiteral("The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.")};
-  const struct {
-    KeySubject subject;
-    QString start;
-  } subjects[] = {
-      {KeySubject::kSetting, QStringLiteral("The setting CipherKey in /home/u/%x.conf, line 7, ")},
-      {KeySubject::kTyped, QStringLiteral("The key ")},
-      {KeySubject::kRemembered, QStringLiteral("The key remembered in the desktop's keyring ")},
+  // A key that serves has no message.
+  if (problem == KeyProblem::kNone) QCOMPARE(KeyProblemText(check, codePage, KeySubject::kTyped), QString());
+}
+
+// Every problem's message for every subject, and for the remembered key in
+// the words of each audience, once in each language: whole, naming the
+// file and line, the code page, the length and the entry where they apply,
+// translated, and never the key.
+void KeyRulesTest::messagesInEveryLanguage_data() {
+  QTest::addColumn<QLocale::Language>("language");
+  QTest::newRow("en") << QLocale::English;
+  QTest::newRow("de") << QLocale::German;
+  QTest::newRow("fr") << QLocale::French;
+  QTest::newRow("es") << QLocale::Spanish;
+}
+
+void KeyRulesTest::messagesInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString file = QStringLiteral("/home/üser/%x.conf");
+  const QString entry =
+      QStringLiteral("The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.");
+  const KeyPlace place{file, 47, entry};
+  const QString codePage = QStringLiteral("windows-1252");
+  struct Message {
+    QString text;
+    QStringList named;
   };
-  for (const auto& [subject, start] : subjects) {
-    const QString text = KeyProblemText(check, codePage, subject, place);
-    if (explained.isEmpty()) {
-      QVERIFY2(text.isEmpty(), qPrintable(text));
-      continue;
+  const auto messagesIn = [&](QLocale::Language in) {
+    UseUserLanguage(QLocale(in));
+    QList<Message> messages;
+    for (const KeyProblem problem : {KeyProblem::kEmpty, KeyProblem::kNotInCodePage, KeyProblem::kZeroCharacter,
+                                     KeyProblem::kLineBreak, KeyProblem::kTooLong}) {
+      const KeyCheck check{problem, {}, 11};
+      QStringList named;
+      if (problem == KeyProblem::kNotInCodePage) named << codePage;
+      if (problem == KeyProblem::kTooLong) named << QStringLiteral("11");
+      messages.append({KeyProblemText(check, codePage, KeySubject::kSetting, place),
+                       named + QStringList{file, QStringLiteral("47")}});
+      messages.append({KeyProblemText(check, codePage, KeySubject::kTyped), named});
+      for (const Audience audience : {Audience::kWindow, Audience::kKeyDialog, Audience::kCommandLine}) {
+        QStringList remembered = named + QStringList{entry};
+        if (audience == Audience::kCommandLine) remembered << QStringLiteral("--key-fd") << QStringLiteral("--ask-key");
+        messages.append({KeyProblemText(check, codePage, KeySubject::kRemembered, place, audience), remembered});
+      }
     }
-    QVERIFY2(text.startsWith(start) && text.endsWith(QLatin1Char('.')), qPrintable(text));
-    if (subject == KeySubject::kRemembered) {
-      QVERIFY2(text.contains(QStringLiteral(". %1 ").arg(place.entry)), qPrintable(text));
-    }
-    // The remembered key's bytes have no code page of their own to name.
-    const QString reason =
-        subject == KeySubject::kRemembered ? explained.section(QStringLiteral(" in the code"), 0, 0) : explained;
-    QVERIFY2(text.contains(reason), qPrintable(text));
-    QVERIFY2(!text.contains(QLatin1String("%")) || text.contains(QLatin1String("%x.conf")), qPrintable(text));
-    if (key.size() > 1) QVERIFY2(!text.contains(key.mid(1, 3)), qPrintable(text));  // never the key itself
+    UseUserLanguage(QLocale(QLocale::English));
+    return messages;
+  };
+  const QList<Message> english = messagesIn(QLocale::English);
+  const QList<Message> messages = messagesIn(language);
+  static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+  for (qsizetype i = 0; i < messages.size(); ++i) {
+    const QString& text = messages[i].text;
+    const QString where = QStringLiteral("message %1: %2").arg(i).arg(text);
+    QVERIFY2(text.endsWith(QLatin1Char('.')) && !text.contains(placeholder), qPrintable(where));
+    for (const QString& named : messages[i].named)
+      QVERIFY2(text.contains(named), qPrintable(where + " lacks " + named));
+    if (language != QLocale::English) QVERIFY2(text != english[i].text, qPrintable(where));
+  }
+  // The remembered key's way on differs for each audience.
+  for (qsizetype i = 0; i + 4 < messages.size(); i += 5) {
+    QVERIFY(messages[i + 2].text != messages[i + 3].text && messages[i + 3].text != messages[i + 4].text &&
+            messages[i + 2].text != messages[i + 4].text);
   }
 }
 

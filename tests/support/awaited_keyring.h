@@ -9,6 +9,7 @@
 
 #include "key_source.h"
 #include "keyring.h"
+#include "keyring_text.h"
 
 // Starts `job` (a KeyringJob, a CommandKeyReading or a CommandRun) unless it
 // has started, and waits for its finished(); false when it did not come.
@@ -31,11 +32,12 @@ inline Remembering RememberKey(QByteArrayView key) {
   return remembering.result();
 }
 
-// The problem of a Forget, empty when it forgot.
+// The text of a Forget's problem, empty when it forgot: for a test that
+// only clears the keyring and shows why when it cannot.
 inline QString ForgetRememberedKey() {
   KeyForgetting forgetting;
   if (!AwaitFinished(forgetting)) qFatal("Forget did not finish");
-  return forgetting.result().problem;
+  return ForgetProblemText(forgetting.result().problem);
 }
 
 inline Forgetting ForgetRememberedKeyFully() {
@@ -48,4 +50,11 @@ inline CommandKey ReadCommandKey() {
   CommandKeyReading reading;
   if (!AwaitFinished(reading)) qFatal("the command's key did not come");
   return std::move(reading.key());
+}
+
+// Why the keyring's key refuses a command now, if it does.
+inline KeyRefusal ReadKeyRefusal() {
+  CommandKeyReading reading;
+  if (!AwaitFinished(reading)) qFatal("the command's key did not come");
+  return reading.refusal();
 }

@@ -98,7 +98,7 @@ void KeyringWaitTest::init() {
   sandbox_.UseDeliveredDefaults(true);
   sandbox_.RemoveUserFile();
   ClearSessionKey();
-  QCOMPARE(RememberKey(kRememberedKey).problem, QString());
+  QCOMPARE(RememberKey(kRememberedKey).outcome, Remembered::kYes);
   QVERIFY(ShowWindowWith<>(form_, ShownUntil::kExposed));
 }
 
@@ -220,7 +220,7 @@ void KeyringWaitTest::noAnswerWithinTheBoundRefuses() {
   CommandKeyReading reading;
   QVERIFY(AwaitFinished(reading));
   QCOMPARE(reading.remembered().answer, KeyringAnswer::kNoAnswer);
-  QCOMPARE(reading.remembered().service.fault, ServiceFault::kTimedOut);
+  QCOMPARE(reading.remembered().problem.service.fault, ServiceFault::kTimedOut);
   QVERIFY(reading.key().key.isEmpty());
   QVERIFY(!reading.key().error.isEmpty());
 
@@ -284,8 +284,8 @@ void KeyringWaitTest::rememberThatGetsNoAnswer() {
   }
   QVERIFY(AwaitFinished(remembering));
   QCOMPARE(remembering.result().outcome, Remembered::kNo);
-  QCOMPARE(remembering.result().service.fault, cancelled ? ServiceFault::kCancelled : ServiceFault::kTimedOut);
-  QVERIFY(!remembering.result().problem.isEmpty());
+  QCOMPARE(remembering.result().problem.kind, RememberProblem::Kind::kNotPrepared);
+  QCOMPARE(remembering.result().problem.service.fault, cancelled ? ServiceFault::kCancelled : ServiceFault::kTimedOut);
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kRemembered);
 
   daemon.Continue();
@@ -323,7 +323,7 @@ void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
   }
   QCOMPARE(ForgetRememberedKey(), QString());
   QCOMPARE(CryptText(QStringLiteral("text")).text, CipherLetters("text", "zebrafinch"));
-  QCOMPARE(RememberKey(kRememberedKey).problem, QString());  // for cleanup
+  QCOMPARE(RememberKey(kRememberedKey).outcome, Remembered::kYes);  // for cleanup
 }
 
 // Without a Secret Service nothing waits: the tests above need one.
@@ -338,7 +338,7 @@ void KeyringWaitWithoutServiceTest::commandsDoNotWait() {
   SettingsSandbox sandbox;
   sandbox.UseDeliveredDefaults(true);
   sandbox.RemoveUserFile();
-  QCOMPARE(RecordKeyRemembered(false), QString());
+  QVERIFY(!RecordKeyRemembered(false));
   CommandKeyReading reading;
   QSignalSpy waited(&reading, &CommandKeyReading::longWait);
   QVERIFY(AwaitFinished(reading));
