@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "byte_runs.h"
 #include "text_position.h"
@@ -342,22 +343,12 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   return result;
 }
 
-bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes) {
+Utf8Shortcut ShortcutFromUtf8(const QString& codePage) {
   const CodePageTraits& traits = TraitsOf(codePage);
-  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return false;
-  const qsizetype lineBreaks = std::count(ascii.begin(), ascii.end(), '\n');
-  const qsizetype start = bytes.size();
-  bytes.resize(start + ascii.size() + lineBreaks);
-  char* out = bytes.data() + start;
-  if (lineBreaks == 0) {
-    std::memcpy(out, ascii.data(), static_cast<size_t>(ascii.size()));
-    return true;
-  }
-  for (const char c : ascii) {
-    if (c == '\n') *out++ = '\r';
-    *out++ = c;
-  }
-  return true;
+  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return Utf8Shortcut::kNone;
+  // Qt's own UTF-8 converter, the one that is exact: valid UTF-8 decodes to
+  // the characters it encodes back to, byte for byte.
+  return traits.exactEncoder ? Utf8Shortcut::kUtf8 : Utf8Shortcut::kAscii;
 }
 
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {

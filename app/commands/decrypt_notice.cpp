@@ -328,9 +328,14 @@ static QString FaultSentence(const DecryptFinding& finding) {
 
 // The cause when nothing else tells: the key in use, named by where it comes
 // from and never shown, or the code page.
-static QString DoubtSentence(const DecryptFinding& finding) {
+static QString DoubtSentence(const DecryptFinding& finding, Audience audience) {
   switch (finding.keySource) {
     case KeySource::kSession:
+      // The filter's key for one run (--key-fd, --ask-key) is its session's.
+      if (audience == Audience::kCommandLine) {
+        return Text::tr("The key given for this run may be the wrong one, or %1 the wrong code page.")
+            .arg(finding.codePage);
+      }
       return Text::tr("The key set for this session may be the wrong one, or %1 the wrong code page.")
           .arg(finding.codePage);
     case KeySource::kKeyring:
@@ -367,7 +372,7 @@ static QString OtherKeySentence(const DecryptFinding& finding) {
   return {};
 }
 
-static QString CauseSentence(const DecryptFinding& finding) {
+static QString CauseSentence(const DecryptFinding& finding, Audience audience) {
   switch (finding.cause) {
     case Cause::kOtherKey:
       return OtherKeySentence(finding);
@@ -380,7 +385,7 @@ static QString CauseSentence(const DecryptFinding& finding) {
     case Cause::kTooShort:
       return Text::tr("The text is too short to tell which key or code page it needs.");
     case Cause::kKeyInDoubt:
-      return DoubtSentence(finding);
+      return DoubtSentence(finding, audience);
     case Cause::kNone:
       break;
   }
@@ -447,7 +452,7 @@ QString DecryptFindingText(const DecryptFinding& finding, Audience audience) {
   const QString hint =
       audience == Audience::kCommandLine ? CommandLineHintSentence(finding) : WindowHintSentence(finding);
   // Each part is one or more whole sentences of its own.
-  return QStringList{FaultSentence(finding), CauseSentence(finding), hint}.join(QLatin1Char(' '));
+  return QStringList{FaultSentence(finding), CauseSentence(finding, audience), hint}.join(QLatin1Char(' '));
 }
 
 DecryptFinding NotCipherTextFinding(char32_t found, const DecryptPosition& at) {

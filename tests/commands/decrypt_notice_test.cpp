@@ -563,7 +563,10 @@ void DecryptNoticeTest::wordingInEveryLanguage() {
     doubt.hint = hint;
     QVERIFY(!DecryptFindingText(doubt, Audience::kCommandLine).contains(u"Ctrl+K"_qs));
   }
-  for (const DecryptFinding& finding : {NotCipherTextFinding(U'A', {1, 1}), OddLetterCountFinding(3, {1, 3})}) {
+  // The filter's key for one run is no session's.
+  doubt.keySource = KeySource::kSession;
+  doubt.hint = Hint::kCheckKeyAndCodePage;
+  for (const DecryptFinding& finding : {NotCipherTextFinding(U'A', {1, 1}), OddLetterCountFinding(3, {1, 3}), doubt}) {
     QVERIFY(DecryptFindingText(finding, Audience::kCommandLine) != DecryptFindingText(finding, Audience::kWindow));
   }
 }

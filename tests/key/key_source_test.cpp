@@ -187,6 +187,11 @@ void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
   }
   QVERIFY(!result.error.isEmpty());
   QVERIFY(result.text.isEmpty());
+  // The command's refusal carries the same value.
+  QVERIFY(result.refusal);
+  QCOMPARE(result.refusal->kind, CommandRefusal::Kind::kKey);
+  QCOMPARE(result.refusal->keyring.kind, refusal);
+  QCOMPARE(result.refusal->keyring.keyProblem, refused.keyProblem);
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 1);
   if (refusal == KeyRefusal::Kind::kKeyringAnswer) {
