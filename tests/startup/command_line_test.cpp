@@ -1,7 +1,7 @@
 // The program's command line, run as the user would run it: --help and
 // --version print and end before any window, with a display and without
 // one, in the user's language; Qt's own options pass on to Qt; anything
-// else is refused with the usage.
+// else is refused with the usage, each refusal a kind and what it names.
 #include "command_line.h"
 
 #include <QProcess>
@@ -14,6 +14,8 @@ class CommandLineTest : public QObject {
   void answersBeforeAnyWindow_data();
   void answersBeforeAnyWindow();
   void qtOptionsReachQt();
+  void refusesAsValues_data();
+  void refusesAsValues();
 };
 
 namespace {
@@ -48,6 +50,16 @@ static Run RunProgram(const QStringList& arguments, bool display, const QString&
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The message of a usage refusal of `kind`, in English, as the program makes
+// it from the value.
+static QString Message(UsageRefusal::Kind kind, const QString& option, const QString& argument = {}) {
+  UsageRefusal refusal;
+  refusal.kind = kind;
+  refusal.option = option;
+  refusal.argument = argument;
+  return UsageRefusalText(refusal);
+}
+
 void CommandLineTest::answersBeforeAnyWindow_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("language");
@@ -69,16 +81,17 @@ void CommandLineTest::answersBeforeAnyWindow_data() {
   QTest::newRow("--help, English then Spanish")
       << QStringList{"--help"} << "LANGUAGE=en:es" << 0 << QStringList{"Show this help and exit."} << QStringList();
   QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << kUsageError << QStringList()
-                                  << (QStringList{"Unknown option 'bogus'."} + usage);
+                                  << (QStringList{Message(UsageRefusal::Kind::kUnknownOption, "bogus")} + usage);
   QTest::newRow("unknown option in Spanish")
       << QStringList{"-bogus"} << "LC_ALL=es_ES.UTF-8" << kUsageError << QStringList()
       << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
   QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << "" << kUsageError << QStringList()
                                                  << (QStringList{"Missing value after '-platform'."} + usage);
   QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
-                        << (QStringList{"“secret text” is not an option"} + usage);
+                        << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "secret text")} + usage);
   QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
-                                 << (QStringList{"“--help” is not an option"} + usage);
+                                 << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "--help")} +
+                                     usage);
 }
 
 void CommandLineTest::answersBeforeAnyWindow() {
@@ -106,6 +119,60 @@ void CommandLineTest::qtOptionsReachQt() {
   QVERIFY(run.exitCode != 0);
   QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
   QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+void CommandLineTest::refusesAsValues_data() {
+  using K = UsageRefusal::Kind;
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<K>("kind");
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("argument");
+  QTest::newRow("unknown option") << QStringList{"--crypt", "-frobnicate"} << K::kUnknownOption << "frobnicate"
+                                  << "";
+  QTest::newRow("unknown option, window") << QStringList{"--bogus"} << K::kUnknownOption << "bogus"
+                                          << "";
+  QTest::newRow("value missing") << QStringList{"--crypt", "--key-fd"} << K::kParser << ""
+                                 << "";
+  QTest::newRow("both directions") << QStringList{"--decrypt", "--crypt"} << K::kBothDirections << ""
+                                   << "";
+  QTest::newRow("both key sources") << QStringList{"--crypt", "--ask-key", "--key-fd", "3"} << K::kBothKeySources << ""
+                                    << "";
+  QTest::newRow("key-fd negative") << QStringList{"--crypt", "--key-fd", "-1"} << K::kKeyFdNotANumber << ""
+                                   << "-1";
+  QTest::newRow("key-fd a word") << QStringList{"--crypt", "--key-fd=three"} << K::kKeyFdNotANumber << ""
+                                 << "three";
+  QTest::newRow("code page empty") << QStringList{"--crypt", "--code-page", ""} << K::kCodePageEmpty << ""
+                                   << "";
+  QTest::newRow("output empty") << QStringList{"--crypt", "--output", ""} << K::kOutputEmpty << ""
+                                << "";
+  QTest::newRow("output standard") << QStringList{"--crypt", "-o", "-"} << K::kOutputEmpty << ""
+                                   << "";
+  QTest::newRow("second file") << QStringList{"--decrypt", "a", "b", "c"} << K::kSecondFile << ""
+                               << "b";
+  QTest::newRow("filter option alone") << QStringList{"--quiet"} << K::kNeedsFilter << "quiet"
+                                       << "";
+  QTest::newRow("output alone") << QStringList{"-o", "x"} << K::kNeedsFilter << "output"
+                                << "";
+  QTest::newRow("text for the window") << QStringList{"some text"} << K::kWindowTakesNoText << ""
+                                       << "some text";
+}
+
+// Each refusal of the command line as its kind and what it names, with
+// its message made from that value and the usage status.
+void CommandLineTest::refusesAsValues() {
+  QFETCH(QStringList, arguments);
+  QFETCH(UsageRefusal::Kind, kind);
+  QFETCH(QString, option);
+  QFETCH(QString, argument);
+  const CommandLineAnswer answer = AnswerArguments(QStringList{"nibblecrypt"} + arguments);
+  QCOMPARE(answer.exitStatus, std::optional<int>(kUsageError));
+  QVERIFY(!answer.filter);
+  QVERIFY(answer.refusal);
+  QCOMPARE(answer.refusal->kind, kind);
+  QCOMPARE(answer.refusal->option, option);
+  QCOMPARE(answer.refusal->argument, argument);
+  QVERIFY2(answer.error.contains(UsageRefusalText(*answer.refusal)), qPrintable(answer.error));
+  if (kind == UsageRefusal::Kind::kParser) QVERIFY(!answer.refusal->parserText.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
