@@ -33,7 +33,8 @@ namespace {
 struct KeyText {
   SecretBytes bytes{kKeyTextRoom};
   bool tooLong = false;
-  int error = 0;  // an errno; 0 when the text was read
+  bool lineEnded = false;  // ended by its LF, not by the end of the input
+  int error = 0;           // an errno; 0 when the text was read
 };
 }  // namespace
 
@@ -49,7 +50,11 @@ static KeyText ReadKeyLine(int fd) {
       text.error = errno;
       return text;
     }
-    if (got == 0 || byte == '\n') break;
+    if (got == 0) break;
+    if (byte == '\n') {
+      text.lineEnded = true;
+      break;
+    }
     if (!text.bytes.Append(QByteArrayView(&byte, 1))) text.tooLong = true;  // read on to the end of the line
     explicit_bzero(&byte, sizeof byte);
   }
@@ -58,8 +63,8 @@ static KeyText ReadKeyLine(int fd) {
 
 namespace {
 // The terminal's settings while echo is off, put back by a signal that ends
-// the program meanwhile (Ctrl+C at the prompt), so that the shell is not
-// left without echo.
+// the program meanwhile (Ctrl+C or Ctrl+\ at the prompt), so that the shell
+// is not left without echo.
 int silencedTerminal = -1;
 termios terminalBefore{};
 
@@ -79,6 +84,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   Handler interrupted = SIG_DFL;
   Handler terminated = SIG_DFL;
   Handler hungUp = SIG_DFL;
+  Handler quit = SIG_DFL;
   if (terminalSettings) {
     termios silent = terminalBefore;
     silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -87,6 +93,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     interrupted = std::signal(SIGINT, RestoreTerminalAndEnd);
     terminated = std::signal(SIGTERM, RestoreTerminalAndEnd);
     hungUp = std::signal(SIGHUP, RestoreTerminalAndEnd);
+    quit = std::signal(SIGQUIT, RestoreTerminalAndEnd);
     tcsetattr(terminal, TCSANOW, &silent);
   }
   KeyText text;
@@ -95,6 +102,9 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     text.error = errno;
   } else {
     text = ReadKeyLine(terminal);
+    // Ctrl+D ends the answer with no line break for the terminal to echo:
+    // the next prompt or message starts a line of its own all the same.
+    if (text.error == 0 && !text.lineEnded && write(terminal, "\n", 1) < 0) text.error = errno;
   }
   if (terminalSettings) {
     tcsetattr(terminal, TCSANOW, &terminalBefore);
@@ -102,6 +112,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     std::signal(SIGINT, interrupted);
     std::signal(SIGTERM, terminated);
     std::signal(SIGHUP, hungUp);
+    std::signal(SIGQUIT, quit);
   }
   return text;
 }
@@ -116,6 +127,11 @@ QString FilterKeyRefusalText(const FilterKeyRefusal& refusal) {
                  "The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3< file or "
                  "3<<< \"$(command)\".")
           .arg(QString::number(refusal.fd), ErrnoText(refusal.error));
+    case Kind::kDescriptorIsTerminal:
+      return Text::tr(
+                 "File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type "
+                 "the key without echo.")
+          .arg(QString::number(refusal.fd));
     case Kind::kTooLong:
       return Text::tr(
                  "The key given for this run is longer than any key can be: a key has one to "
@@ -184,6 +200,12 @@ static CommandKey Checked(CommandKey key, const KeyText& text) {
 }
 
 static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
+  // A terminal echoes what is typed on it: the key would stand on the screen.
+  if (isatty(fd)) {
+    FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kDescriptorIsTerminal);
+    refusal.fd = fd;
+    return Refused(refusal);
+  }
   const KeyText text = ReadKeyLine(fd);
   if (text.error != 0) {
     FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kDescriptorUnreadable);

@@ -18,6 +18,7 @@
 struct FilterKeyRefusal {
   enum class Kind {
     kDescriptorUnreadable,  // reading file descriptor `fd` failed with `error` (an errno)
+    kDescriptorIsTerminal,  // file descriptor `fd` is a terminal, which would echo the key
     kTooLong,               // longer than any key can be in `codePage`, not even held
     kNotUtf8,               // the key's text is not UTF-8
     kBreaksKeyRules,        // `problem` of the key rules in `codePage`; `byteCount` its length there

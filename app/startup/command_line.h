@@ -31,6 +31,7 @@ struct UsageRefusal {
     kUnknownOption,      // `option` (without its dashes) is no option of nibblecrypt's or Qt's
     kParser,             // another refusal of Qt's parser (a value missing or not taken): `parserText`
     kBothDirections,     // --crypt and --decrypt together
+    kGivenTwice,         // the filter's option `option` (without its dashes), which takes one value, given twice
     kBothKeySources,     // --key-fd and --ask-key together
     kKeyFdNotANumber,    // --key-fd's `argument` is no file descriptor's number
     kCodePageEmpty,      // --code-page with an empty name
@@ -73,6 +74,16 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments);
 // Whether the window has a display to open on: a platform chosen for Qt
 // (QT_QPA_PLATFORM or -platform), or DISPLAY or WAYLAND_DISPLAY set.
 bool WindowHasDisplay(const QStringList& arguments);
+
+// Installs, for the making of the window's application object, a handler of
+// Qt's messages that ends the program with kUsageError and a message naming
+// --crypt and --decrypt, in the user's language, where Qt would abort
+// because no platform plugin could open the display it was given (DISPLAY
+// naming a server that is gone, as an old ssh session leaves it; a platform
+// that cannot start). Qt's own messages are written as before. Call
+// EndDisplayWatch once the object is made.
+void WatchForNoDisplay();
+void EndDisplayWatch();
 
 // Answers the program's own command line and prints the answer, in the
 // user's language: `exitStatus` is set when the program ends there (also
