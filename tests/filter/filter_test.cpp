@@ -764,8 +764,9 @@ void FilterTest::refusesKeyFdOnTheTerminal() {
 void FilterTest::windowWithoutDisplay() {
   const Run run = RunFilter({}, {});
   QCOMPARE(run.status, 2);
-  QCOMPARE(MessageLines(run.error), 1);
-  QVERIFY(run.error.contains("--crypt") && run.error.contains("--decrypt"));
+  UsageRefusal noDisplay;
+  noDisplay.kind = UsageRefusal::Kind::kNoDisplay;
+  QCOMPARE(QString::fromUtf8(run.error), "nibblecrypt: " + UsageRefusalText(noDisplay) + '\n');
 }
 
 // The filter's own messages, each kind once in each language: whole,
