@@ -7,6 +7,7 @@
 #include "hidden_characters.h"
 #include "secret_bytes.h"
 #include "setting_names.h"
+#include "settings_lines.h"
 #include "text_position.h"
 
 static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -243,23 +244,6 @@ static LineReading ReadLine(QStringView text, QString& group, int number) {
   return reading;
 }
 
-// How a file's lines end, as far as a carriage return alone is concerned.
-namespace {
-enum class LineEnds {
-  kNoLineFeed,  // no line feed at all: every line break is a CR alone
-  kLineFeed,    // a line feed ends some lines without a CR before it
-  kCrLf,        // every line feed has a CR before it
-};
-}  // namespace
-
-static LineEnds LineEndsOf(QByteArrayView bytes) {
-  if (!bytes.contains('\n')) return LineEnds::kNoLineFeed;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return LineEnds::kLineFeed;
-  }
-  return LineEnds::kCrLf;
-}
-
 // A carriage return alone that ends a line in a file whose other lines end
 // with a line feed or CR LF (`ends`): `cat` and most editors show what
 // follows it as part of the same line (or hide what comes before), while
@@ -272,25 +256,6 @@ static SettingsProblem LoneCarriageReturnProblem(int line, qsizetype characters,
   problem.column = characters + 1;
   problem.codePoint = u'\r';
   return problem;
-}
-
-namespace {
-// One line of the file's bytes and the line break that ends it.
-struct RawLine {
-  QByteArrayView text;
-  QByteArrayView ending;  // "\n", "\r\n", "\r", or empty at the end of the file
-};
-}  // namespace
-
-// The line that starts at `start`; `start` moves on to the next one.
-static RawLine NextLine(QByteArrayView bytes, qsizetype& start) {
-  qsizetype end = start;
-  while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-  qsizetype next = end;
-  if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
-  const RawLine line{bytes.sliced(start, end - start), bytes.sliced(end, next - end)};
-  start = next;
-  return line;
 }
 
 // Why a setting line read as `reading` cannot stand where it is: one of
