@@ -313,16 +313,14 @@ static QString ReadAll(int descriptor, SecretBytes& bytes) {
 // the open file `descriptor` (`after` null where the second look failed) saw
 // the file settled, into `once`: not changed during the read, nor a moment
 // before it (then `once.settleInNs` says how long until it counts as
-// settled).
+// settled). `now`: the clock just before the look `after`.
 static void JudgeSettled(const QByteArray& path, int descriptor, const struct stat& before, const struct stat* after,
-                         qsizetype size, OneReading& once) {
+                         const timespec& now, qsizetype size, OneReading& once) {
   // A file that grew past the limit is refused as too large, not waited for.
   if (after == nullptr || !Unchanged(before, *after) || (size <= kMaxSettingsFileBytes && size != after->st_size)) {
     once.settled = false;
     return;
   }
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
   // A change time ahead of the clock by more than the window (another
   // machine's clock, on a network file system) cannot be waited out, and
   // tells nothing; the before and after looks still do.
@@ -333,7 +331,11 @@ static void JudgeSettled(const QByteArray& path, int descriptor, const struct st
     once.settleInNs = window - age;
     return;
   }
-  once.settled = size != 0 || EmptyFileSettled(path, descriptor, *after);
+  // An empty file that still holds blocks is inside a truncation that has
+  // not freed them yet (a writer held up there, on a loaded machine, for
+  // longer than any look): its old change time says nothing yet. Read as
+  // empty, it would let the next file's key stand in for the user's.
+  once.settled = size != 0 || (after->st_blocks == 0 && EmptyFileSettled(path, descriptor, *after));
 }
 
 static OneReading ReadOnce(const QByteArray& path, const QString& file) {
@@ -366,9 +368,13 @@ static OneReading ReadOnce(const QByteArray& path, const QString& file) {
   // One byte more than allowed, to tell a file that grew since the check.
   SecretBytes bytes(kMaxSettingsFileBytes + 1);  // may hold the key: its owner clears it
   const QString readError = ReadAll(opened.get(), bytes);
+  // The clock before the second look: a reader held up between the two
+  // then sees the change time as younger than it is, never as older.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   struct stat after {};
   const bool lookedAfter = fstat(opened.get(), &after) == 0;
-  JudgeSettled(path, opened.get(), before, lookedAfter ? &after : nullptr, bytes.size(), once);
+  JudgeSettled(path, opened.get(), before, lookedAfter ? &after : nullptr, now, bytes.size(), once);
   if (!once.settled) return once;
 
   if (!readError.isEmpty()) {

@@ -69,6 +69,7 @@ class SettingsChainTest : public QObject {
   void pathsAreReachedAsTheKernelReachesThem();
   void fileRewrittenInPlaceIsNeverReadHalfWay();
   void fileThatKeepsChangingIsRefused();
+  void emptyFileStillHoldingBlocksIsNotReadAsEmpty();
   void folderOfTheChainFollowsTheEnvironment_data();
   void folderOfTheChainFollowsTheEnvironment();
   void refusalsInEveryLanguage_data();
@@ -521,6 +522,21 @@ void SettingsChainTest::fileThatKeepsChangingIsRefused() {
     QVERIFY2(result == QLatin1String("mine") || result == beingChanged, qPrintable(result));
   }
   QCOMPARE(results.last(), beingChanged);
+}
+
+// A truncation held up before it frees the file's blocks shows an empty
+// file whose change time is long past; read as empty, the delivered key
+// would stand in for the user's. Blocks kept past the end of an empty file
+// (fallocate's KEEP_SIZE) look the same to a reader.
+void SettingsChainTest::emptyFileStillHoldingBlocksIsNotReadAsEmpty() {
+  sandbox_.WriteUserFile("");
+  const int file = open(QFile::encodeName(sandbox_.UserFile()).constData(), O_WRONLY | O_CLOEXEC);
+  QVERIFY(file >= 0);
+  const bool kept = fallocate(file, FALLOC_FL_KEEP_SIZE, 0, 4096) == 0;
+  close(file);
+  if (!kept) QSKIP("this file system keeps no blocks past a file's end");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2 * kSettleWindowMs));  // the change time long past
+  QCOMPARE(KeyOrRefusal(), Described(Expected(SettingsFileRefusal::Kind::kBeingChanged, sandbox_.UserFile())));
 }
 
 void SettingsChainTest::folderOfTheChainFollowsTheEnvironment_data() {
