@@ -380,6 +380,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Versuchen Sie andere mit --key-fd, --ask-key oder --code-page NAME.</translation>
     </message>
+    <message>
+        <source>The key given for this run may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Vielleicht ist der für diesen Lauf angegebene Schlüssel der falsche, oder %1 die falsche Codepage.</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>

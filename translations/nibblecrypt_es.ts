@@ -380,6 +380,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Pruebe otras con --key-fd, --ask-key o --code-page NOMBRE.</translation>
     </message>
+    <message>
+        <source>The key given for this run may be the wrong one, or %1 the wrong code page.</source>
+        <translation>Puede que la clave indicada para esta ejecución o la página de códigos %1 no sean las correctas.</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>

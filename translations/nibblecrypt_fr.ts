@@ -380,6 +380,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <extracomment>&quot;--key-fd&quot;, &quot;--ask-key&quot; and &quot;--code-page&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Essayez-en d’autres avec --key-fd, --ask-key ou --code-page NOM.</translation>
     </message>
+    <message>
+        <source>The key given for this run may be the wrong one, or %1 the wrong code page.</source>
+        <translation>La clé donnée pour cette exécution ou la page de code %1 est peut-être fausse.</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>

@@ -138,10 +138,10 @@ static std::optional<CommandRefusal> MemoryRefusal(Command command, qint64 need,
   return std::nullopt;
 }
 
-static CommandRefusal KeyRefusal(const CommandKey& key, Command command) {
+static CommandRefusal KeySourceRefusal(const CommandKey& key, Command command) {
   CommandRefusal refusal = RefusalOf(CommandRefusal::Kind::kKey, command);
   refusal.key = key.error;
-  refusal.settingsFile = key.fileRefusal;
+  refusal.settings = key.settingsRefusal;
   return refusal;
 }
 
@@ -174,7 +174,7 @@ static qsizetype LongestParagraph(const QString& text) {
 // The road of Crypt: key and settings, text to bytes, the cipher, letters
 // to text. Its result is one paragraph of two letters per byte.
 static CommandResult Crypt(const CommandKey& key, const QString& plainText, const ResultRoom& room) {
-  if (!key.error.isEmpty()) return KeyRefusal(key, Command::kCrypt);
+  if (!key.error.isEmpty()) return KeySourceRefusal(key, Command::kCrypt);
   if (std::optional<CommandRefusal> refusal = ZeroCharacterRefusal(plainText)) return *refusal;
   const EncodedText input = EncodeText(plainText, key.codePage);
   if (std::optional<CommandRefusal> refusal = InputRefusal(input, Command::kCrypt)) return *refusal;
@@ -199,7 +199,7 @@ static CommandResult Crypt(const CommandKey& key, const QString& plainText, cons
 // result has at most one character per byte pair, in paragraphs known only
 // once decrypted.
 static CommandResult Decrypt(const CommandKey& key, const QString& cipherText, const ResultRoom& room) {
-  if (!key.error.isEmpty()) return KeyRefusal(key, Command::kDecrypt);
+  if (!key.error.isEmpty()) return KeySourceRefusal(key, Command::kDecrypt);
   const CipherTextScan scan = ScanCipherText(cipherText);
   const EncodedText input = EncodeText(CipherInput(cipherText, scan), key.codePage);
   if (std::optional<CommandRefusal> refusal = InputRefusal(input, Command::kDecrypt)) return *refusal;
@@ -232,6 +232,9 @@ CommandRun::CommandRun(Command command, const QString& source, const ResultRoom&
   connect(&keyReading_, &CommandKeyReading::finished, this, [this] {
     CommandKey key = std::move(keyReading_.key());
     result_ = command_ == Command::kCrypt ? ::Crypt(key, source_, room_) : ::Decrypt(key, source_, room_);
+    if (result_.refusal && result_.refusal->kind == CommandRefusal::Kind::kKey) {
+      result_.refusal->keyring = keyReading_.refusal();
+    }
     key = CommandKey();  // its copy of the key goes now
     source_.clear();
     finished_ = true;

@@ -21,7 +21,7 @@ enum class Command { kCrypt, kDecrypt };
 // filter, which has no boxes, never meets the kinds about them.
 struct CommandRefusal {
   enum class Kind {
-    kKey,                 // the key or the settings: `key` holds the answer (CommandKey::error, ...)
+    kKey,                 // the key or the settings: `key` is the key sources' message, `settings` or `keyring` why
     kZeroCharacter,       // Crypt: U+0000 is character number `count` of the text, on line `line`
     kNotInCodePage,       // the text conversion refuses a character: `conversion` says which
     kTooLongForCipher,    // more than `limit` bytes at once
@@ -36,9 +36,10 @@ struct CommandRefusal {
   qint64 letters = 0;
   qint64 line = 0;
   qint64 limit = 0;
-  QString key;                                      // kKey: the key sources' message
-  std::optional<SettingsFileRefusal> settingsFile;  // kKey: why, where a settings file cannot be used
-  QString conversion;                               // kNotInCodePage, kNotDecoded: the text conversion's message
+  QString key;                              // kKey: the key sources' message
+  std::optional<SettingsRefusal> settings;  // kKey: why, where the settings refuse
+  KeyRefusal keyring;                       // kKey: why, where the keyring's key refuses
+  QString conversion;                       // kNotInCodePage, kNotDecoded: the text conversion's message
 };
 
 // The window's message for `refusal`, in the user's language: whole

@@ -263,8 +263,8 @@ static QString PositionText(const DecryptPosition& at) {
 }
 
 // The notices on the cipher text itself, each whole, for `audience`.
-static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audience) {
-  const bool window = audience == NoticeAudience::kWindow;
+static QString CipherTextText(const DecryptFinding& finding, Audience audience) {
+  const bool window = audience != Audience::kCommandLine;
   const QString character = DescribeCharacter(finding.character);
   switch (finding.kind) {
     case Kind::kUpperCaseLetter:
@@ -295,8 +295,8 @@ static QString CipherTextText(const DecryptFinding& finding, NoticeAudience audi
 
 // The notice on a valid result that looks like UTF-8 shown in a code page
 // of one byte per character, whole, for `audience`.
-static QString Utf8ShownText(const DecryptFinding& finding, NoticeAudience audience) {
-  if (audience == NoticeAudience::kWindow) {
+static QString Utf8ShownText(const DecryptFinding& finding, Audience audience) {
+  if (audience != Audience::kCommandLine) {
     //: "Ctrl+K" opens the key dialog, where the code page is set.
     return Text::tr(
                "The decrypted text looks like UTF-8 shown in the code page %1: its bytes are valid UTF-8 with "
@@ -328,9 +328,14 @@ static QString FaultSentence(const DecryptFinding& finding) {
 
 // The cause when nothing else tells: the key in use, named by where it comes
 // from and never shown, or the code page.
-static QString DoubtSentence(const DecryptFinding& finding) {
+static QString DoubtSentence(const DecryptFinding& finding, Audience audience) {
   switch (finding.keySource) {
     case KeySource::kSession:
+      // The filter's key for one run (--key-fd, --ask-key) is its session's.
+      if (audience == Audience::kCommandLine) {
+        return Text::tr("The key given for this run may be the wrong one, or %1 the wrong code page.")
+            .arg(finding.codePage);
+      }
       return Text::tr("The key set for this session may be the wrong one, or %1 the wrong code page.")
           .arg(finding.codePage);
     case KeySource::kKeyring:
@@ -367,7 +372,7 @@ static QString OtherKeySentence(const DecryptFinding& finding) {
   return {};
 }
 
-static QString CauseSentence(const DecryptFinding& finding) {
+static QString CauseSentence(const DecryptFinding& finding, Audience audience) {
   switch (finding.cause) {
     case Cause::kOtherKey:
       return OtherKeySentence(finding);
@@ -380,7 +385,7 @@ static QString CauseSentence(const DecryptFinding& finding) {
     case Cause::kTooShort:
       return Text::tr("The text is too short to tell which key or code page it needs.");
     case Cause::kKeyInDoubt:
-      return DoubtSentence(finding);
+      return DoubtSentence(finding, audience);
     case Cause::kNone:
       break;
   }
@@ -429,7 +434,7 @@ static QString CommandLineHintSentence(const DecryptFinding& finding) {
   return {};
 }
 
-QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audience) {
+QString DecryptFindingText(const DecryptFinding& finding, Audience audience) {
   switch (finding.kind) {
     case Kind::kNone:
       return {};
@@ -445,9 +450,9 @@ QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audienc
       break;
   }
   const QString hint =
-      audience == NoticeAudience::kWindow ? WindowHintSentence(finding) : CommandLineHintSentence(finding);
+      audience == Audience::kCommandLine ? CommandLineHintSentence(finding) : WindowHintSentence(finding);
   // Each part is one or more whole sentences of its own.
-  return QStringList{FaultSentence(finding), CauseSentence(finding), hint}.join(QLatin1Char(' '));
+  return QStringList{FaultSentence(finding), CauseSentence(finding, audience), hint}.join(QLatin1Char(' '));
 }
 
 DecryptFinding NotCipherTextFinding(char32_t found, const DecryptPosition& at) {

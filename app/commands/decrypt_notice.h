@@ -25,6 +25,7 @@
 #include <QStringView>
 #include <memory>
 
+#include "audience.h"
 #include "cipher_text_letters.h"
 #include "key_source.h"
 
@@ -81,14 +82,11 @@ struct DecryptFinding {
   explicit operator bool() const { return kind != Kind::kNone; }
 };
 
-// Who reads a finding's text: the window (its menu entries and Ctrl+K) or
-// the command line (the filter's options).
-enum class NoticeAudience { kWindow, kCommandLine };
-
 // The notice for `finding` in the user's language, in whole sentences for
-// `audience`: what was found and where, its cause and what to do. Empty for
-// no finding.
-QString DecryptFindingText(const DecryptFinding& finding, NoticeAudience audience);
+// `audience`: what was found and where, its cause and what to do, with the
+// window's menu entry and Ctrl+K (the window, the key dialog) or the
+// filter's options (the command line). Empty for no finding.
+QString DecryptFindingText(const DecryptFinding& finding, Audience audience);
 
 struct DecryptOutcome {
   QStringView boxText;         // the lower box's text as the user left it

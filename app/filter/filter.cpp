@@ -279,7 +279,7 @@ int FilterRun::Decrypt() {
     cipher::WipeKeyMaterial();
   }
   if (!finding) return kFilterDone;
-  if (!request_.quiet) Say(DecryptFindingText(finding, NoticeAudience::kCommandLine));
+  if (!request_.quiet) Say(DecryptFindingText(finding, Audience::kCommandLine));
   return kFilterLooksWrong;
 }
 

@@ -83,7 +83,7 @@ QString CommandNoticeText(const CommandNotice& notice) {
   QStringList paragraphs;
   if (const QString keyChange = KeyChangeText(notice); !keyChange.isEmpty()) paragraphs << keyChange;
   if (notice.sharedKey) paragraphs << SharedKeyText(notice);
-  if (notice.finding) paragraphs << DecryptFindingText(notice.finding, NoticeAudience::kWindow);
+  if (notice.finding) paragraphs << DecryptFindingText(notice.finding, Audience::kWindow);
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 

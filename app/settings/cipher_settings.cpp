@@ -1,19 +1,12 @@
 #include "cipher_settings.h"
 
-#include <QCoreApplication>
 #include <vector>
 
 #include "byte_paths.h"
 #include "key_rules.h"
 #include "settings_chain.h"
+#include "settings_refusal.h"
 #include "text_conversion.h"
-
-namespace {
-// This file's messages, in the translators' context "CipherSettings".
-struct Text {
-  Q_DECLARE_TR_FUNCTIONS(CipherSettings)
-};
-}  // namespace
 
 // The code page of this run in place of the files', or empty.
 static QString codePageOverride;
@@ -68,41 +61,56 @@ class ChainReading {
 
 }  // namespace
 
+static CommandKey Refused(SettingsRefusal refusal) {
+  CommandKey refused = CommandKey::Refused(SettingsRefusalText(refusal));
+  refused.settingsRefusal = std::move(refusal);
+  return refused;
+}
+
+static SettingsRefusal RefusalOf(SettingsRefusal::Kind kind, const QString& path = {}, int line = 0,
+                                 const QString& codePage = {}) {
+  SettingsRefusal refusal;
+  refusal.kind = kind;
+  refusal.path = path;
+  refusal.line = line;
+  refusal.codePage = codePage;
+  return refusal;
+}
+
 CommandKey ReadCipherSettings(KeyFromFiles keyFromFiles) {
   const ChainReading chain;
   if (chain.refusal()) {
-    CommandKey refused = CommandKey::Refused(SettingsFileRefusalText(*chain.refusal()));
-    refused.fileRefusal = chain.refusal();
-    return refused;
+    SettingsRefusal refusal = RefusalOf(SettingsRefusal::Kind::kFile);
+    refusal.file = *chain.refusal();
+    return Refused(std::move(refusal));
   }
 
   CommandKey settings;
   settings.codePage = QString::fromLatin1(kDefaultCodePage);
   if (!codePageOverride.isEmpty()) {
     settings.codePage = codePageOverride;
-    if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
-      return CommandKey::Refused(Text::tr("The code page given for this run cannot be used. %1").arg(problem));
+    if (!CodePageProblem(settings.codePage).isEmpty()) {
+      return Refused(RefusalOf(SettingsRefusal::Kind::kCodePageGiven, {}, 0, settings.codePage));
     }
   } else if (const auto codePage = chain.FirstHolding(&ParsedSettings::codePage); codePage.found) {
     settings.codePage = codePage.found->value;
-    if (const QString problem = CodePageProblem(settings.codePage); !problem.isEmpty()) {
-      return CommandKey::Refused(Text::tr("The setting CodePage in %1, line %2, cannot be used. %3")
-                                     .arg(*codePage.file, QString::number(codePage.found->line), problem));
+    if (!CodePageProblem(settings.codePage).isEmpty()) {
+      return Refused(
+          RefusalOf(SettingsRefusal::Kind::kCodePageSetting, *codePage.file, codePage.found->line, settings.codePage));
     }
   }
   if (keyFromFiles == KeyFromFiles::kNotRead) return settings;
 
   const auto key = chain.FirstHolding(&ParsedSettings::cipherKey);
-  if (!key.found) {
-    return CommandKey::Refused(Text::tr("No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example "
-                                        "CipherKey=mysecret, and try again.")
-                                   .arg(chain.userFile()));
-  }
+  if (!key.found) return Refused(RefusalOf(SettingsRefusal::Kind::kNoKey, chain.userFile()));
   // The key's own characters never go into a message: it is a secret.
   KeyCheck check = CheckKey(key.found->value, settings.codePage);
   if (check.problem != KeyProblem::kNone) {
-    return CommandKey::Refused(
-        KeyProblemText(check, settings.codePage, KeySubject::kSetting, {*key.file, key.found->line, QString()}));
+    SettingsRefusal refusal =
+        RefusalOf(SettingsRefusal::Kind::kKeySetting, *key.file, key.found->line, settings.codePage);
+    refusal.keyProblem = check.problem;
+    refusal.byteCount = check.byteCount;
+    return Refused(std::move(refusal));
   }
   settings.key = std::move(check.bytes);
   settings.keyFile = *key.file;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "secret_bytes.h"
-#include "settings_chain.h"
+#include "settings_refusal.h"
 
 enum class KeySource { kNone, kSession, kKeyring, kUserFile, kDefaults };
 
@@ -23,9 +23,8 @@ struct CommandKey {
   KeySource source = KeySource::kNone;
   QString keyFile;  // for kUserFile and kDefaults: the file, as shown to the user
   QString error;    // empty when the command can run; else a message for the user
-  // Why, as a value, when `error` comes from a settings file of the chain
-  // that cannot be used (`error` is its text).
-  std::optional<SettingsFileRefusal> fileRefusal;
+  // Why, as a value, when the settings refuse (`error` is its text).
+  std::optional<SettingsRefusal> settingsRefusal;
 
   // An answer that refuses the command with `message`.
   static CommandKey Refused(const QString& message) {

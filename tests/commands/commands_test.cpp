@@ -306,8 +306,9 @@ void CommandsTest::settingsRefusalIsAValue() {
   for (const CommandResult& result : {CryptText(QStringLiteral("Hi")), DecryptLetters(QStringLiteral("abcd"))}) {
     QVERIFY(result.refusal);
     QCOMPARE(result.refusal->kind, CommandRefusal::Kind::kKey);
-    QVERIFY(result.refusal->settingsFile);
-    const SettingsFileRefusal& file = *result.refusal->settingsFile;
+    QVERIFY(result.refusal->settings);
+    QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kFile);
+    const SettingsFileRefusal& file = result.refusal->settings->file;
     QCOMPARE(file.kind, SettingsFileRefusal::Kind::kFormat);
     QCOMPARE(file.path, QDir::toNativeSeparators(sandbox_.UserFile()));
     QCOMPARE(file.format.kind, SettingsProblem::Kind::kSemicolon);

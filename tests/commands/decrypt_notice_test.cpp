@@ -337,7 +337,7 @@ void DecryptNoticeTest::wrongResultSaysWhatServes() {
   }
   QCOMPARE(Described(found), Described(expected));
   // Neither audience's text ever shows a key.
-  for (const NoticeAudience audience : {NoticeAudience::kWindow, NoticeAudience::kCommandLine}) {
+  for (const Audience audience : {Audience::kWindow, Audience::kCommandLine}) {
     const QString notice = DecryptFindingText(found, audience);
     for (const char* key : {"mysecret", "sesame", "nobody", "cl\xc3\xa9", kDeliveredKey}) {
       QVERIFY2(!notice.contains(QString::fromUtf8(key)), qPrintable(notice));
@@ -470,12 +470,12 @@ void DecryptNoticeTest::wordingInEveryLanguage() {
   const auto make = [&] {
     QList<Wording> texts;
     const auto add = [&](DecryptFinding finding, QStringList named) {
-      for (const NoticeAudience audience : {NoticeAudience::kWindow, NoticeAudience::kCommandLine}) {
+      for (const Audience audience : {Audience::kWindow, Audience::kCommandLine}) {
         QStringList all = named;
-        if (audience == NoticeAudience::kWindow && finding.hint != Hint::kNone && finding.hint != Hint::kAskAgain) {
+        if (audience == Audience::kWindow && finding.hint != Hint::kNone && finding.hint != Hint::kAskAgain) {
           all << (QLocale().language() == QLocale::German ? u"Strg+K"_qs : u"Ctrl+K"_qs);
         }
-        if (audience == NoticeAudience::kCommandLine) {
+        if (audience == Audience::kCommandLine) {
           if (finding.hint == Hint::kChooseKey || finding.hint == Hint::kCheckKeyAndCodePage) all << u"--key-fd"_qs;
           if (finding.hint == Hint::kSetCodePage) all << u"--code-page windows-1252"_qs;
           if (finding.hint == Hint::kSetUtf8) all << u"--code-page UTF-8"_qs;
@@ -561,11 +561,13 @@ void DecryptNoticeTest::wordingInEveryLanguage() {
   // The command line's texts name neither a box nor the window's shortcut.
   for (const Hint hint : {Hint::kChooseKey, Hint::kSetCodePage, Hint::kAskAgain, Hint::kCheckKeyAndCodePage}) {
     doubt.hint = hint;
-    QVERIFY(!DecryptFindingText(doubt, NoticeAudience::kCommandLine).contains(u"Ctrl+K"_qs));
+    QVERIFY(!DecryptFindingText(doubt, Audience::kCommandLine).contains(u"Ctrl+K"_qs));
   }
-  for (const DecryptFinding& finding : {NotCipherTextFinding(U'A', {1, 1}), OddLetterCountFinding(3, {1, 3})}) {
-    QVERIFY(DecryptFindingText(finding, NoticeAudience::kCommandLine) !=
-            DecryptFindingText(finding, NoticeAudience::kWindow));
+  // The filter's key for one run is no session's.
+  doubt.keySource = KeySource::kSession;
+  doubt.hint = Hint::kCheckKeyAndCodePage;
+  for (const DecryptFinding& finding : {NotCipherTextFinding(U'A', {1, 1}), OddLetterCountFinding(3, {1, 3}), doubt}) {
+    QVERIFY(DecryptFindingText(finding, Audience::kCommandLine) != DecryptFindingText(finding, Audience::kWindow));
   }
 }
 

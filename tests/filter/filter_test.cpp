@@ -159,7 +159,7 @@ QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offs
 
 // The message line of a decrypt notice, as the command line has it.
 QString NoticeLine(const DecryptFinding& finding) {
-  return "nibblecrypt: " + DecryptFindingText(finding, NoticeAudience::kCommandLine) + '\n';
+  return "nibblecrypt: " + DecryptFindingText(finding, Audience::kCommandLine) + '\n';
 }
 
 }  // namespace

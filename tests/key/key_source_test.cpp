@@ -104,7 +104,9 @@ void KeySourceTest::firstSourceFoundWins() {
   if (usedKey.isEmpty()) {
     // No source holds a key: neither a file nor the keyring is at fault.
     QVERIFY2(result.refusal && result.refusal->kind == CommandRefusal::Kind::kKey, qPrintable(result.error));
-    QVERIFY(!result.refusal->settingsFile);
+    QVERIFY(result.refusal->settings);
+    QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kNoKey);
+    QCOMPARE(result.refusal->keyring.kind, KeyRefusal::Kind::kNone);
     QCOMPARE(ReadKeyRefusal().kind, KeyRefusal::Kind::kNone);
     QCOMPARE(ReadCommandKey().source, KeySource::kNone);
     return;
@@ -126,10 +128,12 @@ void KeySourceTest::brokenFileRefusesWhateverKeyWins() {
   sandbox_.WriteUserFile("CipherKey=ab;cd\n");
   const CommandResult result = CryptText(kFixedText);
   QVERIFY(result.text.isEmpty());
-  QVERIFY2(result.refusal && result.refusal->settingsFile, qPrintable(result.error));
-  QCOMPARE(result.refusal->settingsFile->kind, SettingsFileRefusal::Kind::kFormat);
-  QCOMPARE(result.refusal->settingsFile->path, QDir::toNativeSeparators(sandbox_.UserFile()));
-  QCOMPARE(result.refusal->settingsFile->format.line, 1);
+  QVERIFY2(result.refusal && result.refusal->settings, qPrintable(result.error));
+  QCOMPARE(result.refusal->settings->kind, SettingsRefusal::Kind::kFile);
+  const SettingsFileRefusal& file = result.refusal->settings->file;
+  QCOMPARE(file.kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(file.path, QDir::toNativeSeparators(sandbox_.UserFile()));
+  QCOMPARE(file.format.line, 1);
   // A key that breaks only the key rules is not used, and so no hindrance.
   sandbox_.WriteUserFile("CipherKey=elevenbytes\n");
   QCOMPARE(CryptText(kFixedText).text, LettersUnder(kSessionKey));
@@ -183,6 +187,11 @@ void KeySourceTest::rememberedKeyBreakingTheRulesRefuses() {
   }
   QVERIFY(!result.error.isEmpty());
   QVERIFY(result.text.isEmpty());
+  // The command's refusal carries the same value.
+  QVERIFY(result.refusal);
+  QCOMPARE(result.refusal->kind, CommandRefusal::Kind::kKey);
+  QCOMPARE(result.refusal->keyring.kind, refusal);
+  QCOMPARE(result.refusal->keyring.keyProblem, refused.keyProblem);
   const QStringList entries = OurEntryPaths();
   QCOMPARE(entries.size(), 1);
   if (refusal == KeyRefusal::Kind::kKeyringAnswer) {

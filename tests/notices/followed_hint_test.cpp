@@ -73,8 +73,8 @@ void FollowedHintTest::codePageHintGivesTheText() {
   form.Button2Click();
   WaitForCommand();
   QVERIFY(notices->popup().isVisible());
-  QVERIFY2(notices->popup().text().contains(QLatin1String("Under the code page windows-1252 it is valid text.")),
-           qPrintable(notices->popup().text()));
+  QCOMPARE(notices->shown().finding.cause, DecryptFinding::Cause::kOtherCodePage);
+  QCOMPARE(notices->shown().finding.otherCodePage, QStringLiteral("windows-1252"));
 
   opener->Open();
   QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);

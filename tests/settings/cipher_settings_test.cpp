@@ -2,8 +2,10 @@
 // setting can be unusable.
 #include "cipher_settings.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
+#include "message_wording.h"
 #include "settings_sandbox.h"
 
 class CipherSettingsTest : public QObject {
@@ -17,6 +19,8 @@ class CipherSettingsTest : public QObject {
   void neverWritesTheSettings();
   void refusesUnusableSettings_data();
   void refusesUnusableSettings();
+  void messagesInEveryLanguage_data();
+  void messagesInEveryLanguage();
 
  private:
   SettingsSandbox sandbox_;
@@ -83,40 +87,120 @@ void CipherSettingsTest::neverWritesTheSettings() {
   QCOMPARE(file.readAll(), contents);
 }
 
+Q_DECLARE_METATYPE(SettingsRefusal::Kind)
+Q_DECLARE_METATYPE(KeyProblem)
+Q_DECLARE_METATYPE(SettingsProblem::Kind)
+
 void CipherSettingsTest::refusesUnusableSettings_data() {
   QTest::addColumn<bool>("deliveredDefaults");
   QTest::addColumn<QByteArray>("userFile");
-  QTest::addColumn<QString>("mentioned");
-  QTest::newRow("no key anywhere") << false << QByteArray() << "CipherKey";
-  QTest::newRow("user file without a key, no defaults") << false << QByteArray("CodePage=UTF-8\n") << "CipherKey";
-  QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << "empty";
-  QTest::newRow("eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << "11 bytes";
-  QTest::newRow("ten characters, eleven UTF-8 bytes")
-      << true << QByteArray("CipherKey=zebrafinc\xC3\xA9\n") << "11 bytes";
-  QTest::newRow("key the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9mega\n") << "windows-1252";
-  QTest::newRow("zero escape in the key") << true << QByteArray("CipherKey=\"ab\\0cd\"\n") << "backslash";
-  QTest::newRow("unquoted comma") << true << QByteArray("CipherKey=ab,cd\n") << "comma";
-  QTest::newRow("not text") << true << QByteArray("CipherKey=@ByteArray(hidden)\n") << "plain text";
-  QTest::newRow("unknown code page") << true << QByteArray("CodePage=klingon-1\n") << "klingon-1";
-  QTest::newRow("code page not ASCII-based") << true << QByteArray("CodePage=UTF-16\n") << "UTF-16";
+  QTest::addColumn<QStringList>("codePageGiven");  // for this run; none when empty
+  QTest::addColumn<SettingsRefusal::Kind>("kind");
+  QTest::addColumn<int>("line");          // of the user's file, where the kind names one
+  QTest::addColumn<QString>("codePage");  // the code page the refusal names
+  QTest::addColumn<KeyProblem>("keyProblem");
+  QTest::addColumn<int>("byteCount");
+  QTest::addColumn<SettingsProblem::Kind>("format");  // kFile: the format's refusal
+  using K = SettingsRefusal::Kind;
+  using F = SettingsProblem::Kind;
+  const QStringList none;
+  const auto key = [&](const char* name, const QByteArray& file, KeyProblem problem, int bytes,
+                       const QString& codePage = QStringLiteral("UTF-8"), int line = 1) {
+    QTest::newRow(name) << true << file << none << K::kKeySetting << line << codePage << problem << bytes
+                        << F::kNeither;
+  };
+  const auto format = [&](const char* name, const QByteArray& file, F kind) {
+    QTest::newRow(name) << true << file << none << K::kFile << 1 << QString() << KeyProblem::kNone << 0 << kind;
+  };
+  QTest::newRow("no key anywhere") << false << QByteArray() << none << K::kNoKey << 0 << QString() << KeyProblem::kNone
+                                   << 0 << F::kNeither;
+  QTest::newRow("user file without a key, no defaults") << false << QByteArray("CodePage=UTF-8\n") << none << K::kNoKey
+                                                        << 0 << QString() << KeyProblem::kNone << 0 << F::kNeither;
+  key("empty key", "CipherKey=\n", KeyProblem::kEmpty, 0);
+  key("eleven bytes", "CipherKey=zebrafinchX\n", KeyProblem::kTooLong, 11);
+  key("ten characters, eleven UTF-8 bytes", "CipherKey=zebrafinc\xC3\xA9\n", KeyProblem::kTooLong, 11);
+  key("key the code page cannot hold", "CodePage=windows-1252\nCipherKey=\xCE\xA9mega\n", KeyProblem::kNotInCodePage, 0,
+      QStringLiteral("windows-1252"), 2);
+  format("zero escape in the key", "CipherKey=\"ab\\0cd\"\n", F::kOtherEscape);
+  format("unquoted comma", "CipherKey=ab,cd\n", F::kComma);
+  format("not text", "CipherKey=@ByteArray(hidden)\n", F::kTypedValue);
+  QTest::newRow("unknown code page") << true << QByteArray("CodePage=klingon-1\n") << none << K::kCodePageSetting << 1
+                                     << QStringLiteral("klingon-1") << KeyProblem::kNone << 0 << F::kNeither;
+  QTest::newRow("code page not ASCII-based") << true << QByteArray("CodePage=UTF-16\n") << none << K::kCodePageSetting
+                                             << 1 << QStringLiteral("UTF-16") << KeyProblem::kNone << 0 << F::kNeither;
+  QTest::newRow("code page given for the run")
+      << true << QByteArray("CipherKey=mine\n") << QStringList{"UTF-16"} << K::kCodePageGiven << 0
+      << QStringLiteral("UTF-16") << KeyProblem::kNone << 0 << F::kNeither;
 }
 
+// Each refusal: its kind, with the file and line at fault, the code page
+// and what the key breaks, never the key itself; the message made from it.
 void CipherSettingsTest::refusesUnusableSettings() {
   QFETCH(bool, deliveredDefaults);
   QFETCH(QByteArray, userFile);
-  QFETCH(QString, mentioned);
+  QFETCH(QStringList, codePageGiven);
+  QFETCH(SettingsRefusal::Kind, kind);
+  QFETCH(int, line);
+  QFETCH(QString, codePage);
+  QFETCH(KeyProblem, keyProblem);
+  QFETCH(int, byteCount);
+  QFETCH(SettingsProblem::Kind, format);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
+  if (!codePageGiven.isEmpty()) OverrideCodePage(codePageGiven.front());
+  const auto restore = qScopeGuard([] { OverrideCodePage(QString()); });
 
   const CommandKey settings = ReadCipherSettings();
   QVERIFY2(settings.key.isEmpty(), settings.key.c_str());
-  QVERIFY2(settings.error.contains(mentioned), qPrintable(settings.error));
-  // Every message tells which file to edit, and none shows the key.
-  QVERIFY2(settings.error.contains(sandbox_.UserFile()), qPrintable(settings.error));
+  QVERIFY2(settings.settingsRefusal, qPrintable(settings.error));
+  const SettingsRefusal& refusal = *settings.settingsRefusal;
+  QCOMPARE(refusal.kind, kind);
+  QCOMPARE(settings.error, SettingsRefusalText(refusal));
+  const QString file = QDir::toNativeSeparators(sandbox_.UserFile());
+  if (kind == SettingsRefusal::Kind::kFile) {
+    QCOMPARE(refusal.file.kind, SettingsFileRefusal::Kind::kFormat);
+    QCOMPARE(refusal.file.path, file);
+    QCOMPARE(refusal.file.format.kind, format);
+    QCOMPARE(refusal.file.format.line, line);
+  } else {
+    QCOMPARE(refusal.path, kind == SettingsRefusal::Kind::kCodePageGiven ? QString() : file);
+    QCOMPARE(refusal.line, line);
+    QCOMPARE(refusal.codePage, codePage);
+    QCOMPARE(refusal.keyProblem, keyProblem);
+    if (keyProblem == KeyProblem::kTooLong) QCOMPARE(refusal.byteCount, qsizetype(byteCount));
+  }
+  // No message shows the key.
   for (const char* secret : {"zebrafinc", "mega", "hidden", "ab,cd"}) {
     QVERIFY2(!settings.error.contains(QLatin1String(secret)), qPrintable(settings.error));
   }
+}
+
+// Every refusal's message, once in each language: whole, naming the file
+// and the line or the code page, and translated.
+void CipherSettingsTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
+
+void CipherSettingsTest::messagesInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString file = QStringLiteral("/home/üser/.config/nibblecrypt/nibblecrypt.conf");
+  VerifyWording(language, [&] {
+    using K = SettingsRefusal::Kind;
+    QList<Wording> texts;
+    const auto add = [&](K kind, const QString& codePage, QStringList named) {
+      SettingsRefusal refusal;
+      refusal.kind = kind;
+      refusal.path = file;
+      refusal.line = 47;
+      refusal.codePage = codePage;
+      refusal.keyProblem = KeyProblem::kTooLong;
+      refusal.byteCount = 11;
+      texts.append({SettingsRefusalText(refusal), named});
+    };
+    add(K::kNoKey, {}, {file, QStringLiteral("CipherKey")});
+    add(K::kCodePageSetting, QStringLiteral("klingon-1"), {file, QStringLiteral("47"), QStringLiteral("klingon-1")});
+    add(K::kCodePageGiven, QStringLiteral("UTF-16"), {QStringLiteral("UTF-16")});
+    add(K::kKeySetting, QStringLiteral("UTF-8"), {file, QStringLiteral("47"), QStringLiteral("11")});
+    return texts;
+  });
 }
 
 QTEST_GUILESS_MAIN(CipherSettingsTest)

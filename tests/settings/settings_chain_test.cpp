@@ -135,9 +135,12 @@ static SettingsFileRefusal Expected(SettingsFileRefusal::Kind kind, const QStrin
 static QString KeyOrRefusal() {
   const CommandKey settings = ReadCipherSettings();
   if (settings.error.isEmpty()) return QString::fromUtf8(settings.key.view());
-  if (!settings.fileRefusal) return QStringLiteral("refused without a value: ") + settings.error;
-  if (settings.error != SettingsFileRefusalText(*settings.fileRefusal)) return QStringLiteral("another text");
-  return Described(*settings.fileRefusal);
+  const std::optional<SettingsRefusal>& refusal = settings.settingsRefusal;
+  if (!refusal || refusal->kind != SettingsRefusal::Kind::kFile) {
+    return QStringLiteral("refused, not for a file: ") + settings.error;
+  }
+  if (settings.error != SettingsFileRefusalText(refusal->file)) return QStringLiteral("another text");
+  return Described(refusal->file);
 }
 
 void SettingsChainTest::init() {
