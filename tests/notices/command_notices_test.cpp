@@ -276,7 +276,9 @@ void CommandNoticesTest::noticeGoesAway() {
   QFETCH(Trigger, trigger);
   ShowDecryptNotice();
   QList<NoticePopup::Closing> closings;
-  connect(&Popup(), &NoticePopup::Closed, form_.get(), [&closings](NoticePopup::Closing how) { closings.append(how); });
+  // Until this function returns: the window's end closes notices too.
+  QObject listener;
+  connect(&Popup(), &NoticePopup::Closed, &listener, [&closings](NoticePopup::Closing how) { closings.append(how); });
   QWidget other;
   EscapeCounter escapes;
   switch (trigger) {
