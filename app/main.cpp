@@ -23,6 +23,8 @@
 int main(int argc, char* argv[]) {
   // First of all, before the key can be anywhere in memory.
   ForbidCoreDumps();
+  // Before anything opens a descriptor that would take a closed one's place.
+  HoldClosedStandardStreams();
   // For the whole run, before any box holds text.
   MapLargeBlocksApart();
   // Before the application object, which needs a display.
@@ -32,7 +34,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("nibblecrypt"));
   QCoreApplication::setApplicationName(QStringLiteral("nibblecrypt"));
   if (answer.filter) return RunFilter(argc, argv, *answer.filter);
+  WatchForNoDisplay();
   QApplication application(argc, argv);
+  EndDisplayWatch();
   UseUserLanguage();
   UseApplicationIdentity();
 

@@ -187,6 +187,14 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Es gibt keine Anzeige, auf der das Fenster erscheinen könnte: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>Die Option --%1 ist mehr als einmal angegeben, aber nur einer ihrer Werte könnte gelten: Geben Sie sie nur einmal an.</translation>
+    </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>Das Fenster lässt sich nicht zeigen: Qt konnte die angegebene Anzeige nicht öffnen, wie seine Meldung darüber sagt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -458,6 +466,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Die beiden getippten Schlüssel sind nicht gleich, daher wurde nichts verschlüsselt. Starten Sie erneut und tippen Sie zweimal denselben Schlüssel.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>Der Dateideskriptor %1 ist ein Terminal, das den Schlüssel beim Tippen anzeigen würde. Verwenden Sie --ask-key, um den Schlüssel ohne Echo einzugeben.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,14 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>No hay ninguna pantalla donde mostrar la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>La opción --%1 se da más de una vez, y solo uno de sus valores podría contar: indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>La ventana no se puede mostrar: Qt no pudo abrir la pantalla indicada, como dice su mensaje de arriba. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -458,6 +466,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Las dos claves escritas no son iguales, así que no se ha cifrado nada. Vuelva a ejecutar y escriba dos veces la misma clave.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>El descriptor de archivo %1 es un terminal, que mostraría la clave mientras se escribe. Use --ask-key para escribir la clave sin eco.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,14 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Il n’y a pas d’affichage où montrer la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
+        <translation>L’option --%1 est donnée plus d’une fois, et une seule de ses valeurs pourrait compter : donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
+        <translation>La fenêtre ne peut pas s’afficher : Qt n’a pas pu ouvrir l’affichage indiqué, comme le dit son message ci-dessus. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -458,6 +466,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The two keys typed are not the same, so nothing was enciphered. Run again and type the same key twice.</source>
         <translation>Les deux clés tapées ne sont pas identiques, donc rien n’a été chiffré. Relancez et tapez deux fois la même clé.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
+        <translation>Le descripteur de fichier %1 est un terminal, qui afficherait la clé à mesure qu’elle est tapée. Utilisez --ask-key pour taper la clé sans écho.</translation>
     </message>
 </context>
 <context>

@@ -13,3 +13,10 @@ void MapLargeBlocksApart() {
   (void)set;
 #endif
 }
+
+void KeepLargeBlocksInHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}

@@ -19,5 +19,15 @@
 // its pages are zeroed when first touched, as the heap's fresh pages are.
 void MapLargeBlocksApart();
 
+// The opposite choice, for the filter, which allocates blocks of a few sizes
+// (a few hundred kilobytes) again and again on several threads: every block
+// below 4 MB comes from the heap, where a freed block serves the next one of
+// its size, so that a block costs no system call and no fresh pages, and the
+// threads are not interrupted by the unmapping of another's. The heap gives
+// back what lies free at its end beyond 1 MB, so what stays resident is what
+// the blocks in use took at their most. Replaces MapLargeBlocksApart for the
+// rest of the run.
+void KeepLargeBlocksInHeap();
+
 // The C library's own starting threshold, which it then raises.
 inline constexpr int kMappedBlockBytes = 128 << 10;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "byte_runs.h"
 #include "text_position.h"
@@ -52,8 +53,6 @@ struct CodePageTraits {
   bool asciiIsItself = false;  // every ASCII character is the byte of its code
   bool exactEncoder = false;   // the encoder reports every character it lacks
   bool utf8 = false;           // Qt's own UTF-8
-  bool singleByte = false;     // one character of its own for each byte: `characters`
-  std::array<char16_t, 256> characters{};
 };
 
 // Whether `codePage` decodes each byte to one character of its own, whatever
@@ -111,8 +110,6 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
     traits.exactEncoder = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
   }
   traits.utf8 = QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8;
-  traits.singleByte =
-      !traits.utf8 && MakeDecoder(codePage).isValid() && ReadSingleByteCharacters(codePage, traits.characters);
   return **known.insert(codePage, std::move(made));
 }
 
@@ -288,8 +285,18 @@ void AppendSingleBytesAsUtf8(QByteArrayView bytes, const std::array<char16_t, 25
 QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }
 
 const std::array<char16_t, 256>* SingleByteCharacters(const QString& codePage) {
-  const CodePageTraits& traits = TraitsOf(codePage);
-  return traits.singleByte ? &traits.characters : nullptr;
+  // Apart from TraitsOf, and only when asked: the key dialog looks at every
+  // common code page, and only one or two are ever decoded.
+  static std::mutex mutex;
+  static QHash<QString, std::shared_ptr<const std::array<char16_t, 256>>> known;
+  const std::lock_guard lock(mutex);
+  if (const auto found = known.constFind(codePage); found != known.constEnd()) return found->get();
+  auto characters = std::make_shared<std::array<char16_t, 256>>();
+  if (QStringConverter::encodingForName(codePage.toUtf8().constData()) == QStringConverter::Utf8 ||
+      !MakeDecoder(codePage).isValid() || !ReadSingleByteCharacters(codePage, *characters)) {
+    characters.reset();
+  }
+  return known.insert(codePage, std::move(characters))->get();
 }
 
 QString DescribeCharacter(char32_t codePoint) {
@@ -342,22 +349,12 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   return result;
 }
 
-bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes) {
+Utf8Shortcut ShortcutFromUtf8(const QString& codePage) {
   const CodePageTraits& traits = TraitsOf(codePage);
-  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return false;
-  const qsizetype lineBreaks = std::count(ascii.begin(), ascii.end(), '\n');
-  const qsizetype start = bytes.size();
-  bytes.resize(start + ascii.size() + lineBreaks);
-  char* out = bytes.data() + start;
-  if (lineBreaks == 0) {
-    std::memcpy(out, ascii.data(), static_cast<size_t>(ascii.size()));
-    return true;
-  }
-  for (const char c : ascii) {
-    if (c == '\n') *out++ = '\r';
-    *out++ = c;
-  }
-  return true;
+  if (!traits.problem.isEmpty() || !traits.asciiIsItself) return Utf8Shortcut::kNone;
+  // Qt's own UTF-8 converter, the one that is exact: valid UTF-8 decodes to
+  // the characters it encodes back to, byte for byte.
+  return traits.exactEncoder ? Utf8Shortcut::kUtf8 : Utf8Shortcut::kAscii;
 }
 
 DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
@@ -367,8 +364,8 @@ DecodedText DecodeText(QByteArrayView bytes, const QString& codePage) {
   if (zero >= 0) bytes = bytes.first(zero);
   DecodedText result;
   if (traits.asciiIsItself && DecodeAscii(bytes, result.text)) return result;
-  if (traits.singleByte) {
-    DecodeSingleBytes(bytes, traits.characters, result.text);
+  if (const std::array<char16_t, 256>* characters = SingleByteCharacters(codePage)) {
+    DecodeSingleBytes(bytes, *characters, result.text);
     return result;
   }
 
@@ -387,8 +384,8 @@ static void AppendDecodedUtf8(QByteArrayView bytes, const QString& codePage, QBy
   // Valid UTF-8 decodes to the characters that it writes again.
   if (traits.utf8 ? IsValidUtf8(bytes) : traits.asciiIsItself && AsciiEnd(bytes.data(), end) == end) {
     AppendJoiningLineBreaks(bytes, utf8);
-  } else if (traits.singleByte) {
-    AppendSingleBytesAsUtf8(bytes, traits.characters, utf8);
+  } else if (const std::array<char16_t, 256>* characters = SingleByteCharacters(codePage)) {
+    AppendSingleBytesAsUtf8(bytes, *characters, utf8);
   } else {
     utf8 += DecodeText(bytes, codePage).text.toUtf8();
   }

@@ -46,11 +46,14 @@ QString DescribeCharacter(char32_t codePoint);
 // family).
 EncodedText EncodeText(const QString& text, const QString& codePage);
 
-// EncodeText of a text of ASCII characters given as its bytes (`ascii`, every
-// byte below 0x80, line breaks as '\n'), appended to `bytes` without a
-// QString on the way; false, with nothing appended, where the code page does
-// not write every ASCII character as its own byte (then EncodeText serves).
-bool AppendEncodedAscii(QByteArrayView ascii, const QString& codePage, QByteArray& bytes);
+// What EncodeText makes of the characters of UTF-8 text in `codePage`, for
+// a conversion that works on the UTF-8 bytes themselves, without a QString:
+// with kUtf8 (the code page is UTF-8) every character but a line break is
+// its own UTF-8 bytes; with kAscii every ASCII character but a line break is
+// its own byte, and others need EncodeText; with kNone (or an unusable code
+// page) every character needs EncodeText. Line breaks are 13 10 in all.
+enum class Utf8Shortcut { kNone, kAscii, kUtf8 };
+Utf8Shortcut ShortcutFromUtf8(const QString& codePage);
 
 // Decodes `bytes` up to the first zero byte (the end of a zero-terminated
 // string); 13 10 becomes '\n'. Bytes that the code page cannot decode become

@@ -1,12 +1,14 @@
 #include "filter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
-#include "background_writer.h"
+#include "block_queue.h"
 #include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_text_blocks.h"
@@ -14,14 +16,18 @@
 #include "filter_key.h"
 #include "filter_messages.h"
 #include "filter_streams.h"
+#include "large_blocks.h"
 #include "plain_text_blocks.h"
 #include "settings_chain.h"
 #include "text_conversion.h"
 #include "user_language.h"
 
-// The input is read in blocks of this many bytes; everything held at once is
-// a small multiple of it.
-static constexpr qsizetype kBlockBytes = 512 << 10;
+// The input is read in blocks of this many bytes, and the cipher takes at
+// most this many at once; everything held at once is a small multiple of it.
+static constexpr qsizetype kBlockBytes = 256 << 10;
+// The buffers of each stage: one it fills, one the next stage works on, and
+// two waiting between them, for the stages' uneven pace on a busy machine.
+static constexpr int kPoolBuffers = 4;
 // Cipher text from a pipe is kept up to this many bytes, so that a text
 // that turns out not to be letters and white space alone can be read again
 // from its start.
@@ -34,6 +40,20 @@ static void Say(const QString& message) {
 
 namespace {
 
+class BufferPool;
+enum class ReadEnd;
+struct CipherBlock;
+
+// What --decrypt has read of its input, kept across a restart.
+struct DecryptReading {
+  explicit DecryptReading(const QString& codePage) : cipherText(codePage) {}
+  CipherTextBlocks cipherText;
+  QByteArray kept;  // the input's start, while it is short
+  qint64 inputBytes = 0;
+  bool ended = false;       // the input's end was read
+  bool replayKept = false;  // the next pass begins with `kept`
+};
+
 // One filter run: its ends, its key, and the messages it gives.
 class FilterRun {
  public:
@@ -42,7 +62,11 @@ class FilterRun {
 
  private:
   int Crypt();
+  ReadEnd ReadPlain(PlainTextBlocks* text, BufferPool& buffers, BlockQueue<QByteArray>& plain);
   int Decrypt();
+  ReadEnd ReadCipherText(DecryptReading& reading, BufferPool& buffers, BlockQueue<CipherBlock>& letters);
+  ReadEnd DecryptPass(DecryptReading& reading, cipher::DecryptContext& cipher, TextBlockDecoder* text,
+                      DecryptCheck& check, bool& writeFailed);
   int Refused(const QString& message) {
     Say(message);
     return kFilterRefused;
@@ -111,109 +135,239 @@ struct WipedContext {
   WipedContext& operator=(const WipedContext&) = delete;
   ~WipedContext() { cipher::WipeContext(context); }
 };
+
+// The buffers that one stage fills, kPoolBuffers of them, empty at first;
+// each keeps its allocation from block to block.
+class BufferPool : public BlockQueue<QByteArray> {
+ public:
+  explicit BufferPool(PipelineStop& stop) : BlockQueue(stop) {
+    for (int i = 0; i < kPoolBuffers; ++i) Push(QByteArray());
+  }
+};
+
+// How a reading stage ended.
+enum class ReadEnd {
+  kDone,     // the input's end
+  kStopped,  // another stage stopped the pipeline
+  kFailed,   // the input could not be read (FilterInput::error)
+  kFault,    // the text's fault (PlainTextBlocks::fault)
+  kRestart,  // cipher text to be read again as it is (CipherTextBlocks::Step::kRestart)
+};
+
+// One block of cipher text on its way: the characters that the cipher
+// takes, the bytes it made of them, and whether the notice's check takes
+// them too.
+struct CipherBlock {
+  QByteArray characters;
+  QByteArray plain;
+  bool checked = false;
+};
 }  // namespace
+
+// The plain side of --crypt on a thread of its own: the input read and, in
+// text mode (`text`), converted, in the buffers of `buffers`, to `plain`.
+ReadEnd FilterRun::ReadPlain(PlainTextBlocks* text, BufferPool& buffers, BlockQueue<QByteArray>& plain) {
+  QByteArray input;  // the text as read, before its conversion
+  if (text) input.resize(kBlockBytes);
+  for (bool end = false; !end;) {
+    std::optional<QByteArray> buffer = buffers.Pop();
+    if (!buffer) return ReadEnd::kStopped;
+    qsizetype got = 0;
+    if (!text) {
+      buffer->resize(kBlockBytes);
+      got = input_.Fill(buffer->data(), kBlockBytes);
+      if (got < 0) return ReadEnd::kFailed;
+      buffer->resize(got);
+    } else {
+      got = input_.Fill(input.data(), kBlockBytes);
+      if (got < 0) return ReadEnd::kFailed;
+      buffer->resize(0);
+    }
+    // A terminal may show the input's end only once.
+    end = input_.ended();
+    if (text) {
+      if (got > 0 && !text->Encode(QByteArrayView(input.constData(), got), *buffer)) return ReadEnd::kFault;
+      if (end && !text->Finish(*buffer)) return ReadEnd::kFault;
+    }
+    if (!buffer->isEmpty() && !plain.Push(std::move(*buffer))) return ReadEnd::kStopped;
+  }
+  return ReadEnd::kDone;
+}
 
 int FilterRun::Crypt() {
   WipedContext<cipher::EncryptContext> cipher;
   cipher::StartEncrypt(cipher.context, key_.key.c_str());
-  std::unique_ptr<PlainTextBlocks> text;
-  if (!request_.binary) text = std::make_unique<PlainTextBlocks>(key_.codePage, true);
-  QByteArray block(kBlockBytes, Qt::Uninitialized);
-  QByteArray bytes;
-  // Writing overlaps the cipher; every message waits until what came before
-  // it is written, as it would in one thread.
-  BackgroundWriter writer(output_);
-  auto refuse = [&](const auto& message) {
-    writer.Finish();
-    return Refused(message());
-  };
-  auto writeFailed = [&] { return output_.error(); };
-  auto encipher = [&](QByteArrayView plain) {
-    QByteArray letters(2 * plain.size(), Qt::Uninitialized);
-    cipher::EncryptBlock(cipher.context, plain.data(), static_cast<std::size_t>(plain.size()), letters.data());
-    return writer.Write(std::move(letters));
-  };
-  auto plainFault = [&] { return PlainFault(*text, false); };
-  for (;;) {
-    const qsizetype got = input_.Read(block.data(), block.size());
-    if (got < 0) return refuse([&] { return input_.error(); });
-    if (got == 0) break;
-    const QByteArrayView read(block.constData(), got);
-    if (!text) {
-      if (!encipher(read)) return refuse(writeFailed);
-      continue;
+  std::optional<PlainTextBlocks> text;
+  if (!request_.binary) text.emplace(key_.codePage, true);
+  // Three stages that overlap: reading and converting, the cipher on this
+  // thread, writing. Each result is read once its thread is joined.
+  ReadEnd read = ReadEnd::kDone;
+  bool writeFailed = false;
+  {
+    PipelineStop stop([this] { input_.Interrupt(); });
+    BufferPool plainBuffers(stop);
+    BufferPool letterBuffers(stop);
+    BlockQueue<QByteArray> plain(stop);
+    BlockQueue<QByteArray> letters(stop);
+    std::jthread reader([&] {
+      read = ReadPlain(text ? &*text : nullptr, plainBuffers, plain);
+      plain.Close();
+    });
+    std::jthread writer([&] {
+      while (std::optional<QByteArray> block = letters.Pop()) {
+        if (!output_.Write(*block)) {
+          writeFailed = true;
+          stop.Stop();
+          return;
+        }
+        letterBuffers.Push(std::move(*block));
+      }
+    });
+    // A converted block may be longer than a read one (a line break is two
+    // bytes): it is enciphered in pieces of at most kBlockBytes.
+    while (std::optional<QByteArray> block = plain.Pop()) {
+      for (qsizetype at = 0; at < block->size(); at += kBlockBytes) {
+        const qsizetype length = std::min(kBlockBytes, block->size() - at);
+        std::optional<QByteArray> out = letterBuffers.Pop();
+        if (!out) break;
+        out->resize(2 * length);
+        cipher::EncryptBlock(cipher.context, block->constData() + at, static_cast<std::size_t>(length), out->data());
+        if (!letters.Push(std::move(*out))) break;
+      }
+      plainBuffers.Push(std::move(*block));
     }
-    bytes.resize(0);
-    if (!text->Encode(read, bytes)) return refuse(plainFault);
-    if (!encipher(bytes)) return refuse(writeFailed);
+    letters.Close();
   }
-  if (text) {
-    bytes.resize(0);
-    if (!text->Finish(bytes)) return refuse(plainFault);
-    if (!encipher(bytes)) return refuse(writeFailed);
-  }
-  if (!writer.Finish()) return Refused(output_.error());
+  // What came before a fault is written before its message, as one thread
+  // would have done.
+  if (writeFailed) return Refused(output_.error());
+  if (read == ReadEnd::kFailed) return Refused(input_.error());
+  if (read == ReadEnd::kFault) return Refused(PlainFault(*text, false));
   if (!output_.Write("\n", 1)) return Refused(output_.error());
   return Finished(kFilterDone);
+}
+
+// The cipher text side of --decrypt on a thread of its own: the input read
+// and taken as the lower box takes it, to `letters`. After a restart the
+// input's kept start goes first where it is all there is so far.
+ReadEnd FilterRun::ReadCipherText(DecryptReading& reading, BufferPool& buffers, BlockQueue<CipherBlock>& letters) {
+  CipherTextBlocks& cipherText = reading.cipherText;
+  auto pass = [&](QByteArrayView read, bool end) {
+    std::optional<QByteArray> characters = buffers.Pop();
+    if (!characters) return ReadEnd::kStopped;
+    characters->resize(0);
+    CipherTextBlocks::Step step = CipherTextBlocks::Step::kGoOn;
+    if (!read.isEmpty()) step = cipherText.Read(read, *characters);
+    if (step == CipherTextBlocks::Step::kGoOn && end) step = cipherText.Finish(*characters);
+    if (step == CipherTextBlocks::Step::kRestart) return ReadEnd::kRestart;
+    if (step == CipherTextBlocks::Step::kFault) return ReadEnd::kFault;
+    if (characters->isEmpty()) {
+      buffers.Push(std::move(*characters));
+      return ReadEnd::kDone;
+    }
+    CipherBlock block{std::move(*characters), {}, cipherText.scan().lettersOnly};
+    return letters.Push(std::move(block)) ? ReadEnd::kDone : ReadEnd::kStopped;
+  };
+  if (std::exchange(reading.replayKept, false)) {
+    if (const ReadEnd end = pass(reading.kept, reading.ended); end != ReadEnd::kDone) return end;
+  }
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
+  while (!reading.ended) {
+    const qsizetype got = input_.Fill(block.data(), block.size());
+    if (got < 0) return ReadEnd::kFailed;
+    const QByteArrayView read(block.constData(), got);
+    reading.ended = input_.ended();
+    reading.inputBytes += got;
+    if (reading.inputBytes <= kKeptInput) {
+      reading.kept.append(read);
+    } else if (!reading.kept.isNull()) {
+      reading.kept = QByteArray();  // too long to keep: a file is read again instead
+    }
+    if (const ReadEnd end = pass(read, reading.ended); end != ReadEnd::kDone) return end;
+  }
+  return ReadEnd::kDone;
+}
+
+// One pass of --decrypt over the input, as far as it goes: reading, the
+// cipher on this thread, the notice's check and, in text mode, the text's
+// conversion, and writing, each stage on its own thread.
+ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& cipher, TextBlockDecoder* text,
+                               DecryptCheck& check, bool& writeFailed) {
+  ReadEnd read = ReadEnd::kDone;
+  PipelineStop stop([this] { input_.Interrupt(); });
+  BufferPool characterBuffers(stop);
+  BufferPool plainBuffers(stop);
+  BlockQueue<CipherBlock> letters(stop);
+  BlockQueue<CipherBlock> deciphered(stop);
+  BlockQueue<QByteArray> toWrite(stop);
+  std::jthread reader([&] {
+    read = ReadCipherText(reading, characterBuffers, letters);
+    letters.Close();
+  });
+  // Only the checker's thread touches `check` until the pass ends.
+  std::jthread checker;
+  if (text) {
+    checker = std::jthread([&] {
+      while (std::optional<CipherBlock> block = deciphered.Pop()) {
+        if (block->checked) check.Feed(block->characters, block->plain);
+        characterBuffers.Push(std::move(block->characters));
+        if (!toWrite.Push(std::move(block->plain))) return;
+      }
+      toWrite.Close();
+    });
+  }
+  // Only the writer's thread touches `*text` and the output until the pass
+  // ends.
+  std::jthread writer([&] {
+    QByteArray utf8;  // each block's text; its room serves the next
+    while (std::optional<QByteArray> block = toWrite.Pop()) {
+      if (text) {
+        utf8.resize(0);
+        text->DecodeUtf8(*block, utf8);
+      }
+      if (!output_.Write(text ? utf8 : *block)) {
+        writeFailed = true;
+        stop.Stop();
+        return;
+      }
+      plainBuffers.Push(std::move(*block));
+    }
+  });
+  while (std::optional<CipherBlock> block = letters.Pop()) {
+    std::optional<QByteArray> plain = plainBuffers.Pop();
+    if (!plain) break;
+    const QByteArray& characters = block->characters;
+    plain->resize(characters.size() / 2 + 1);
+    const std::size_t made = cipher::DecryptBlock(cipher, characters.constData(),
+                                                  static_cast<std::size_t>(characters.size()), plain->data());
+    plain->resize(static_cast<qsizetype>(made));
+    if (text) {
+      block->plain = std::move(*plain);
+      if (!deciphered.Push(std::move(*block))) break;
+    } else {
+      characterBuffers.Push(std::move(block->characters));
+      if (!toWrite.Push(std::move(*plain))) break;
+    }
+  }
+  if (text) {
+    deciphered.Close();
+  } else {
+    toWrite.Close();
+  }
+  writer.join();
+  if (checker.joinable()) checker.join();
+  reader.join();
+  return read;
 }
 
 int FilterRun::Decrypt() {
   WipedContext<cipher::DecryptContext> cipher;
   cipher::StartDecrypt(cipher.context, key_.key.c_str());
-  CipherTextBlocks cipherText(key_.codePage);
-  std::unique_ptr<TextBlockDecoder> text;
-  if (!request_.binary) text = std::make_unique<TextBlockDecoder>(key_.codePage);
-  QByteArray utf8;  // each block's text, on the writer's thread; its room serves the next
-  QByteArray block(kBlockBytes, Qt::Uninitialized);
-  QByteArray characters;
-  QByteArray kept;  // the input's start, while it is short
-  qint64 inputBytes = 0;
+  DecryptReading reading(key_.codePage);
+  std::optional<TextBlockDecoder> text;
+  if (!request_.binary) text.emplace(key_.codePage);
   auto check = std::make_unique<DecryptCheck>(key_);
-  // The notice's check, the text conversion and writing overlap the cipher;
-  // only the writer's thread touches `check`, `*text` and the output until
-  // it is finished, and every message waits for it.
-  std::optional<BackgroundWriter> writer(std::in_place, output_);
-  auto refuse = [&](const auto& message) {
-    writer.reset();
-    return Refused(message());
-  };
-  auto writeFailed = [&] { return output_.error(); };
-  // The cipher's bytes of `characters`, to the output.
-  auto decipher = [&]() {
-    QByteArray plain(characters.size() / 2 + 1, Qt::Uninitialized);
-    const std::size_t made = cipher::DecryptBlock(cipher.context, characters.constData(),
-                                                  static_cast<std::size_t>(characters.size()), plain.data());
-    plain.resize(static_cast<qsizetype>(made));
-    if (!text) return writer->Write(std::move(plain));
-    const QByteArray fed = cipherText.scan().lettersOnly ? characters : QByteArray();
-    return writer->Run([this, &check, &text, &utf8, fed, plain = std::move(plain)] {
-      if (!fed.isNull()) check->Feed(fed, plain);
-      utf8.resize(0);
-      text->DecodeUtf8(plain, utf8);
-      return output_.Write(utf8);
-    });
-  };
-  // From the beginning again, on the text as it is: kRestart when that
-  // cannot be, kFault when the kept start of the text holds a fault.
-  auto restart = [&]() {
-    const bool fromKept = inputBytes <= kKeptInput;
-    writer.reset();
-    const bool rewound = output_.Rewind() && (fromKept || input_.Rewind());
-    writer.emplace(output_);
-    if (!rewound) return CipherTextBlocks::Step::kRestart;
-    cipherText.RestartAsWritten();
-    cipher::WipeContext(cipher.context);
-    cipher::StartDecrypt(cipher.context, key_.key.c_str());
-    if (text) text = std::make_unique<TextBlockDecoder>(key_.codePage);
-    check = std::make_unique<DecryptCheck>(key_);
-    if (fromKept) {
-      characters.resize(0);
-      const CipherTextBlocks::Step step = cipherText.Read(kept, characters);
-      if (step != CipherTextBlocks::Step::kGoOn) return step;
-      decipher();  // a failed write shows at the next one, or at the commit
-    }
-    return CipherTextBlocks::Step::kGoOn;
-  };
+  CipherTextBlocks& cipherText = reading.cipherText;
   auto cannotRestart = [&]() {
     const CipherTextBlocks::Scan& scan = cipherText.scan();
     FilterInputFault fault;
@@ -225,41 +379,27 @@ int FilterRun::Decrypt() {
     fault.column = scan.firstOtherColumn;
     return FilterInputFaultText(fault);
   };
-  auto plainFault = [&] { return PlainFault(cipherText.plain(), true); };
-  bool ended = false;
-  while (!ended) {
-    const qsizetype got = input_.Read(block.data(), block.size());
-    if (got < 0) return refuse([&] { return input_.error(); });
-    const QByteArrayView read(block.constData(), got);
-    inputBytes += got;
-    if (inputBytes <= kKeptInput) {
-      kept.append(read);
-    } else if (!kept.isNull()) {
-      kept = QByteArray();  // too long to keep: a file is read again instead
-    }
-    characters.resize(0);
-    CipherTextBlocks::Step step = got == 0 ? cipherText.Finish(characters) : cipherText.Read(read, characters);
-    ended = got == 0;
-    if (step == CipherTextBlocks::Step::kRestart) {
-      step = restart();
-      if (step == CipherTextBlocks::Step::kRestart) return refuse(cannotRestart);
-      if (step == CipherTextBlocks::Step::kFault) return refuse(plainFault);
-      if (inputBytes <= kKeptInput && !ended) continue;  // the kept start is read; the rest follows
-      if (ended) {
-        characters.resize(0);
-        step = cipherText.Finish(characters);
-      } else {
-        continue;  // read the file again from its beginning
-      }
-    }
-    if (step == CipherTextBlocks::Step::kFault) return refuse(plainFault);
-    if (!decipher()) return refuse(writeFailed);
+  for (;;) {
+    bool writeFailed = false;
+    const ReadEnd read = DecryptPass(reading, cipher.context, text ? &*text : nullptr, *check, writeFailed);
+    if (writeFailed) return Refused(output_.error());
+    if (read == ReadEnd::kFailed) return Refused(input_.error());
+    if (read == ReadEnd::kFault) return Refused(PlainFault(cipherText.plain(), true));
+    if (read != ReadEnd::kRestart) break;
+    // From the beginning again, on the text as it is: from the kept start
+    // while it is all of the input so far, else from a file read again.
+    const bool fromKept = reading.inputBytes <= kKeptInput;
+    if (!output_.Rewind() || !(fromKept || input_.Rewind())) return Refused(cannotRestart());
+    cipherText.RestartAsWritten();
+    cipher::WipeContext(cipher.context);
+    cipher::StartDecrypt(cipher.context, key_.key.c_str());
+    if (text) text.emplace(key_.codePage);
+    check = std::make_unique<DecryptCheck>(key_);
+    reading.replayKept = fromKept;
+    if (!fromKept) reading.ended = false;
   }
-  const bool written = writer->Finish();
-  writer.reset();
-  if (!written) return Refused(output_.error());
   if (text) {
-    utf8.resize(0);
+    QByteArray utf8;
     text->FinishUtf8(utf8);
     if (!output_.Write(utf8)) return Refused(output_.error());
   }
@@ -284,6 +424,7 @@ int FilterRun::Decrypt() {
 }
 
 int RunFilter(int& argc, char** argv, const FilterRequest& request) {
+  KeepLargeBlocksInHeap();
   const QCoreApplication application(argc, argv);
   UseUserLanguage();
   FilterRun run(request);

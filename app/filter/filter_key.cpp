@@ -32,6 +32,7 @@ namespace {
 struct KeyText {
   SecretBytes bytes{kKeyTextRoom};
   bool tooLong = false;
+  bool lineEnded = false;  // ended by its LF, not by the end of the input
   QString error;
 };
 }  // namespace
@@ -48,7 +49,11 @@ static KeyText ReadKeyLine(int fd) {
       text.error = QString::fromLocal8Bit(std::strerror(errno));
       return text;
     }
-    if (got == 0 || byte == '\n') break;
+    if (got == 0) break;
+    if (byte == '\n') {
+      text.lineEnded = true;
+      break;
+    }
     if (!text.bytes.Append(QByteArrayView(&byte, 1))) text.tooLong = true;  // read on to the end of the line
     explicit_bzero(&byte, sizeof byte);
   }
@@ -57,8 +62,8 @@ static KeyText ReadKeyLine(int fd) {
 
 namespace {
 // The terminal's settings while echo is off, put back by a signal that ends
-// the program meanwhile (Ctrl+C at the prompt), so that the shell is not
-// left without echo.
+// the program meanwhile (Ctrl+C or Ctrl+\ at the prompt), so that the shell
+// is not left without echo.
 int silencedTerminal = -1;
 termios terminalBefore{};
 
@@ -78,6 +83,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   Handler interrupted = SIG_DFL;
   Handler terminated = SIG_DFL;
   Handler hungUp = SIG_DFL;
+  Handler quit = SIG_DFL;
   if (terminalSettings) {
     termios silent = terminalBefore;
     silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -86,6 +92,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     interrupted = std::signal(SIGINT, RestoreTerminalAndEnd);
     terminated = std::signal(SIGTERM, RestoreTerminalAndEnd);
     hungUp = std::signal(SIGHUP, RestoreTerminalAndEnd);
+    quit = std::signal(SIGQUIT, RestoreTerminalAndEnd);
     tcsetattr(terminal, TCSANOW, &silent);
   }
   KeyText text;
@@ -94,6 +101,11 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     text.error = QString::fromLocal8Bit(std::strerror(errno));
   } else {
     text = ReadKeyLine(terminal);
+    // Ctrl+D ends the answer with no line break for the terminal to echo:
+    // the next prompt or message starts a line of its own all the same.
+    if (text.error.isEmpty() && !text.lineEnded && write(terminal, "\n", 1) < 0) {
+      text.error = QString::fromLocal8Bit(std::strerror(errno));
+    }
   }
   if (terminalSettings) {
     tcsetattr(terminal, TCSANOW, &terminalBefore);
@@ -101,6 +113,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
     std::signal(SIGINT, interrupted);
     std::signal(SIGTERM, terminated);
     std::signal(SIGHUP, hungUp);
+    std::signal(SIGQUIT, quit);
   }
   return text;
 }
@@ -130,6 +143,12 @@ static CommandKey Checked(CommandKey key, const KeyText& text) {
 }
 
 static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
+  // A terminal echoes what is typed on it: the key would stand on the screen.
+  if (isatty(fd)) {
+    return CommandKey::Refused(Text::tr("File descriptor %1 is a terminal, which would show the key as it is typed. "
+                                        "Use --ask-key to type the key without echo.")
+                                   .arg(QString::number(fd)));
+  }
   const KeyText text = ReadKeyLine(fd);
   if (!text.error.isEmpty()) {
     return CommandKey::Refused(

@@ -1,6 +1,8 @@
 #include "filter_streams.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -29,6 +31,7 @@ static void WidenPipe(int fd) {
 
 FilterInput::~FilterInput() {
   if (owned_) close(fd_);
+  if (interrupt_ >= 0) close(interrupt_);
 }
 
 QString FilterInput::Open(const QString& path) {
@@ -48,11 +51,21 @@ QString FilterInput::Open(const QString& path) {
   if (S_ISDIR(status_.st_mode)) {
     return Text::tr("The input (%1) is a folder, not a file. Nothing was written.").arg(shownName_);
   }
+  // A read from a regular file never waits for long; one from a pipe or a
+  // terminal may wait for ever, so it waits for the interruption too.
+  if (!S_ISREG(status_.st_mode)) interrupt_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   return {};
 }
 
 qsizetype FilterInput::Read(char* into, qsizetype size) {
   for (;;) {
+    if (interrupt_ >= 0) {
+      pollfd waits[2] = {{fd_, POLLIN, 0}, {interrupt_, POLLIN, 0}};
+      const int ready = poll(waits, 2, -1);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready > 0 && (waits[1].revents & POLLIN) != 0) return -1;
+      // Otherwise the input is ready, or poll failed and the read says why.
+    }
     const ssize_t got = read(fd_, into, static_cast<size_t>(size));
     if (got >= 0) return got;
     if (errno == EINTR) continue;
@@ -61,7 +74,32 @@ qsizetype FilterInput::Read(char* into, qsizetype size) {
   }
 }
 
-bool FilterInput::Rewind() { return S_ISREG(status_.st_mode) && lseek(fd_, 0, SEEK_SET) == 0; }
+qsizetype FilterInput::Fill(char* into, qsizetype size) {
+  qsizetype filled = 0;
+  while (filled < size && !ended_) {
+    // What came is handed on when nothing more waits: a pipe or a terminal
+    // may give the rest much later.
+    if (filled > 0 && interrupt_ >= 0) {
+      pollfd ready = {fd_, POLLIN, 0};
+      if (poll(&ready, 1, 0) <= 0) break;
+    }
+    const qsizetype got = Read(into + filled, size - filled);
+    if (got < 0) return -1;
+    if (got == 0) ended_ = true;
+    filled += got;
+  }
+  return filled;
+}
+
+void FilterInput::Interrupt() {
+  if (interrupt_ >= 0) eventfd_write(interrupt_, 1);
+}
+
+bool FilterInput::Rewind() {
+  if (!S_ISREG(status_.st_mode) || lseek(fd_, 0, SEEK_SET) != 0) return false;
+  ended_ = false;
+  return true;
+}
 
 FilterOutput::~FilterOutput() {
   if (!newPath_.isEmpty()) {
@@ -134,8 +172,9 @@ bool FilterOutput::Flush() {
 }
 
 bool FilterOutput::Write(const char* bytes, qsizetype size) {
-  if (buffer_.size() + size > kOutputBuffer && !Flush()) return false;
-  if (size >= kOutputBuffer) {
+  const bool large = size >= kOutputBuffer / 2;
+  if ((large || buffer_.size() + size > kOutputBuffer) && !Flush()) return false;
+  if (large) {
     buffer_ = QByteArray::fromRawData(bytes, size);
     const bool done = Flush();
     buffer_ = QByteArray();

@@ -20,8 +20,18 @@ class FilterInput {
   // it cannot.
   QString Open(const QString& path);
   // Reads up to `size` bytes into `into`: their number, 0 at the end, or -1
-  // with error() set.
+  // with error() set (or, after Interrupt, with error() as it was).
   qsizetype Read(char* into, qsizetype size);
+  // Reads up to `size` bytes into `into`, as many as the input holds ready
+  // (from a pipe or a terminal: at least one read's, and then more while
+  // more waits): their number, or -1 as Read. At the input's end, ended()
+  // is set.
+  qsizetype Fill(char* into, qsizetype size);
+  // Whether a read met the input's end.
+  bool ended() const { return ended_; }
+  // Ends a Read that waits for a pipe or a terminal, and every later one,
+  // with -1; from any thread.
+  void Interrupt();
   // Starts reading again from the beginning, where the input is a regular
   // file; false where it is not.
   bool Rewind();
@@ -33,6 +43,8 @@ class FilterInput {
  private:
   int fd_ = -1;
   bool owned_ = false;
+  int interrupt_ = -1;  // an eventfd that Interrupt makes readable; not for regular files
+  bool ended_ = false;
   struct stat status_ {};
   QString shownName_;
   QString error_;
@@ -54,7 +66,8 @@ class FilterOutput {
   // refuses `path` when it is the input itself (`input`, from fstat). A
   // message when it cannot.
   QString Open(const QString& path, const struct stat& input);
-  // Writes through a buffer; false with error() set.
+  // Writes through a buffer, or at once when `size` is large (after what
+  // the buffer holds), without copying; false with error() set.
   bool Write(const char* bytes, qsizetype size);
   bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
   // Starts the output again, empty, where nothing has reached standard

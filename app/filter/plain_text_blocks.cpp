@@ -61,7 +61,83 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
 }
 
 PlainTextBlocks::PlainTextBlocks(const QString& codePage, bool refuseZero)
-    : codePage_(codePage), refuseZero_(refuseZero) {}
+    : codePage_(codePage), shortcut_(ShortcutFromUtf8(codePage)), refuseZero_(refuseZero) {}
+
+// The number of characters in the valid UTF-8 from `from` to `to`: the bytes
+// that begin one.
+static qint64 CharactersIn(const unsigned char* from, const unsigned char* to) {
+  qint64 count = 0;
+  for (; from != to; ++from) count += (*from & 0xC0) != 0x80;  // branch-free, so that it vectorises
+  return count;
+}
+
+// Whether any of the eight bytes in `word` needs more than a copy: a byte
+// below 14 (LF, CR and U+0000 lie there), or 0xE2, which begins U+2028 and
+// U+2029. Exact as a whole, whatever the other bytes hold.
+static bool NeedsAttention(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  const std::uint64_t below14 = (word - kOnes * 14) & ~word;
+  const std::uint64_t e2 = word ^ (kOnes * 0xE2);
+  return (((e2 - kOnes) & ~e2) | below14) & kHighs;
+}
+
+bool PlainTextBlocks::EncodeAsItself(QByteArrayView utf8, QByteArray& bytes) {
+  const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = in + utf8.size();
+  const qsizetype start = bytes.size();
+  bytes.resize(start + 2 * utf8.size());  // a lone CR or LF, the most a byte can become
+  auto* const outStart = reinterpret_cast<unsigned char*>(bytes.data()) + start;
+  auto* out = outStart;
+  // The line and the column of `lineStart`; the columns after it are
+  // counted once, where they are needed.
+  qint64 line = line_;
+  qint64 column = column_;
+  const unsigned char* lineStart = in;
+  auto lineBreak = [&](qsizetype length) {
+    *out++ = '\r';
+    *out++ = '\n';
+    in += length;
+    ++line;
+    column = 1;
+    lineStart = in;
+  };
+  while (in != end) {
+    // Eight bytes at a time while they are their own bytes.
+    while (end - in >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, in, 8);
+      if (NeedsAttention(word)) break;
+      std::memcpy(out, in, 8);
+      in += 8;
+      out += 8;
+    }
+    if (in == end) break;
+    // One byte, then the next eight again.
+    const unsigned char byte = *in;
+    if (byte == '\n') {
+      lineBreak(1);
+    } else if (byte == '\r') {
+      // A CR at the very end is held back by Encode, so a CR LF is whole.
+      lineBreak(end - in >= 2 && in[1] == '\n' ? 2 : 1);
+    } else if (byte == 0xE2 && end - in >= 3 && in[1] == 0x80 && (in[2] == 0xA8 || in[2] == 0xA9)) {
+      lineBreak(3);
+    } else if (byte == 0 && refuseZero_) {
+      fault_ = Fault::kZeroCharacter;
+      faultLine_ = line;
+      faultColumn_ = column + CharactersIn(lineStart, in);
+      bytes.resize(start);
+      return false;
+    } else {
+      *out++ = byte;
+      ++in;
+    }
+  }
+  line_ = line;
+  column_ = column + CharactersIn(lineStart, end);
+  bytes.resize(start + (out - outStart));
+  return true;
+}
 
 static bool IsBreak(QChar c) { return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
 
@@ -99,6 +175,15 @@ static QString FromUtf8(QByteArrayView utf8) {
 
 // The valid UTF-8 `utf8`, its line breaks made the box's, into bytes.
 bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
+  // Text in the code page UTF-8, or text of ASCII alone in a code page that
+  // writes ASCII as itself: the usual cases for scripts, with no QString on
+  // the way.
+  if (shortcut_ == Utf8Shortcut::kUtf8) return EncodeAsItself(utf8, bytes);
+  if (shortcut_ == Utf8Shortcut::kAscii) {
+    unsigned char beyondAscii = 0;  // branch-free, so that it vectorises
+    for (const char c : utf8) beyondAscii |= static_cast<unsigned char>(c) & 0x80;
+    if (beyondAscii == 0) return EncodeAsItself(utf8, bytes);
+  }
   QByteArray lines;
   if (utf8.indexOf('\r') >= 0) {
     lines.reserve(utf8.size());
@@ -112,31 +197,18 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
     }
     utf8 = lines;
   }
-  // Text of ASCII alone, the usual case for scripts: no QString on the way.
-  unsigned char beyondAscii = 0;
-  for (const char c : utf8) beyondAscii |= static_cast<unsigned char>(c) & 0x80;
-  if (beyondAscii == 0 && (!refuseZero_ || utf8.indexOf('\0') < 0) && AppendEncodedAscii(utf8, codePage_, bytes)) {
-    const qsizetype breaks = std::count(utf8.begin(), utf8.end(), '\n');
-    line_ += breaks;
-    const qsizetype lastBreak = utf8.lastIndexOf('\n');
-    column_ = breaks == 0 ? column_ + utf8.size() : utf8.size() - lastBreak;
-    return true;
-  }
   const QString text = FromUtf8(utf8);
-  qsizetype faultAt = -1;
-  if (refuseZero_) {
-    faultAt = text.indexOf(QChar(0));
-    if (faultAt >= 0) fault_ = Fault::kZeroCharacter;
-  }
-  EncodedText encoded;
-  if (faultAt < 0) {
-    encoded = EncodeText(text, codePage_);
-    if (!encoded.error.isEmpty()) {
-      fault_ = Fault::kNotInCodePage;
-      codePageMessage_ = encoded.error;
-      if (encoded.errorAt >= 0) faultCharacter_ = CodePointAt(text, encoded.errorAt);
-      faultAt = std::max<qsizetype>(encoded.errorAt, 0);
-    }
+  // The first fault in the text, whichever it is: the text before a zero
+  // character is converted first.
+  qsizetype faultAt = refuseZero_ ? text.indexOf(QChar(0)) : -1;
+  const EncodedText encoded = EncodeText(faultAt >= 0 ? text.left(faultAt) : text, codePage_);
+  if (!encoded.error.isEmpty()) {
+    fault_ = Fault::kNotInCodePage;
+    codePageMessage_ = encoded.error;
+    if (encoded.errorAt >= 0) faultCharacter_ = CodePointAt(text, encoded.errorAt);
+    faultAt = std::max<qsizetype>(encoded.errorAt, 0);
+  } else if (faultAt >= 0) {
+    fault_ = Fault::kZeroCharacter;
   }
   if (fault_ != Fault::kNone) {
     faultLine_ = line_;
@@ -151,11 +223,12 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
 
 bool PlainTextBlocks::Encode(QByteArrayView block, QByteArray& bytes) {
   if (fault_ != Fault::kNone) return false;
-  QByteArray joined;
   QByteArrayView data = block;
   if (!held_.isEmpty()) {
-    joined = held_ + block.toByteArray();
-    data = joined;
+    joined_.resize(0);
+    joined_.append(held_);
+    joined_.append(block);
+    data = joined_;
   }
   bool unfinished = false;
   qsizetype valid = ValidUtf8Length(data, unfinished);

@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "text_conversion.h"
+
 class PlainTextBlocks {
  public:
   // What stopped the text; the position says where.
@@ -41,11 +43,15 @@ class PlainTextBlocks {
 
  private:
   bool EncodeValid(QByteArrayView utf8, QByteArray& bytes);
+  // EncodeValid where every character but a line break is its own bytes.
+  bool EncodeAsItself(QByteArrayView utf8, QByteArray& bytes);
   void Advance(QStringView text, qsizetype to, qint64& line, qint64& column) const;
 
   QString codePage_;
+  Utf8Shortcut shortcut_;
   bool refuseZero_;
   QByteArray held_;    // an unfinished UTF-8 character, or a CR that may start a CR LF
+  QByteArray joined_;  // held_ and the next block, in a buffer kept from block to block
   qint64 offset_ = 0;  // input bytes before held_
   qint64 line_ = 1;
   qint64 column_ = 1;

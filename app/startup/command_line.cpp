@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "user_language.h"
 
@@ -114,6 +115,16 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
   if (p.parser.isSet(p.crypt) && p.parser.isSet(p.decrypt)) {
     return FilterUsageError(Text::tr("--crypt and --decrypt cannot be used together: choose one of them."));
   }
+  // Of an option given twice the parser keeps the last value without a word:
+  // the run would read a key, use a code page or write a file that the user
+  // may not have meant.
+  for (const QCommandLineOption* option : {&p.output, &p.keyFd, &p.codePage}) {
+    if (p.parser.values(*option).size() > 1) {
+      return FilterUsageError(
+          Text::tr("--%1 is given more than once, and only one of its values could count: give it once.")
+              .arg(option->names().constLast()));
+    }
+  }
   if (p.parser.isSet(p.keyFd) && p.parser.isSet(p.askKey)) {
     return FilterUsageError(Text::tr("--key-fd and --ask-key cannot be used together: choose one of them."));
   }
@@ -205,6 +216,30 @@ static CommandLineAnswer NoDisplayAnswer() {
                             "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
                             "nibblecrypt --help)."))};
 }
+
+namespace {
+// Qt's handler before WatchForNoDisplay, which writes Qt's messages.
+QtMessageHandler qtHandler = nullptr;
+
+void EndWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  qtHandler(type, context, message);
+  if (type != QtFatalMsg) return;
+  // The application object being made is there to load the translations.
+  if (QCoreApplication::instance() != nullptr) UseUserLanguage();
+  const QString text = QStringLiteral("nibblecrypt: %1\n")
+                           .arg(Text::tr("The window cannot be shown: Qt could not open the display it was given, as "
+                                         "its message above says. Without a window, run nibblecrypt as a filter "
+                                         "with --crypt or --decrypt (see nibblecrypt --help)."));
+  std::fputs(text.toLocal8Bit().constData(), stderr);
+  std::fflush(stderr);
+  // Not exit(): the half-made application object must not be destroyed.
+  std::_Exit(kUsageError);
+}
+}  // namespace
+
+void WatchForNoDisplay() { qtHandler = qInstallMessageHandler(EndWhereQtWouldAbort); }
+
+void EndDisplayWatch() { qInstallMessageHandler(qtHandler); }
 
 CommandLineAnswer AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;

@@ -46,6 +46,16 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments);
 // (QT_QPA_PLATFORM or -platform), or DISPLAY or WAYLAND_DISPLAY set.
 bool WindowHasDisplay(const QStringList& arguments);
 
+// Installs, for the making of the window's application object, a handler of
+// Qt's messages that ends the program with kUsageError and a message naming
+// --crypt and --decrypt, in the user's language, where Qt would abort
+// because no platform plugin could open the display it was given (DISPLAY
+// naming a server that is gone, as an old ssh session leaves it; a platform
+// that cannot start). Qt's own messages are written as before. Call
+// EndDisplayWatch once the object is made.
+void WatchForNoDisplay();
+void EndDisplayWatch();
+
 // Answers the program's own command line and prints the answer, in the
 // user's language: `exitStatus` is set when the program ends there (also
 // when neither --crypt nor --decrypt is given and the window has no display

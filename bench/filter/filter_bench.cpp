@@ -1,8 +1,10 @@
 // The filter through pipes against the cipher in memory: --crypt and
 // --decrypt of 256 MB, text (lines of ASCII) and --binary (random bytes),
 // each beside EncryptText or DecryptText of the same bytes in this process,
-// so that the ratio shows what reading, converting and writing add. And the
-// start-up of a filter run of one line beside `cat` of the same line.
+// so that the ratio shows what reading, converting and writing add; the
+// pipes alone with the same byte counts, the ceiling that the machine sets.
+// And the start-up of a filter run of one line beside `cat` of the same
+// line.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -135,6 +137,19 @@ void FilterDecrypt(benchmark::State& state, bool binary) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kBytes));
 }
 
+// The pipes alone: pipe_copy through the same pipes, with --crypt's byte
+// counts (256 MB in, 512 MB out) or --decrypt's (512 MB in, 256 MB out).
+// No filter can be faster than its pipes, so this is the ceiling that the
+// machine sets for the ratios above, measured in the same run.
+void PipesAlone(benchmark::State& state, bool crypt) {
+  const std::string& input = crypt ? Plain(true) : Letters(true);
+  const std::vector<const char*> arguments{PIPE_COPY_PROGRAM, crypt ? "double" : "half"};
+  for (auto _ : state) {
+    if (!RunThroughPipes(arguments, input)) state.SkipWithError("pipe_copy failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kBytes));
+}
+
 // A whole process on one line of input.
 void StartUp(benchmark::State& state, std::vector<const char*> arguments) {
   const std::string line = "one line\n";
@@ -152,6 +167,8 @@ BENCHMARK_CAPTURE(InMemoryCrypt, binary, true) LARGE;
 BENCHMARK_CAPTURE(FilterCrypt, binary, true) LARGE;
 BENCHMARK_CAPTURE(InMemoryDecrypt, binary, true) LARGE;
 BENCHMARK_CAPTURE(FilterDecrypt, binary, true) LARGE;
+BENCHMARK_CAPTURE(PipesAlone, crypt, true) LARGE;
+BENCHMARK_CAPTURE(PipesAlone, decrypt, false) LARGE;
 #define SMALL ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true)
 BENCHMARK_CAPTURE(StartUp, filter, {NIBBLECRYPT_PROGRAM, "--crypt", "--quiet"}) SMALL;
 BENCHMARK_CAPTURE(StartUp, cat, {"/bin/cat"}) SMALL;
@@ -181,6 +198,10 @@ int main(int argc, char** argv) {
       {"--decrypt throughput (text) / DecryptText's", "InMemoryDecrypt/text", "FilterDecrypt/text", 0.8},
       {"--crypt throughput (--binary) / EncryptText's", "InMemoryCrypt/binary", "FilterCrypt/binary", 0.8},
       {"--decrypt throughput (--binary) / DecryptText's", "InMemoryDecrypt/binary", "FilterDecrypt/binary", 0.8},
+      {"the pipes alone at --crypt's byte counts / EncryptText's", "InMemoryCrypt/binary", "PipesAlone/crypt"},
+      {"the pipes alone at --decrypt's byte counts / DecryptText's", "InMemoryDecrypt/binary", "PipesAlone/decrypt"},
+      {"--crypt throughput (--binary) / the pipes alone's", "PipesAlone/crypt", "FilterCrypt/binary"},
+      {"--decrypt throughput (--binary) / the pipes alone's", "PipesAlone/decrypt", "FilterDecrypt/binary"},
       {"start-up of a one-line filter run / cat's", "StartUp/filter", "StartUp/cat"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);

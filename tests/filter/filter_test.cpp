@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -180,6 +181,7 @@ class FilterTest : public QObject {
   void decryptsAsWrittenFromAFile();
   void asksForTheKeyOnTheTerminal_data();
   void asksForTheKeyOnTheTerminal();
+  void refusesKeyFdOnTheTerminal();
   void windowWithoutDisplay();
   void messagesInEveryLanguage_data();
   void messagesInEveryLanguage();
@@ -580,9 +582,12 @@ namespace {
 // standard input, output and error from and to files: `answers` are typed
 // one after the other, each after a prompt ending in ": ".
 struct TerminalRun {
-  int status = -1;
+  int status = -1;      // -1 when a signal ended the run
   QByteArray terminal;  // what the terminal showed
+  bool echoes = false;  // whether the terminal echoes again afterwards
 };
+// The descriptor under which the terminal stays open in the child.
+constexpr int kTerminalCopy = 3;
 TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, const QString& output,
                           const QString& error, const QList<QByteArray>& answers) {
   QList<QByteArray> argv{NIBBLECRYPT_EXECUTABLE};
@@ -602,7 +607,7 @@ TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, co
     // The terminal stays open in the child under another descriptor, or
     // the parent would read its end as hung up before the filter opens
     // /dev/tty.
-    if (dup(0) < 0) _exit(127);
+    if (dup2(0, kTerminalCopy) < 0) _exit(127);
     dup2(open(in.constData(), O_RDONLY), 0);
     dup2(open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     dup2(open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
@@ -628,6 +633,8 @@ TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, co
   }
   int status = 0;
   waitpid(child, &status, 0);
+  termios after{};
+  run.echoes = tcgetattr(master, &after) == 0 && (after.c_lflag & ECHO) != 0;
   close(master);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -643,6 +650,11 @@ void FilterTest::asksForTheKeyOnTheTerminal_data() {
   QTest::newRow("crypt, two keys differ") << "--crypt" << QList<QByteArray>{"typedkey", "typedkez"} << 2 << 2;
   QTest::newRow("decrypt asks once") << "--decrypt" << QList<QByteArray>{"typedkey"} << 0 << 1;
   QTest::newRow("key breaks the rules") << "--decrypt" << QList<QByteArray>{"elevenbytes"} << 2 << 1;
+  // Ctrl+D, the end of the input, with no line break echoed; then the line
+  // break that each answer has here gives an empty second key.
+  QTest::newRow("crypt, Ctrl+D at the first prompt") << "--crypt" << QList<QByteArray>{"\x04"} << 2 << 2;
+  // Ctrl+\ ends the program by SIGQUIT.
+  QTest::newRow("Ctrl+\\ at the prompt") << "--decrypt" << QList<QByteArray>{"\x1c"} << -1 << 1;
 }
 
 void FilterTest::asksForTheKeyOnTheTerminal() {
@@ -660,9 +672,29 @@ void FilterTest::asksForTheKeyOnTheTerminal() {
   const TerminalRun run = RunOnTerminal({direction, "--ask-key"}, input, output, error, answers);
   QCOMPARE(run.status, status);
   QCOMPARE(run.terminal.count(": "), prompts);
+  // Each answer ends its line: the next prompt or message starts its own.
+  QCOMPARE(run.terminal.count('\n'), prompts);
   for (const QByteArray& answer : answers) QVERIFY2(!run.terminal.contains(answer), "the key was echoed");
-  QCOMPARE(MessageLines(ReadFile(error)), status == 0 ? 0 : 1);
+  QVERIFY2(run.echoes, "the terminal was left without echo");
+  QCOMPARE(MessageLines(ReadFile(error)), status > 0 ? 1 : 0);
   if (status == 0) QCOMPARE(ReadFile(output), direction == QLatin1String("--crypt") ? letters + '\n' : plain);
+}
+
+// A key from a descriptor that is a terminal would be echoed as it is typed:
+// refused before anything is read from it.
+void FilterTest::refusesKeyFdOnTheTerminal() {
+  UseKey(KeyFrom::kUserFile);
+  const QString input = FilePath(QStringLiteral("input"));
+  const QString output = FilePath(QStringLiteral("output"));
+  const QString error = FilePath(QStringLiteral("error"));
+  WriteFile(input, "on the terminal");
+  const TerminalRun run =
+      RunOnTerminal({"--crypt", "--key-fd", QString::number(kTerminalCopy)}, input, output, error, {});
+  QCOMPARE(run.status, 2);
+  QVERIFY(run.terminal.isEmpty());
+  QVERIFY(run.echoes);
+  QCOMPARE(MessageLines(ReadFile(error)), 1);
+  QVERIFY(ReadFile(output).isEmpty());
 }
 
 // Neither --crypt nor --decrypt, and no display: a message naming them, and

@@ -1,10 +1,16 @@
 // The program's command line, run as the user would run it: --help and
 // --version print and end before any window, with a display and without
 // one, in the user's language; Qt's own options pass on to Qt; anything
-// else is refused with the usage.
+// else is refused with the usage. Started with a standard stream closed, the
+// program reads and writes none of its own descriptors in its place.
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class CommandLineTest : public QObject {
@@ -14,6 +20,10 @@ class CommandLineTest : public QObject {
   void answersBeforeAnyWindow_data();
   void answersBeforeAnyWindow();
   void qtOptionsReachQt();
+  void displayThatCannotBeOpened_data();
+  void displayThatCannotBeOpened();
+  void closedStandardStreams_data();
+  void closedStandardStreams();
 };
 
 namespace {
@@ -75,6 +85,16 @@ void CommandLineTest::answersBeforeAnyWindow_data() {
       << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
   QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << "" << kUsageError << QStringList()
                                                  << (QStringList{"Missing value after '-platform'."} + usage);
+  // A filter's option with a value counts once: the run is refused before it
+  // opens its input.
+  const QStringList repeated = {QStringLiteral("Run nibblecrypt --help")};
+  QTest::newRow("--output twice") << QStringList{"--crypt", "-o", "a", "--output", "b", "/nonexistent"} << ""
+                                  << kUsageError << QStringList() << (QStringList{"--output"} + repeated);
+  QTest::newRow("--key-fd twice") << QStringList{"--decrypt", "--key-fd", "3", "--key-fd=4", "/nonexistent"} << ""
+                                  << kUsageError << QStringList() << (QStringList{"--key-fd"} + repeated);
+  QTest::newRow("--code-page twice, the same")
+      << QStringList{"--crypt", "--code-page", "UTF-8", "--code-page", "UTF-8", "/nonexistent"} << "" << kUsageError
+      << QStringList() << (QStringList{"--code-page"} + repeated);
   QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
                         << (QStringList{"“secret text” is not an option"} + usage);
   QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
@@ -106,6 +126,114 @@ void CommandLineTest::qtOptionsReachQt() {
   QVERIFY(run.exitCode != 0);
   QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
   QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+void CommandLineTest::displayThatCannotBeOpened_data() {
+  QTest::addColumn<QStringList>("variables");  // NAME=value, beside no display at all
+  QTest::newRow("DISPLAY naming no server") << QStringList{"DISPLAY=:65000"};
+  QTest::newRow("X11 chosen, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"};
+  QTest::newRow("Wayland chosen, no compositor")
+      << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nibblecrypt-test-none"};
+}
+
+// A display named but not there: the window's start ends with a message
+// naming the filter's options and a usage error's status, where Qt would
+// abort; Qt's own message is written too.
+void CommandLineTest::displayThatCannotBeOpened() {
+  QFETCH(QStringList, variables);
+  QTemporaryDir runtime;  // Wayland's folder, holding no compositor's socket
+  QVERIFY(runtime.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  for (const QString& variable : variables) {
+    environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+  }
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), QStringList());
+  QVERIFY(process.waitForFinished(30000));
+  const QString error = QString::fromUtf8(process.readAllStandardError());
+  QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(process.exitCode(), kUsageError);
+  QVERIFY2(error.endsWith(u'\n') && error.section(u'\n', -2, -2).startsWith(QLatin1String("nibblecrypt: ")),
+           qPrintable(error));
+  QVERIFY2(error.contains(QLatin1String("--crypt")) && error.contains(QLatin1String("--decrypt")), qPrintable(error));
+}
+
+// The filter's exit status with `arguments` in `folder` (as HOME too), the
+// key on descriptor 3 from its key.txt, and `closed` closed as the program
+// starts.
+static int RunFilterWithClosed(const QTemporaryDir& folder, const QStringList& arguments, int closed = -1) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("HOME"), folder.path());
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder.path());
+  process.setStandardInputFile(QProcess::nullDevice());
+  const QByteArray keyFile = QFile::encodeName(folder.filePath(QStringLiteral("key.txt")));
+  process.setChildProcessModifier([&keyFile, closed] {
+    const int key = open(keyFile.constData(), O_RDONLY);
+    if (key >= 0 && key != 3) {
+      dup2(key, 3);
+      close(key);
+    }
+    if (closed >= 0) close(closed);
+  });
+  process.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), arguments);
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return -1;
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void CommandLineTest::closedStandardStreams_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("closed");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QByteArray>("output");  // what --output's file holds after the run; empty: no such file
+  const QStringList decrypt = {"--decrypt", "--binary", "--key-fd", "3"};
+  // Eight bytes to standard output in one write: the size that Qt's event
+  // loop descriptor takes, had it taken standard output's number.
+  QTest::newRow("standard output closed") << (decrypt + QStringList{"eight.txt"}) << STDOUT_FILENO << 2 << QByteArray();
+  QTest::newRow("standard input closed") << QStringList{"--crypt", "--binary", "--key-fd", "3", "--output", "out.txt"}
+                                         << STDIN_FILENO << 2 << QByteArray();
+  QTest::newRow("standard error closed") << (decrypt + QStringList{"--output", "out.txt", "eight.txt"}) << STDERR_FILENO
+                                         << 0 << QByteArray("ABCDEFGH");
+}
+
+void CommandLineTest::closedStandardStreams() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, closed);
+  QFETCH(int, exitCode);
+  QFETCH(QByteArray, output);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+  QVERIFY(write(QStringLiteral("key.txt"), "key1\n"));
+  QVERIFY(write(QStringLiteral("plain.txt"), "ABCDEFGH"));
+  QCOMPARE(RunFilterWithClosed(folder, {"--crypt", "--binary", "--key-fd", "3", "--output", "eight.txt", "plain.txt"}),
+           0);
+  QCOMPARE(RunFilterWithClosed(folder, arguments, closed), exitCode);
+  QFile result(folder.filePath(QStringLiteral("out.txt")));
+  if (output.isEmpty()) {
+    QVERIFY(!result.exists());
+  } else {
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), output);
+  }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
