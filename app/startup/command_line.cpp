@@ -125,6 +125,10 @@ QString UsageRefusalText(const UsageRefusal& refusal) {
           "There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is "
           "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
           "nibblecrypt --help).");
+    case Kind::kDisplayNotOpened:
+      return Text::tr(
+          "The window cannot be shown: Qt could not open the display it was given, as its message above says. "
+          "Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).");
   }
   return {};
 }
@@ -275,10 +279,8 @@ void EndWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context, con
   if (type != QtFatalMsg) return;
   // The application object being made is there to load the translations.
   if (QCoreApplication::instance() != nullptr) UseUserLanguage();
-  const QString text = QStringLiteral("nibblecrypt: %1\n")
-                           .arg(Text::tr("The window cannot be shown: Qt could not open the display it was given, as "
-                                         "its message above says. Without a window, run nibblecrypt as a filter "
-                                         "with --crypt or --decrypt (see nibblecrypt --help)."));
+  const QString text =
+      QStringLiteral("nibblecrypt: %1\n").arg(UsageRefusalText(RefusalOf(UsageRefusal::Kind::kDisplayNotOpened)));
   std::fputs(text.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   // Not exit(): the half-made application object must not be destroyed.

@@ -40,6 +40,7 @@ struct UsageRefusal {
     kNeedsFilter,        // the filter's option `option` (without its dashes) with neither --crypt nor --decrypt
     kWindowTakesNoText,  // `argument` given to the window, which takes no text
     kNoDisplay,          // neither --crypt nor --decrypt, and no display for the window
+    kDisplayNotOpened,   // the display given could not be opened by Qt, whose message comes first
   };
   Kind kind = Kind::kParser;
   QString option;

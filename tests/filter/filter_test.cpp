@@ -764,8 +764,9 @@ void FilterTest::refusesKeyFdOnTheTerminal() {
 void FilterTest::windowWithoutDisplay() {
   const Run run = RunFilter({}, {});
   QCOMPARE(run.status, 2);
-  QCOMPARE(MessageLines(run.error), 1);
-  QVERIFY(run.error.contains("--crypt") && run.error.contains("--decrypt"));
+  UsageRefusal noDisplay;
+  noDisplay.kind = UsageRefusal::Kind::kNoDisplay;
+  QCOMPARE(QString::fromUtf8(run.error), "nibblecrypt: " + UsageRefusalText(noDisplay) + '\n');
 }
 
 // The filter's own messages, each kind once in each language: whole,
@@ -827,9 +828,9 @@ void FilterTest::messagesInEveryLanguage() {
                   {input, QStringLiteral("CipherKey"), QStringLiteral("--key-fd"), QStringLiteral("--ask-key")}});
     // The command line's usage.
     using U = UsageRefusal::Kind;
-    for (const U kind :
-         {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
-          U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText, U::kNoDisplay}) {
+    for (const U kind : {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
+                         U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText,
+                         U::kNoDisplay, U::kDisplayNotOpened}) {
       UsageRefusal refusal;
       refusal.kind = kind;
       refusal.option = QStringLiteral("frobnicate");
@@ -841,7 +842,8 @@ void FilterTest::messagesInEveryLanguage() {
       if (kind == U::kKeyFdNotANumber || kind == U::kSecondFile || kind == U::kWindowTakesNoText) {
         named << QStringLiteral("wörter");
       }
-      if (kind == U::kBothDirections || kind == U::kNeedsFilter || kind == U::kNoDisplay) {
+      if (kind == U::kBothDirections || kind == U::kNeedsFilter || kind == U::kNoDisplay ||
+          kind == U::kDisplayNotOpened) {
         named << QStringLiteral("--crypt") << QStringLiteral("--decrypt");
       }
       if (kind == U::kBothKeySources) named << QStringLiteral("--key-fd") << QStringLiteral("--ask-key");

@@ -231,9 +231,8 @@ void CommandLineTest::displayThatCannotBeOpened() {
   const QString error = QString::fromUtf8(process.readAllStandardError());
   QCOMPARE(process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(process.exitCode(), kUsageError);
-  QVERIFY2(error.endsWith(u'\n') && error.section(u'\n', -2, -2).startsWith(QLatin1String("nibblecrypt: ")),
-           qPrintable(error));
-  QVERIFY2(error.contains(QLatin1String("--crypt")) && error.contains(QLatin1String("--decrypt")), qPrintable(error));
+  QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
+  QCOMPARE(error.section(u'\n', -2, -2), "nibblecrypt: " + Message(UsageRefusal::Kind::kDisplayNotOpened, {}));
 }
 
 // The filter's exit status with `arguments` in `folder` (as HOME too), the
