@@ -3,6 +3,7 @@
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class TextConversionTest : public QObject {
@@ -184,7 +185,10 @@ QTEST_GUILESS_MAIN(TextConversionTest)
 
 void TextConversionTest::decodesInBlocksAsAtOnce_data() {
   QTest::addColumn<QString>("codePage");
-  for (const char* codePage : {"UTF-8", "windows-1252", "KOI8-R", "Shift_JIS", "GBK"}) {
+  // Then code pages that keep a state from byte to byte, where a cut in the
+  // wrong place changes the text, and CESU-8 and GB18030.
+  for (const char* codePage : {"UTF-8", "windows-1252", "KOI8-R", "Shift_JIS", "GBK", "UTF-7", "ISO-2022-CN",
+                               "ISO-2022-JP", "SCSU", "CESU-8", "GB18030"}) {
     QTest::newRow(codePage) << codePage;
   }
 }
@@ -199,9 +203,15 @@ void TextConversionTest::decodesInBlocksAsAtOnce() {
   const QByteArray pieces[] = {
       "a",        "\r\n",     "\r",       "\n",       " ",    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x82",
       "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0",        "12",           "The line, "};
+  QVERIFY(CodePageProblem(codePage).isEmpty());
+  // Text as the code page writes it, with its shifts and escapes.
+  const QByteArray written = QStringEncoder(codePage.toUtf8().constData())
+                                 .encode(u"中文 ~{ }~ 测试\r\n a+-b+c 日本語 テスト ~~ +AGE- 한국어 é"_qs);
   for (int trial = 0; trial < 400; ++trial) {
     QByteArray bytes;
-    for (int i = 0; i < (trial % 2 ? 60 : 400); ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];
+    for (int i = 0; i < (trial % 2 ? 60 : 400); ++i) {
+      bytes += random.bounded(3) == 0 ? written : pieces[random.bounded(int(std::size(pieces)))];
+    }
     if (trial % 10 == 0) bytes.insert(random.bounded(bytes.size()), '\0');
     TextBlockDecoder decoder(codePage);
     TextBlockDecoder utf8Decoder(codePage);
