@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "byte_runs.h"
@@ -327,6 +328,36 @@ static EncodedText UnencodableText(const QString& text, const QString& codePage)
   return {{}, Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage)};
 }
 
+// The refusal of a text whose bytes in `codePage` (`bytes`) hold a zero
+// byte, which would end the decrypted text there, naming the first
+// character whose bytes hold one; none for a text whose zero is U+0000
+// itself (Crypt refuses that character before it converts).
+static std::optional<EncodedText> ZeroByteRefusal(const QString& text, const QString& codePage,
+                                                  const QByteArray& bytes) {
+  if (!bytes.contains('\0')) return std::nullopt;
+  // The shortest start of the text whose bytes hold a zero: a code page may
+  // write a character with a zero only after others (SCSU), so each start
+  // is encoded whole. The start's bytes grow with it.
+  qsizetype low = 0, high = text.size();  // high's start holds a zero, low's not
+  while (high - low > 1) {
+    const qsizetype middle = low + (high - low) / 2;
+    QByteArray start;
+    EncodeExactly(text.left(middle), codePage, start);
+    (start.contains('\0') ? high : low) = middle;
+  }
+  qsizetype at = high - 1;
+  if (at > 0 && QChar::isLowSurrogate(text[at].unicode()) && QChar::isHighSurrogate(text[at - 1].unicode())) --at;
+  const char32_t codePoint = CodePointAt(text, at);
+  if (codePoint == 0) return std::nullopt;
+  return EncodedText{{},
+                     Text::tr("The text holds the character %1, which the code page %2 writes with a zero byte, and a "
+                              "zero byte ends the decrypted text. Nothing was changed. Remove the character, or set "
+                              "CodePage to a code page without zero bytes in its characters, such as UTF-8.")
+                         .arg(DescribeCharacter(codePoint), codePage),
+                     at,
+                     true};
+}
+
 EncodedText EncodeText(const QString& text, const QString& codePage) {
   const CodePageTraits& traits = TraitsOf(codePage);
   if (!traits.problem.isEmpty()) return {{}, traits.problem};
@@ -346,6 +377,12 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
     exact = EncodeExactly(withLineBreaks, codePage, result.bytes);
   }
   if (!exact) return UnencodableText(text, codePage);
+  if (std::optional<EncodedText> refusal = ZeroByteRefusal(withLineBreaks, codePage, result.bytes)) {
+    // The index in `text`, whose line breaks are one character each.
+    const qsizetype at = refusal->errorAt - withLineBreaks.first(refusal->errorAt).count(QLatin1String("\r\n"));
+    refusal->errorAt = at;
+    return *refusal;
+  }
   return result;
 }
 

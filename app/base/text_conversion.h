@@ -22,6 +22,7 @@ struct EncodedText {
   QByteArray bytes;
   QString error;           // empty on success; otherwise a message for the user
   qsizetype errorAt = -1;  // with `error`: the index in the text of the character refused, where one is
+  bool zeroByte = false;   // with `error`: the code page writes that character with a zero byte
 };
 
 struct DecodedText {
@@ -42,7 +43,10 @@ QString DescribeCharacter(char32_t codePoint);
 // Encodes `text` in `codePage`. Each '\n', U+2029 (paragraph separator) and
 // U+2028 (line separator) becomes the two bytes 13 10; every other character
 // must survive the trip into the code page and back unchanged, or the whole
-// text is refused with a message that names the first such character.
+// text is refused with a message that names the first such character. A
+// text whose bytes hold a zero byte (which ends a decrypted text) is refused
+// too, naming the first character written with one (`zeroByte`), unless
+// that character is U+0000 itself.
 // Encoding a text cut into pieces between its characters gives the bytes of
 // the whole, piece after piece, in every code page whose encoder keeps no
 // state from one character to the next (all usable ones but the ISO-2022

@@ -14,6 +14,8 @@ class TextConversionTest : public QObject {
   void encodes();
   void refusesWhatTheCodePageCannotHold_data();
   void refusesWhatTheCodePageCannotHold();
+  void refusesTextWrittenWithZeroBytes_data();
+  void refusesTextWrittenWithZeroBytes();
   void refusesUnusableCodePages_data();
   void refusesUnusableCodePages();
   void decodes_data();
@@ -67,6 +69,36 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold_data() {
   // the trip back shows it.
   QTest::newRow("fullwidth letter in windows-1252")
       << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
+}
+
+void TextConversionTest::refusesTextWrittenWithZeroBytes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<qsizetype>("refusedAt");  // -1: accepted
+  // SCSU writes a space after Japanese characters as 00 20.
+  QTest::newRow("SCSU, a space after kana") << u"日本語 テスト"_qs << "SCSU" << qsizetype(3);
+  QTest::newRow("SCSU, on the second line") << u"ab\n日本語 テスト"_qs << "SCSU" << qsizetype(6);
+  QTest::newRow("SCSU, no zero byte") << u"日本語テスト"_qs << "SCSU" << qsizetype(-1);
+  QTest::newRow("SCSU, ASCII") << u"plain words\n"_qs << "SCSU" << qsizetype(-1);
+  QTest::newRow("UTF-8") << u"日本語 テスト"_qs << "UTF-8" << qsizetype(-1);
+}
+
+// A zero byte ends the decrypted text: a text written with one could not
+// come back, and is refused at the character whose bytes hold it.
+void TextConversionTest::refusesTextWrittenWithZeroBytes() {
+  QFETCH(QString, text);
+  QFETCH(QString, codePage);
+  QFETCH(qsizetype, refusedAt);
+  const EncodedText encoded = EncodeText(text, codePage);
+  if (refusedAt < 0) {
+    QVERIFY2(encoded.error.isEmpty(), qPrintable(encoded.error));
+    QVERIFY(!encoded.bytes.contains('\0'));
+    QCOMPARE(DecodeText(encoded.bytes, codePage).text, text);
+    return;
+  }
+  QVERIFY(!encoded.error.isEmpty());
+  QVERIFY(encoded.zeroByte);
+  QCOMPARE(encoded.errorAt, refusedAt);
 }
 
 void TextConversionTest::refusesWhatTheCodePageCannotHold() {
