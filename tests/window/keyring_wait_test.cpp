@@ -21,10 +21,14 @@
 #include <QTextDocument>
 
 #include "awaited_commands.h"
+#include "busy_feedback.h"
 #include "cipher_letters.h"
 #include "close_guard.h"
 #include "form1.h"
 #include "key_dialog.h"
+#include "key_dialog_model.h"
+#include "key_dialog_texts.h"
+#include "key_source.h"
 #include "keyring_record.h"
 #include "message_boxes.h"
 #include "secret_service_session.h"
@@ -33,6 +37,11 @@
 #include "window_commands.h"
 
 static const QByteArray kRememberedKey("waitkey01");
+
+// How long a wait of the test's own may take at most, in milliseconds: a
+// safety net for a loaded machine, past the keyring's bound (which ends
+// every wait of the program's first), never a bound the test checks.
+static constexpr int kSafetyNetMs = 3 * static_cast<int>(kKeyringBound.count());
 
 static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
@@ -116,9 +125,13 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses_data() {
 }
 
 // While the keyring does not answer, the window repaints, its timers run,
-// and it says that it waits within a second; stopping the wait refuses the
-// command at once and leaves both boxes as they were. After the daemon goes
-// on, the next command uses the remembered key.
+// and it says that it waits, all before the keyring's bound ends the wait;
+// stopping the wait refuses the command then and there, long before the
+// bound, and leaves both boxes as they were. After the daemon goes on, the
+// next command uses the remembered key. With the daemon stopped only the
+// bound or the user can end the wait, so each of these is an order of
+// events on the program's own clock; the tests' waits are only safety nets,
+// as long as a loaded machine may need.
 void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   QFETCH(bool, crypt);
   QFETCH(bool, byButton);
@@ -131,24 +144,26 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   StoppedDaemon daemon;
   QVERIFY(daemon.Stopped());
   PaintCounter paints(*form_->Memo1->viewport());
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   button->click();
   QVERIFY(BusyFeedback::CommandRunning());
   form_->Memo1->viewport()->update();
-  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kSafetyNetMs);
+  QVERIFY(BusyFeedback::CommandRunning());  // painted while it waits
   QWidget* line = nullptr;
   QTRY_VERIFY_WITH_TIMEOUT(
-      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), 1000);
-  QVERIFY(line->findChild<QLabel*>()->text().contains(QStringLiteral("keyring")));
+      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kSafetyNetMs);
+  QVERIFY(BusyFeedback::CommandRunning());  // said so before the bound
+  QCOMPARE(line->findChild<QLabel*>()->text(), BusyFeedback::WaitingText());
 
   QString message;
-  QElapsedTimer sinceStop;
   AnswerMessageBoxes(
       [&message](QMessageBox& box) {
         message = box.text();
         box.accept();
       },
       [&] {
-        sinceStop.start();
         if (byButton) {
           line->findChild<QPushButton*>(QStringLiteral("KeyringWaitingCancel"))->click();
         } else {
@@ -156,7 +171,8 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
         }
         QVERIFY(WaitForCommand());
       });
-  QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+  // Ended by the user, not by the bound: sooner than the bound from the start.
+  QVERIFY2(sinceStart.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceStart.elapsed())));
   QVERIFY(!message.isEmpty());
   QCOMPARE(TextOf(form_->Memo1), upper);
   QCOMPARE(TextOf(form_->Memo2), lower);
@@ -238,32 +254,43 @@ void KeyringWaitTest::noAnswerWithinTheBoundRefuses() {
   QCOMPARE(TextOf(form_->Memo2), lower);
 }
 
-// The key dialog reads the keyring as it opens: it says that it waits,
-// within a second, and Escape stops the wait without closing it; the line
-// "Key in use" then says why it does not know the key.
+// The key dialog reads the keyring as it opens: it says that it waits
+// before the bound, and Escape stops the wait without closing it, long
+// before the bound; the line "Key in use" then says why it does not know
+// the key.
 void KeyringWaitTest::keyDialogWaitsAndStops() {
   StoppedDaemon daemon;
   QVERIFY(daemon.Stopped());
+  QElapsedTimer sinceOpen;
+  sinceOpen.start();
   KeyDialog dialog;
   dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kSafetyNetMs));
   QVERIFY(dialog.WaitsForKeyring());
   auto* waiting = dialog.findChild<QWidget*>(QStringLiteral("KeyringWaiting"));
-  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kSafetyNetMs);
+  QVERIFY(dialog.WaitsForKeyring());  // said so before the bound
   QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
   QTest::keyClick(&dialog, Qt::Key_Escape);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kSafetyNetMs);
+  // Ended by Escape, not by the bound: sooner than the bound from the start.
+  QVERIFY2(sinceOpen.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceOpen.elapsed())));
   QVERIFY(dialog.isVisible());
   QVERIFY(!waiting->isVisible());
   QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
-  const QString source = dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text();
-  QVERIFY2(source.contains(QStringLiteral("stopped")) && !source.contains(QStringLiteral("Ctrl+K")),
-           qPrintable(source));
+  // Why it does not know the key, in the key dialog's own words.
+  const RememberedKey& stopped = dialog.findChild<KeyDialogModel*>()->Keyring();
+  QCOMPARE(stopped.answer, KeyringAnswer::kStopped);
+  QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text(),
+           KeyInUseText(ReadCommandKey(stopped, Audience::kKeyDialog)));
 
   daemon.Continue();
   KeyDialog again;
-  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), 5000);
-  QVERIFY(again.findChild<QLabel*>(QStringLiteral("KeySource"))->text().contains(QStringLiteral("keyring")));
+  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kSafetyNetMs);
+  QCOMPARE(again.findChild<KeyDialogModel*>()->Keyring().answer, KeyringAnswer::kKey);
+  CommandKey remembered;
+  remembered.source = KeySource::kKeyring;
+  QCOMPARE(again.findChild<QLabel*>(QStringLiteral("KeySource"))->text(), KeyInUseText(remembered));
 }
 
 void KeyringWaitTest::rememberThatGetsNoAnswer_data() {
