@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "byte_paths.h"
 #include "user_language.h"
 
 namespace {
@@ -149,8 +150,8 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
     }
   }
   if (p.parser.isSet(p.output)) {
-    request.output = p.parser.value(p.output);
-    if (request.output.isEmpty() || request.output == QLatin1String("-")) {
+    request.output = ArgumentBytes(p.parser.value(p.output));
+    if (request.output.isEmpty() || request.output == "-") {
       return FilterUsageError(
           Text::tr("--output takes the name of the file to write; without --output the result goes to standard "
                    "output."));
@@ -160,7 +161,8 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
   if (positional.size() > 1) {
     return FilterUsageError(Text::tr("Only one file can be read at a time, and “%1” is one more.").arg(positional[1]));
   }
-  if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-")) request.input = positional.constFirst();
+  if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-"))
+    request.input = ArgumentBytes(positional.constFirst());
   CommandLineAnswer answer;
   answer.filter = request;
   return answer;
@@ -243,7 +245,7 @@ void EndDisplayWatch() { qInstallMessageHandler(qtHandler); }
 
 CommandLineAnswer AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   const bool display = WindowHasDisplay(arguments);
   if (argc <= 1 && display) return {};  // the usual start, at no cost
   const CommandLineAnswer first = argc <= 1 ? CommandLineAnswer() : AnswerArguments(arguments);
