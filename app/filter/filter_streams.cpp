@@ -179,8 +179,8 @@ QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
   path_ = path;
   const QString shown = ShownPath(path_);
   const QString notRegular = Text::tr(
-                                 "The output %1 is not a regular file (it is a device, a pipe, standard output or a "
-                                 "link to one), so it cannot be replaced: write to it with a shell redirection (> %1) "
+                                 "The output %1 is not a regular file (it is a device, a pipe or standard output, for "
+                                 "example), so it cannot be replaced: write to it with a shell redirection (> %1) "
                                  "instead of --output. Nothing was written.")
                                  .arg(shown);
   // The last part's links, followed one at a time; the folders on the way
