@@ -59,6 +59,11 @@ Systemweite Einstellungen: %5</translation>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>Die für diesen Lauf angegebene Codepage ist nicht verwendbar. %1</translation>
     </message>
+    <message>
+        <source>No key is set. Give a key for this run with --key-fd N or --ask-key, or set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; N stands for a file descriptor&apos;s number. %1 is the user&apos;s settings file.</extracomment>
+        <translation>Es ist kein Schlüssel festgelegt. Geben Sie einen Schlüssel für diesen Lauf mit --key-fd N oder --ask-key an, oder setzen Sie CipherKey in %1 auf einen Schlüssel von einem bis zehn Byte, zum Beispiel CipherKey=mysecret, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CloseGuard</name>
@@ -186,6 +191,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Es gibt keine Anzeige, auf der das Fenster erscheinen könnte: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>

@@ -59,6 +59,11 @@ Configuración de todo el sistema: %5</translation>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>La página de códigos indicada para esta ejecución no se puede usar. %1</translation>
     </message>
+    <message>
+        <source>No key is set. Give a key for this run with --key-fd N or --ask-key, or set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; N stands for a file descriptor&apos;s number. %1 is the user&apos;s settings file.</extracomment>
+        <translation>No hay ninguna clave establecida. Indique una clave para esta ejecución con --key-fd N o --ask-key, o asigne a CipherKey en %1 una clave de uno a diez bytes, por ejemplo CipherKey=mysecret, y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>CloseGuard</name>
@@ -186,6 +191,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>No hay ninguna pantalla donde mostrar la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>

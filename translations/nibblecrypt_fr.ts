@@ -59,6 +59,11 @@ Paramètres pour tout le système&#xa0;: %5</translation>
         <source>The code page given for this run cannot be used. %1</source>
         <translation>La page de code donnée pour cette exécution est inutilisable. %1</translation>
     </message>
+    <message>
+        <source>No key is set. Give a key for this run with --key-fd N or --ask-key, or set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, and try again.</source>
+        <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; N stands for a file descriptor&apos;s number. %1 is the user&apos;s settings file.</extracomment>
+        <translation>Aucune clé n’est définie. Donnez une clé pour cette exécution avec --key-fd N ou --ask-key, ou donnez à CipherKey dans %1 une clé d’un à dix octets, par exemple CipherKey=mysecret, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>CloseGuard</name>
@@ -186,6 +191,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Il n’y a pas d’affichage où montrer la fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n’est défini. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 #include "plain_text_blocks.h"
 
@@ -49,6 +50,14 @@ class CipherTextBlocks {
   const PlainTextBlocks& plain() const { return plain_; }
 
  private:
+  struct Character {
+    char32_t codePoint;
+    qsizetype length;  // in bytes
+    bool space;
+  };
+  bool TakeLettersOnly(QByteArrayView data, QByteArray& characters);
+  static std::optional<Character> ReadCharacter(QByteArrayView data, bool end);
+  Step MeetOther(QByteArrayView data, qsizetype i, char32_t codePoint, QByteArray& characters);
   Step ReadLetters(QByteArrayView data, bool end, QByteArray& characters);
 
   QString codePage_;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "cipher_settings.h"
 #include "key_rules.h"
@@ -33,7 +34,7 @@ struct KeyText {
   SecretBytes bytes{kKeyTextRoom};
   bool tooLong = false;
   bool lineEnded = false;  // ended by its LF, not by the end of the input
-  QString error;
+  int error = 0;           // an errno; 0 when the text was read
 };
 }  // namespace
 
@@ -46,7 +47,7 @@ static KeyText ReadKeyLine(int fd) {
     const ssize_t got = read(fd, &byte, 1);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      text.error = QString::fromLocal8Bit(std::strerror(errno));
+      text.error = errno;
       return text;
     }
     if (got == 0) break;
@@ -98,14 +99,12 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   KeyText text;
   const QByteArray promptBytes = prompt.toLocal8Bit();
   if (write(terminal, promptBytes.constData(), static_cast<size_t>(promptBytes.size())) < 0) {
-    text.error = QString::fromLocal8Bit(std::strerror(errno));
+    text.error = errno;
   } else {
     text = ReadKeyLine(terminal);
     // Ctrl+D ends the answer with no line break for the terminal to echo:
     // the next prompt or message starts a line of its own all the same.
-    if (text.error.isEmpty() && !text.lineEnded && write(terminal, "\n", 1) < 0) {
-      text.error = QString::fromLocal8Bit(std::strerror(errno));
-    }
+    if (text.error == 0 && !text.lineEnded && write(terminal, "\n", 1) < 0) text.error = errno;
   }
   if (terminalSettings) {
     tcsetattr(terminal, TCSANOW, &terminalBefore);
@@ -118,24 +117,82 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   return text;
 }
 
+static QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString FilterKeyRefusalText(const FilterKeyRefusal& refusal) {
+  using Kind = FilterKeyRefusal::Kind;
+  switch (refusal.kind) {
+    case Kind::kDescriptorUnreadable:
+      return Text::tr(
+                 "The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3< file or "
+                 "3<<< \"$(command)\".")
+          .arg(QString::number(refusal.fd), ErrnoText(refusal.error));
+    case Kind::kDescriptorIsTerminal:
+      return Text::tr(
+                 "File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type "
+                 "the key without echo.")
+          .arg(QString::number(refusal.fd));
+    case Kind::kTooLong:
+      return Text::tr(
+                 "The key given for this run is longer than any key can be: a key has one to "
+                 "ten bytes in the code page %1.")
+          .arg(refusal.codePage);
+    case Kind::kNotUtf8:
+      return Text::tr(
+          "The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.");
+    case Kind::kBreaksKeyRules: {
+      KeyCheck check;
+      check.problem = refusal.problem;
+      check.byteCount = refusal.byteCount;
+      return KeyProblemText(check, refusal.codePage, KeySubject::kTyped);
+    }
+    case Kind::kNoTerminal:
+      return Text::tr(
+                 "There is no terminal to ask for the key on (/dev/tty: %1). Give the key "
+                 "with --key-fd, or run nibblecrypt from a terminal.")
+          .arg(ErrnoText(refusal.error));
+    case Kind::kTerminalUnreadable:
+      return Text::tr("The key cannot be read from the terminal: %1. Give the key with --key-fd.")
+          .arg(ErrnoText(refusal.error));
+    case Kind::kKeysDiffer:
+      return Text::tr(
+          "The two keys typed are not the same, so nothing was enciphered. Run again and type the same "
+          "key twice.");
+  }
+  return {};
+}
+
+// A refusal of kind `kind`, as a value with the details filled in by the
+// caller.
+static FilterKeyRefusal RefusalOf(FilterKeyRefusal::Kind kind) {
+  FilterKeyRefusal refusal;
+  refusal.kind = kind;
+  return refusal;
+}
+
+static CommandKey Refused(const FilterKeyRefusal& refusal) {
+  return CommandKey::Refused(FilterKeyRefusalText(refusal));
+}
+
 // The key's text checked by the key rules in `key.codePage`, into `key`.
 static CommandKey Checked(CommandKey key, const KeyText& text) {
-  if (text.tooLong) {
-    return CommandKey::Refused(Text::tr("The key given for this run is longer than any key can be: a key has one to "
-                                        "ten bytes in the code page %1.")
-                                   .arg(key.codePage));
-  }
+  FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kTooLong);
+  refusal.codePage = key.codePage;
+  if (text.tooLong) return Refused(refusal);
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString characters = decoder.decode(text.bytes.view());
   if (decoder.hasError()) {
     ClearSecretText(characters);
-    return CommandKey::Refused(
-        Text::tr("The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it."));
+    refusal.kind = FilterKeyRefusal::Kind::kNotUtf8;
+    return Refused(refusal);
   }
   KeyCheck check = CheckKey(characters, key.codePage);
   ClearSecretText(characters);
   if (check.problem != KeyProblem::kNone) {
-    return CommandKey::Refused(KeyProblemText(check, key.codePage, KeySubject::kTyped));
+    refusal.kind = FilterKeyRefusal::Kind::kBreaksKeyRules;
+    refusal.problem = check.problem;
+    refusal.byteCount = check.byteCount;
+    return Refused(refusal);
   }
   key.key = std::move(check.bytes);
   key.source = KeySource::kSession;
@@ -145,16 +202,16 @@ static CommandKey Checked(CommandKey key, const KeyText& text) {
 static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
   // A terminal echoes what is typed on it: the key would stand on the screen.
   if (isatty(fd)) {
-    return CommandKey::Refused(Text::tr("File descriptor %1 is a terminal, which would show the key as it is typed. "
-                                        "Use --ask-key to type the key without echo.")
-                                   .arg(QString::number(fd)));
+    FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kDescriptorIsTerminal);
+    refusal.fd = fd;
+    return Refused(refusal);
   }
   const KeyText text = ReadKeyLine(fd);
-  if (!text.error.isEmpty()) {
-    return CommandKey::Refused(
-        Text::tr("The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3< file or "
-                 "3<<< \"$(command)\".")
-            .arg(QString::number(fd), text.error));
+  if (text.error != 0) {
+    FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kDescriptorUnreadable);
+    refusal.fd = fd;
+    refusal.error = text.error;
+    return Refused(refusal);
   }
   return Checked(std::move(key), text);
 }
@@ -162,28 +219,29 @@ static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
 static CommandKey KeyFromTerminal(CommandKey key, bool twice) {
   const int terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (terminal < 0) {
-    return CommandKey::Refused(Text::tr("There is no terminal to ask for the key on (/dev/tty: %1). Give the key "
-                                        "with --key-fd, or run nibblecrypt from a terminal.")
-                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kNoTerminal);
+    refusal.error = errno;
+    return Refused(refusal);
   }
-  CommandKey result;
+  std::optional<FilterKeyRefusal> refusal;
+  const auto unreadable = [](int error) {
+    FilterKeyRefusal refused = RefusalOf(FilterKeyRefusal::Kind::kTerminalUnreadable);
+    refused.error = error;
+    return refused;
+  };
   const KeyText first = AskKeyLine(terminal, Text::tr("Key for nibblecrypt: "));
-  if (!first.error.isEmpty()) {
-    result = CommandKey::Refused(
-        Text::tr("The key cannot be read from the terminal: %1. Give the key with --key-fd.").arg(first.error));
+  if (first.error != 0) {
+    refusal = unreadable(first.error);
   } else if (twice) {
     const KeyText again = AskKeyLine(terminal, Text::tr("The same key again: "));
-    if (!again.error.isEmpty()) {
-      result = CommandKey::Refused(
-          Text::tr("The key cannot be read from the terminal: %1. Give the key with --key-fd.").arg(again.error));
+    if (again.error != 0) {
+      refusal = unreadable(again.error);
     } else if (!(first.bytes == again.bytes) || first.tooLong != again.tooLong) {
-      result = CommandKey::Refused(
-          Text::tr("The two keys typed are not the same, so nothing was enciphered. Run again and type the same "
-                   "key twice."));
+      refusal = RefusalOf(FilterKeyRefusal::Kind::kKeysDiffer);
     }
   }
   close(terminal);
-  if (!result.error.isEmpty()) return result;
+  if (refusal) return Refused(*refusal);
   return Checked(std::move(key), first);
 }
 

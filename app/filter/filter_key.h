@@ -7,8 +7,36 @@
 // file that cannot be used refuses the run, as it refuses a click.
 #pragma once
 
+#include <QString>
+
 #include "command_key.h"
 #include "command_line.h"
+#include "key_rules.h"
+
+// Why the key given for the run cannot serve, as a value; its message is
+// FilterKeyRefusalText. Nothing here holds the key.
+struct FilterKeyRefusal {
+  enum class Kind {
+    kDescriptorUnreadable,  // reading file descriptor `fd` failed with `error` (an errno)
+    kDescriptorIsTerminal,  // file descriptor `fd` is a terminal, which would echo the key
+    kTooLong,               // longer than any key can be in `codePage`, not even held
+    kNotUtf8,               // the key's text is not UTF-8
+    kBreaksKeyRules,        // `problem` of the key rules in `codePage`; `byteCount` its length there
+    kNoTerminal,            // /dev/tty cannot be opened: `error`
+    kTerminalUnreadable,    // asking on the terminal failed with `error`
+    kKeysDiffer,            // --ask-key with --crypt: the two keys typed differ
+  };
+  Kind kind = Kind::kDescriptorUnreadable;
+  int fd = -1;
+  int error = 0;
+  QString codePage;
+  KeyProblem problem = KeyProblem::kNone;
+  qsizetype byteCount = 0;
+};
+
+// The message for `refusal` in the user's language, naming the command
+// line's options for what to do.
+QString FilterKeyRefusalText(const FilterKeyRefusal& refusal);
 
 // The key for `request` (its --key-fd, --ask-key and --code-page), or why
 // there is none in `error`. A key given for the run has the source kSession.

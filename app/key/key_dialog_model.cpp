@@ -129,7 +129,7 @@ void OkRemembering::LookedAgain(RememberedKeyReading& reading) {
 void OkRemembering::Remember() {
   if (plan_.steps.writeCodePage) {
     result_.problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), plan_.codePage);
-    if (!result_.problem.isEmpty()) return End(ApplyEnd::kNotWritten);
+    if (result_.problem) return End(ApplyEnd::kNotWritten);
     KeyChangedByTheUser();
   }
   if (plan_.steps.recordRememberChoice) SetRememberChoice(true);
@@ -324,7 +324,7 @@ ApplyOutcome KeyDialogModel::WriteCodePageAlone(const QString& codePage) {
     return outcome;
   }
   outcome.problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage);
-  if (!outcome.problem.isEmpty()) {
+  if (outcome.problem) {
     outcome.end = ApplyEnd::kNotWritten;
     return outcome;
   }
@@ -340,7 +340,7 @@ ApplyOutcome KeyDialogModel::SetForSession(const OkPlan& plan, const TypedInput&
   }
   if (plan.steps.writeCodePage) {
     outcome.problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), plan.codePage);
-    if (!outcome.problem.isEmpty()) {
+    if (outcome.problem) {
       outcome.end = ApplyEnd::kNotWritten;
       return outcome;
     }

@@ -3,8 +3,8 @@
 // says its messages; the model reads the settings files and the keyring,
 // checks what was typed, and takes OK's and Forget's steps (with the rules of
 // key_dialog_policy.h). Each value here is a fact or a kind, with the
-// messages of the keyring, the settings and their writer as they come; the
-// dialog makes its own words (keydialog/key_dialog_texts.h).
+// values of the keyring and the settings' writer and the settings' messages
+// as they come; the dialog makes its own words (keydialog/key_dialog_texts.h).
 //
 // What the model read is what the dialog shows: the code page the settings
 // give and the user's file as the file system describes it (a
@@ -39,6 +39,7 @@
 #include "key_dialog_policy.h"
 #include "key_rules.h"
 #include "keyring.h"
+#include "settings_writer.h"
 
 // The common code page names that Qt can use on this machine, UTF-8 first:
 // the dialog's list to choose from.
@@ -139,14 +140,14 @@ enum class ApplyEnd {
 
 struct ApplyOutcome {
   ApplyEnd end = ApplyEnd::kApplied;
-  QString problem;                                         // kNotWritten: the writer's message
+  SettingWriteProblem problem;                             // kNotWritten: why the writer wrote nothing
   KeyringAnswer keyringShown = KeyringAnswer::kNoKeyring;  // kKeyringChanged: before
   KeyringAnswer keyringNow = KeyringAnswer::kNoKeyring;    // kKeyringChanged: at OK
   Remembering remembering;                                 // kRemembering: the keyring's answer
-  bool codePageWritten = false;   // kRemembering: OK wrote the code page before the keyring was asked
-  bool changedMeanwhile = false;  // kRemembering: the settings changed while the keyring was asked
-  QString removalProblem;         // kRemembering: why the clear-text key line could not be removed
-  bool removalSkipped = false;    // kRemembering: that line stays, since the file changed meanwhile
+  bool codePageWritten = false;        // kRemembering: OK wrote the code page before the keyring was asked
+  bool changedMeanwhile = false;       // kRemembering: the settings changed while the keyring was asked
+  SettingWriteProblem removalProblem;  // kRemembering: why the clear-text key line could not be removed
+  bool removalSkipped = false;         // kRemembering: that line stays, since the file changed meanwhile
 };
 
 class KeyDialogModel;

@@ -82,9 +82,11 @@ static KeyAnswer RememberedKeyFirst(const RememberedKey& remembered) {
   return {std::move(result), {}};
 }
 
-// The answer, with the keyring's refusal in the words of `audience`.
+// The answer, with the keyring's or the settings' refusal in the words of
+// `audience`.
 static CommandKey WithText(KeyAnswer answer, Audience audience) {
   if (answer.refusal) return CommandKey::Refused(KeyRefusalText(answer.refusal, audience));
+  if (answer.key.settingsRefusal) answer.key.error = SettingsRefusalText(*answer.key.settingsRefusal, audience);
   return std::move(answer.key);
 }
 

@@ -122,7 +122,9 @@ QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now) {
       "applied; check what is shown and press OK again.");
 }
 
-QString NotWrittenText(const QString& problem) { return KeyDialog::tr("Nothing was changed. %1").arg(problem); }
+QString NotWrittenText(const SettingWriteProblem& problem) {
+  return KeyDialog::tr("Nothing was changed. %1").arg(SettingWriteProblemText(problem));
+}
 
 // A key the keyring did not take: whether the code page went back with it.
 static QString NotRememberedWarning(const ApplyOutcome& outcome, const QString& codePageNow) {
@@ -156,11 +158,11 @@ QStringList RememberWarnings(const ApplyOutcome& outcome, const QString& codePag
     warnings << KeyDialog::tr("%1 The key set for this session was ended, and your settings file was not changed.")
                     .arg(KeyringText(remembering));
   }
-  if (!outcome.removalProblem.isEmpty()) {
+  if (outcome.removalProblem) {
     warnings << KeyDialog::tr(
                     "The key is remembered in the keyring, but a key in clear text in your settings file "
                     "could not be removed. %1 Remove its CipherKey line yourself, if it has one.")
-                    .arg(outcome.removalProblem);
+                    .arg(SettingWriteProblemText(outcome.removalProblem));
   }
   if (outcome.removalSkipped) {
     warnings << KeyDialog::tr(

@@ -25,7 +25,7 @@ QString SettingsChangedText(const QString& codePageBefore, const QString& codePa
 QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now);
 
 // The warning of a code page that could not be written: nothing changed.
-QString NotWrittenText(const QString& problem);
+QString NotWrittenText(const SettingWriteProblem& problem);
 
 // The warnings after the keyring was asked to remember the key, in the
 // order they show; `codePageNow` is the one the settings give then.

@@ -11,11 +11,19 @@ struct Text {
 };
 }  // namespace
 
-QString SettingsRefusalText(const SettingsRefusal& refusal) {
+QString SettingsRefusalText(const SettingsRefusal& refusal, Audience audience) {
   switch (refusal.kind) {
     case SettingsRefusal::Kind::kFile:
       return SettingsFileRefusalText(refusal.file);
     case SettingsRefusal::Kind::kNoKey:
+      if (audience == Audience::kCommandLine) {
+        //: Shown on the command line: --key-fd and --ask-key are options, never translated; N stands for a
+        //: file descriptor's number. %1 is the user's settings file.
+        return Text::tr(
+                   "No key is set. Give a key for this run with --key-fd N or --ask-key, or set CipherKey in %1 to a "
+                   "key of one to ten bytes, for example CipherKey=mysecret, and try again.")
+            .arg(refusal.path);
+      }
       return Text::tr(
                  "No key is set. Set CipherKey in %1 to a key of one to ten bytes, for example CipherKey=mysecret, "
                  "and try again.")

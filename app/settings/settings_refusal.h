@@ -1,11 +1,13 @@
 // Why the settings refuse a command, as a value: a file of the chain that
 // cannot be used, no key anywhere, or a CodePage or CipherKey that cannot
 // serve. The message is made from it by SettingsRefusalText, the same for
-// the window and the command line. Nothing here holds the key.
+// the window and the command line but for the missing key, where the
+// command line also names its options. Nothing here holds the key.
 #pragma once
 
 #include <QString>
 
+#include "audience.h"
 #include "key_rules.h"
 #include "settings_chain.h"
 
@@ -27,5 +29,6 @@ struct SettingsRefusal {
 };
 
 // The message for `refusal` in the user's language: whole sentences that
-// name the file and, where one line is at fault, the line, and what to do.
-QString SettingsRefusalText(const SettingsRefusal& refusal);
+// name the file and, where one line is at fault, the line, and what to do
+// in the words of `audience`.
+QString SettingsRefusalText(const SettingsRefusal& refusal, Audience audience = Audience::kWindow);

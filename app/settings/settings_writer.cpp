@@ -189,21 +189,23 @@ static std::optional<SecretBytes> EditedContents(const ParsedSettings& parsed, c
 
 // Puts `contents` in place of the settings file at `path` atomically, in
 // the folder of the file that a link there points to; `exists` says whether
-// the file was there when it was read, `file` names it in messages.
-static QString SaveSettingsFile(const QByteArray& path, bool exists, QByteArrayView contents, const QString& file) {
+// the file was there when it was read, `file` names it in its problem.
+static SettingWriteProblem SaveSettingsFile(const QByteArray& path, bool exists, QByteArrayView contents,
+                                            const QString& file) {
+  SettingWriteProblem problem;
+  problem.file = file;
   // A link to the settings file is written through, into the folder of the
   // file it points to, as the kernel resolves it.
   QByteArray target = path;
   if (char real[PATH_MAX]; exists && realpath(path.constData(), real) != nullptr) target = real;
   const FolderOpening folder = OpenFolderByLevels(FolderOf(target), MissingFolders::kMake);
   if (folder.outcome != FolderOpening::Outcome::kOpened) {
-    if (folder.outcome == FolderOpening::Outcome::kCannotMake) {
-      return Text::tr("The folder %1 cannot be made (%2).").arg(ShownPath(folder.level), ErrnoText(folder.error));
-    }
-    return Text::tr(
-               "The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the "
-               "file was left as it was.")
-        .arg(file, ShownPath(folder.level));
+    const bool cannotMake = folder.outcome == FolderOpening::Outcome::kCannotMake;
+    problem.kind =
+        cannotMake ? SettingWriteProblem::Kind::kCannotMakeFolder : SettingWriteProblem::Kind::kFolderUnusable;
+    problem.folder = ShownPath(folder.level);
+    if (cannotMake) problem.error = folder.error;
+    return problem;
   }
   const QByteArray fileName = LastPartOf(target);
   // An existing file keeps its mode; a new one is its owner's alone.
@@ -211,32 +213,60 @@ static QString SaveSettingsFile(const QByteArray& path, bool exists, QByteArrayV
   const mode_t mode =
       fstatat(folder.folder.get(), fileName.constData(), &present, 0) == 0 ? present.st_mode & 07777 : mode_t{0600};
   if (const int error = ReplaceFile(folder.folder.get(), fileName, contents, mode); error != 0) {
-    return Text::tr("The settings file %1 could not be written (%2); it was left as it was.")
-        .arg(file, ErrnoText(error));
+    problem.kind = SettingWriteProblem::Kind::kNotWritten;
+    problem.error = error;
   }
-  return {};
+  return problem;
 }
 
-QString WriteUserSetting(const QString& name, const std::optional<QString>& value) {
+SettingWriteProblem WriteUserSetting(const QString& name, const std::optional<QString>& value) {
   const QByteArray path = UserSettingsFile();
-  const QString file = ShownPath(path);
+  SettingWriteProblem problem;
+  problem.file = ShownPath(path);
   std::optional<SecretBytes> newLine;
   if (value) {
     std::optional<QByteArray> formatted = FormatSetting(name, *value);
     if (!formatted) {
-      return Text::tr(
-                 "The setting %1 cannot be written to %2: its value holds a line break or another control character, "
-                 "or starts with @.")
-          .arg(name, file);
+      problem.kind = SettingWriteProblem::Kind::kValueRefused;
+      problem.setting = name;
+      return problem;
     }
     newLine = SecretBytes::TakeOver(*formatted);  // the line may hold the key
   }
 
   const SettingsFileReading reading = ReadSettingsFile(path);
-  if (!reading.error().isEmpty()) {
-    return Text::tr("%1 was not changed, so that nothing in it is lost. %2").arg(file, reading.error());
+  if (reading.refusal) {
+    problem.kind = SettingWriteProblem::Kind::kFileRefused;
+    problem.refusal = reading.refusal;
+    return problem;
   }
   const std::optional<SecretBytes> contents = EditedContents(reading.parsed, name, newLine);
-  if (!contents) return {};  // nothing to remove
-  return SaveSettingsFile(path, reading.exists, contents->view(), file);
+  if (!contents) return problem;  // nothing to remove
+  return SaveSettingsFile(path, reading.exists, contents->view(), problem.file);
+}
+
+QString SettingWriteProblemText(const SettingWriteProblem& problem) {
+  switch (problem.kind) {
+    case SettingWriteProblem::Kind::kNone:
+      return {};
+    case SettingWriteProblem::Kind::kValueRefused:
+      return Text::tr(
+                 "The setting %1 cannot be written to %2: its value holds a line break or another control character, "
+                 "or starts with @.")
+          .arg(problem.setting, problem.file);
+    case SettingWriteProblem::Kind::kFileRefused:
+      return Text::tr("%1 was not changed, so that nothing in it is lost. %2")
+          .arg(problem.file, problem.refusal ? SettingsFileRefusalText(*problem.refusal) : QString());
+    case SettingWriteProblem::Kind::kCannotMakeFolder:
+      return Text::tr("The folder %1 cannot be made (%2).").arg(problem.folder, ErrnoText(problem.error));
+    case SettingWriteProblem::Kind::kFolderUnusable:
+      return Text::tr(
+                 "The settings file %1 could not be written: the folder %2 cannot be used. Check that folder; the "
+                 "file was left as it was.")
+          .arg(problem.file, problem.folder);
+    case SettingWriteProblem::Kind::kNotWritten:
+      break;
+  }
+  return Text::tr("The settings file %1 could not be written (%2); it was left as it was.")
+      .arg(problem.file, ErrnoText(problem.error));
 }

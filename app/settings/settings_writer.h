@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "settings_chain.h"
+
 // Sets the setting `name` to `value` in the user's settings file, or removes
 // its line when `value` is empty (std::nullopt). Only that line changes: every
 // other line, comment, blank line, line break and the byte-order mark stay as
@@ -21,6 +23,31 @@
 // the reader refuses is left as it is, since writing it would lose what could
 // not be read, and so is a value that the format cannot hold.
 //
-// Returns an empty string on success, else a message for the user that never
-// shows the value.
-QString WriteUserSetting(const QString& name, const std::optional<QString>& value);
+// Why a setting was not written, as a value: nothing of the file changed.
+// Its text, made at the edge, is SettingWriteProblemText. Never holds the
+// value.
+struct SettingWriteProblem {
+  enum class Kind {
+    kNone,              // written, or there was no line to remove
+    kValueRefused,      // the value of `setting` holds a line break or another control character, or starts with @
+    kFileRefused,       // the reader refuses `file` (`refusal`): it is not changed, so that nothing in it is lost
+    kCannotMakeFolder,  // the folder `folder` cannot be made: `error`
+    kFolderUnusable,    // the folder `folder` cannot be used
+    kNotWritten,        // `file` could not be written (`error`), and was left as it was
+  };
+  Kind kind = Kind::kNone;
+  QString file;                                // the user's settings file, as shown to the user
+  QString setting;                             // kValueRefused: the setting's name
+  QString folder;                              // kCannotMakeFolder, kFolderUnusable: as shown to the user
+  int error = 0;                               // kCannotMakeFolder, kNotWritten: an errno value
+  std::optional<SettingsFileRefusal> refusal;  // kFileRefused
+  explicit operator bool() const { return kind != Kind::kNone; }
+};
+
+// Returns no problem (kNone) on success.
+SettingWriteProblem WriteUserSetting(const QString& name, const std::optional<QString>& value);
+
+// The message for `problem`, in the user's language: whole sentences that
+// name the file or folder (and the reader's own refusal) and what to do;
+// empty for kNone.
+QString SettingWriteProblemText(const SettingWriteProblem& problem);

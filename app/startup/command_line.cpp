@@ -89,13 +89,88 @@ struct Parser {
 };
 }  // namespace
 
+QString UsageRefusalText(const UsageRefusal& refusal) {
+  using Kind = UsageRefusal::Kind;
+  switch (refusal.kind) {
+    case Kind::kUnknownOption:
+      return Text::tr("Unknown option '%1'.").arg(refusal.option);
+    case Kind::kParser:
+      return refusal.parserText;
+    case Kind::kBothDirections:
+      return Text::tr("--crypt and --decrypt cannot be used together: choose one of them.");
+    case Kind::kGivenTwice:
+      return Text::tr("--%1 is given more than once, and only one of its values could count: give it once.")
+          .arg(refusal.option);
+    case Kind::kBothKeySources:
+      return Text::tr("--key-fd and --ask-key cannot be used together: choose one of them.");
+    case Kind::kKeyFdNotANumber:
+      return Text::tr("--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.")
+          .arg(refusal.argument);
+    case Kind::kCodePageEmpty:
+      return Text::tr("--code-page takes the name of a code page, such as windows-1252.");
+    case Kind::kOutputEmpty:
+      return Text::tr(
+          "--output takes the name of the file to write; without --output the result goes to standard "
+          "output.");
+    case Kind::kSecondFile:
+      return Text::tr("Only one file can be read at a time, and “%1” is one more.").arg(refusal.argument);
+    case Kind::kNeedsFilter:
+      return Text::tr("The option --%1 works only with --crypt or --decrypt.").arg(refusal.option);
+    case Kind::kWindowTakesNoText:
+      return Text::tr(
+                 "“%1” is not an option, and the window takes no text from the command line: type or "
+                 "paste the text into the window, or give the file to read with --crypt or --decrypt.")
+          .arg(refusal.argument);
+    case Kind::kNoDisplay:
+      return Text::tr(
+          "There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is "
+          "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
+          "nibblecrypt --help).");
+    case Kind::kDisplayNotOpened:
+      return Text::tr(
+          "The window cannot be shown: Qt could not open the display it was given, as its message above says. "
+          "Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).");
+  }
+  return {};
+}
+
+// A refusal of kind `kind` with what it names.
+static UsageRefusal RefusalOf(UsageRefusal::Kind kind, const QString& option = {}, const QString& argument = {}) {
+  UsageRefusal refusal;
+  refusal.kind = kind;
+  refusal.option = option;
+  refusal.argument = argument;
+  return refusal;
+}
+
+// Qt's parser's refusal, as a value: an unknown option by its name, any
+// other in Qt's words.
+static UsageRefusal ParserRefusal(const QCommandLineParser& parser) {
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    return RefusalOf(UsageRefusal::Kind::kUnknownOption, unknown.constFirst());
+  }
+  UsageRefusal refusal = RefusalOf(UsageRefusal::Kind::kParser);
+  refusal.parserText = parser.errorText();
+  return refusal;
+}
+
 // A refusal of a filter's command line: one message line, then where to
 // look, each beginning as the filter's messages do.
-static CommandLineAnswer FilterUsageError(const QString& message) {
-  return {kUsageError,
-          {},
-          QStringLiteral("nibblecrypt: %1\nnibblecrypt: %2\n")
-              .arg(message, Text::tr("Run nibblecrypt --help to see every option."))};
+static CommandLineAnswer FilterUsageError(const UsageRefusal& refusal) {
+  CommandLineAnswer answer(
+      kUsageError, {},
+      QStringLiteral("nibblecrypt: %1\nnibblecrypt: %2\n")
+          .arg(UsageRefusalText(refusal), Text::tr("Run nibblecrypt --help to see every option.")));
+  answer.refusal = refusal;
+  return answer;
+}
+
+// A refusal of the window's command line: the message, then the usage.
+static CommandLineAnswer WindowUsageError(const UsageRefusal& refusal, const QCommandLineParser& parser) {
+  CommandLineAnswer answer(kUsageError, {},
+                           QStringLiteral("%1\n\n%2").arg(UsageRefusalText(refusal), parser.helpText()));
+  answer.refusal = refusal;
+  return answer;
 }
 
 // Whether the arguments ask for a filter run, before they are parsed: a
@@ -113,22 +188,17 @@ static bool AsksForFilter(const QStringList& arguments) {
 
 // The filter's request from a parsed command line with --crypt or --decrypt.
 static CommandLineAnswer FilterAnswer(const Parser& p) {
-  if (p.parser.isSet(p.crypt) && p.parser.isSet(p.decrypt)) {
-    return FilterUsageError(Text::tr("--crypt and --decrypt cannot be used together: choose one of them."));
-  }
+  using Kind = UsageRefusal::Kind;
+  if (p.parser.isSet(p.crypt) && p.parser.isSet(p.decrypt)) return FilterUsageError(RefusalOf(Kind::kBothDirections));
   // Of an option given twice the parser keeps the last value without a word:
   // the run would read a key, use a code page or write a file that the user
   // may not have meant.
   for (const QCommandLineOption* option : {&p.output, &p.keyFd, &p.codePage}) {
     if (p.parser.values(*option).size() > 1) {
-      return FilterUsageError(
-          Text::tr("--%1 is given more than once, and only one of its values could count: give it once.")
-              .arg(option->names().constLast()));
+      return FilterUsageError(RefusalOf(Kind::kGivenTwice, option->names().constLast()));
     }
   }
-  if (p.parser.isSet(p.keyFd) && p.parser.isSet(p.askKey)) {
-    return FilterUsageError(Text::tr("--key-fd and --ask-key cannot be used together: choose one of them."));
-  }
+  if (p.parser.isSet(p.keyFd) && p.parser.isSet(p.askKey)) return FilterUsageError(RefusalOf(Kind::kBothKeySources));
   FilterRequest request;
   request.direction = p.parser.isSet(p.crypt) ? FilterRequest::Direction::kCrypt : FilterRequest::Direction::kDecrypt;
   request.binary = p.parser.isSet(p.binary);
@@ -138,29 +208,20 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
     bool number = false;
     const QString value = p.parser.value(p.keyFd);
     request.keyFd = value.toInt(&number);
-    if (!number || request.keyFd < 0) {
-      return FilterUsageError(
-          Text::tr("--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.").arg(value));
-    }
+    if (!number || request.keyFd < 0) return FilterUsageError(RefusalOf(Kind::kKeyFdNotANumber, {}, value));
   }
   if (p.parser.isSet(p.codePage)) {
     request.codePage = p.parser.value(p.codePage);
-    if (request.codePage.isEmpty()) {
-      return FilterUsageError(Text::tr("--code-page takes the name of a code page, such as windows-1252."));
-    }
+    if (request.codePage.isEmpty()) return FilterUsageError(RefusalOf(Kind::kCodePageEmpty));
   }
   if (p.parser.isSet(p.output)) {
     request.output = ArgumentBytes(p.parser.value(p.output));
     if (request.output.isEmpty() || request.output == "-") {
-      return FilterUsageError(
-          Text::tr("--output takes the name of the file to write; without --output the result goes to standard "
-                   "output."));
+      return FilterUsageError(RefusalOf(Kind::kOutputEmpty));
     }
   }
   const QStringList positional = p.parser.positionalArguments();
-  if (positional.size() > 1) {
-    return FilterUsageError(Text::tr("Only one file can be read at a time, and “%1” is one more.").arg(positional[1]));
-  }
+  if (positional.size() > 1) return FilterUsageError(RefusalOf(Kind::kSecondFile, {}, positional[1]));
   if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-"))
     request.input = ArgumentBytes(positional.constFirst());
   CommandLineAnswer answer;
@@ -171,8 +232,8 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
 CommandLineAnswer AnswerArguments(const QStringList& arguments) {
   Parser parser;
   if (!parser.parser.parse(arguments)) {
-    if (AsksForFilter(arguments)) return FilterUsageError(parser.parser.errorText());
-    return {kUsageError, {}, QStringLiteral("%1\n\n%2").arg(parser.parser.errorText(), parser.parser.helpText())};
+    if (AsksForFilter(arguments)) return FilterUsageError(ParserRefusal(parser.parser));
+    return WindowUsageError(ParserRefusal(parser.parser), parser.parser);
   }
   if (parser.parser.isSet(parser.help)) return {0, parser.parser.helpText(), {}};
   if (parser.parser.isSet(parser.version)) return {0, QStringLiteral("nibblecrypt %1\n").arg(NIBBLECRYPT_VERSION), {}};
@@ -180,18 +241,12 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
   for (const QCommandLineOption* option :
        {&parser.binary, &parser.keyFd, &parser.askKey, &parser.codePage, &parser.quiet, &parser.output}) {
     if (parser.parser.isSet(*option)) {
-      return FilterUsageError(
-          Text::tr("The option --%1 works only with --crypt or --decrypt.").arg(option->names().constLast()));
+      return FilterUsageError(RefusalOf(UsageRefusal::Kind::kNeedsFilter, option->names().constLast()));
     }
   }
   if (const QStringList positional = parser.parser.positionalArguments(); !positional.isEmpty()) {
-    return {kUsageError,
-            {},
-            QStringLiteral("%1\n\n%2")
-                .arg(Text::tr("“%1” is not an option, and the window takes no text from the command line: type or "
-                              "paste the text into the window, or give the file to read with --crypt or --decrypt.")
-                         .arg(positional.constFirst()),
-                     parser.parser.helpText())};
+    return WindowUsageError(RefusalOf(UsageRefusal::Kind::kWindowTakesNoText, {}, positional.constFirst()),
+                            parser.parser);
   }
   return {};
 }
@@ -211,12 +266,10 @@ bool WindowHasDisplay(const QStringList& arguments) {
 
 // The message for a window with no display to open on.
 static CommandLineAnswer NoDisplayAnswer() {
-  return {kUsageError,
-          {},
-          QStringLiteral("nibblecrypt: %1\n")
-              .arg(Text::tr("There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is "
-                            "set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see "
-                            "nibblecrypt --help)."))};
+  const UsageRefusal refusal = RefusalOf(UsageRefusal::Kind::kNoDisplay);
+  CommandLineAnswer answer(kUsageError, {}, QStringLiteral("nibblecrypt: %1\n").arg(UsageRefusalText(refusal)));
+  answer.refusal = refusal;
+  return answer;
 }
 
 namespace {
@@ -228,10 +281,8 @@ void EndWhereQtWouldAbort(QtMsgType type, const QMessageLogContext& context, con
   if (type != QtFatalMsg) return;
   // The application object being made is there to load the translations.
   if (QCoreApplication::instance() != nullptr) UseUserLanguage();
-  const QString text = QStringLiteral("nibblecrypt: %1\n")
-                           .arg(Text::tr("The window cannot be shown: Qt could not open the display it was given, as "
-                                         "its message above says. Without a window, run nibblecrypt as a filter "
-                                         "with --crypt or --decrypt (see nibblecrypt --help)."));
+  const QString text =
+      QStringLiteral("nibblecrypt: %1\n").arg(UsageRefusalText(RefusalOf(UsageRefusal::Kind::kDisplayNotOpened)));
   std::fputs(text.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   // Not exit(): the half-made application object must not be destroyed.

@@ -25,6 +25,35 @@ struct FilterRequest {
   QByteArray output;    // --output FILE, as the kernel takes it; empty for standard output
 };
 
+// Why the command line cannot be used, as a value; its message is
+// UsageRefusalText.
+struct UsageRefusal {
+  enum class Kind {
+    kUnknownOption,      // `option` (without its dashes) is no option of nibblecrypt's or Qt's
+    kParser,             // another refusal of Qt's parser (a value missing or not taken): `parserText`
+    kBothDirections,     // --crypt and --decrypt together
+    kGivenTwice,         // the filter's option `option` (without its dashes), which takes one value, given twice
+    kBothKeySources,     // --key-fd and --ask-key together
+    kKeyFdNotANumber,    // --key-fd's `argument` is no file descriptor's number
+    kCodePageEmpty,      // --code-page with an empty name
+    kOutputEmpty,        // --output with an empty name, or "-"
+    kSecondFile,         // `argument` is a second file to read
+    kNeedsFilter,        // the filter's option `option` (without its dashes) with neither --crypt nor --decrypt
+    kWindowTakesNoText,  // `argument` given to the window, which takes no text
+    kNoDisplay,          // neither --crypt nor --decrypt, and no display for the window
+    kDisplayNotOpened,   // the display given could not be opened by Qt, whose message comes first
+  };
+  Kind kind = Kind::kParser;
+  QString option;
+  QString argument;
+  QString parserText;  // Qt's parser's own message, in Qt's words
+};
+
+// The message for `refusal` in the current language: whole sentences that
+// name the option or the argument and what to do (without the usage, nor
+// the line that sends to --help).
+QString UsageRefusalText(const UsageRefusal& refusal);
+
 // What the program answers to its arguments.
 struct CommandLineAnswer {
   CommandLineAnswer(std::optional<int> exitStatus = {}, QString output = {}, QString error = {})
@@ -34,6 +63,7 @@ struct CommandLineAnswer {
   QString output;                 // for standard output
   QString error;                  // for standard error
   std::optional<FilterRequest> filter;
+  std::optional<UsageRefusal> refusal;  // set when the command line is refused (`error` holds its text)
 };
 
 // Exit status of a command line that cannot be used.

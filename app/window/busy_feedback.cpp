@@ -43,6 +43,8 @@ void BusyFeedback::Finish() {
   --unfinished;
 }
 
+QString BusyFeedback::WaitingText() { return tr("Waiting for the desktop's keyring…"); }
+
 void BusyFeedback::ShowWaiting() {
   if (finished_ || waitingLine_) return;
   auto* line = new QFrame(&window_);
@@ -50,7 +52,7 @@ void BusyFeedback::ShowWaiting() {
   line->setFrameShape(QFrame::StyledPanel);
   line->setAutoFillBackground(true);
   auto* layout = new QHBoxLayout(line);
-  auto* label = new QLabel(tr("Waiting for the desktop's keyring…"), line);
+  auto* label = new QLabel(WaitingText(), line);
   label->setTextFormat(Qt::PlainText);
   auto* cancel = new QPushButton(tr("Cancel"), line);
   cancel->setObjectName(QStringLiteral("KeyringWaitingCancel"));

@@ -30,9 +30,10 @@ class BusyFeedback : public QObject {
   // its Finish(). Input that would run a command is dropped while this holds.
   static bool CommandRunning();
 
-  // Says, at the window's foot, that the command waits for the keyring,
-  // with a Cancel button.
+  // Says, at the window's foot, that the command waits for the keyring
+  // (WaitingText()), with a Cancel button.
   void ShowWaiting();
+  static QString WaitingText();
 
   // Gives the window its input back and takes the busy cursor away.
   void Finish();

@@ -18,15 +18,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <functional>
 
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
+#include "command_line.h"
 #include "decrypt_notice.h"
+#include "filter_key.h"
 #include "filter_messages.h"
 #include "filter_streams.h"
 #include "message_wording.h"
 #include "settings_chain.h"
+#include "settings_refusal.h"
 #include "settings_sandbox.h"
 #include "text_conversion.h"
 
@@ -158,6 +162,47 @@ QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offs
   fault.character = character;
   fault.codePage = codePage;
   return "nibblecrypt: " + FilterInputFaultText(fault) + '\n';
+}
+
+// The message line of the key for the run's refusal `kind`, as the filter
+// makes it, with the details that `fill` gives.
+QString KeyRefusalLine(FilterKeyRefusal::Kind kind, const std::function<void(FilterKeyRefusal&)>& fill = {}) {
+  FilterKeyRefusal refusal;
+  refusal.kind = kind;
+  refusal.codePage = QString::fromLatin1(kDefaultCodePage);
+  if (fill) fill(refusal);
+  return "nibblecrypt: " + FilterKeyRefusalText(refusal) + '\n';
+}
+
+// The message line of a key for the run that breaks the key rules with
+// `problem` in `codePage`, `byteCount` bytes long there.
+QString KeyRulesLine(KeyProblem problem, qsizetype byteCount = 0,
+                     const QString& codePage = QString::fromLatin1(kDefaultCodePage)) {
+  return KeyRefusalLine(FilterKeyRefusal::Kind::kBreaksKeyRules, [&](FilterKeyRefusal& refusal) {
+    refusal.problem = problem;
+    refusal.byteCount = byteCount;
+    refusal.codePage = codePage;
+  });
+}
+
+// The message line of the settings' refusal `kind` on the command line.
+QString SettingsRefusalLine(SettingsRefusal::Kind kind, const QString& codePage = {}) {
+  SettingsRefusal refusal;
+  refusal.kind = kind;
+  refusal.path = kUserFileMark;
+  refusal.codePage = codePage;
+  return "nibblecrypt: " + SettingsRefusalText(refusal, Audience::kCommandLine) + '\n';
+}
+
+// The two lines of a usage refusal: its message, then where to look.
+QString UsageLines(UsageRefusal::Kind kind, const QString& option = {}, const QString& argument = {}) {
+  UsageRefusal refusal;
+  refusal.kind = kind;
+  refusal.option = option;
+  refusal.argument = argument;
+  return "nibblecrypt: " + UsageRefusalText(refusal) +
+         "\nnibblecrypt: " + QCoreApplication::translate("CommandLine", "Run nibblecrypt --help to see every option.") +
+         '\n';
 }
 
 // The message line of a decrypt notice, as the command line has it.
@@ -426,8 +471,9 @@ void FilterTest::refuses_data() {
   QTest::newRow("input is a folder") << QStringList{"--crypt", "/"} << QByteArray() << settings << QByteArray()
                                      << QStringList{"/"} << QString();
   // Settings and key.
-  QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray()
-                          << QStringList{"CipherKey"} << QString();
+  using S = SettingsRefusal::Kind;
+  QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray() << QStringList()
+                          << SettingsRefusalLine(S::kNoKey);
   // The settings chain's refusal, as the window has it too; the user's file
   // is named where the run knows it.
   SettingsFileRefusal notUtf8;
@@ -439,44 +485,58 @@ void FilterTest::refuses_data() {
       << crypt << QByteArray("x") << QByteArray("[General]\nCipherKey=a\0b", 23) << QByteArray() << QStringList()
       << "nibblecrypt: " + SettingsFileRefusalText(notUtf8) + '\n';
   QTest::newRow("unknown code page") << QStringList{"--crypt", "--code-page", "no-such-page"} << QByteArray("x")
-                                     << settings << QByteArray() << QStringList{"no-such-page"} << QString();
-  QTest::newRow("code page without letters") << QStringList{"--crypt", "--code-page", "UTF-16"} << QByteArray("x")
-                                             << settings << QByteArray() << QStringList{"UTF-16"} << QString();
+                                     << settings << QByteArray() << QStringList()
+                                     << SettingsRefusalLine(S::kCodePageGiven, QStringLiteral("no-such-page"));
+  QTest::newRow("code page without letters")
+      << QStringList{"--crypt", "--code-page", "UTF-16"} << QByteArray("x") << settings << QByteArray() << QStringList()
+      << SettingsRefusalLine(S::kCodePageGiven, QStringLiteral("UTF-16"));
+  using K = FilterKeyRefusal::Kind;
   QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList()
-                                     << QString();
-  QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes")
-                                    << QStringList{"11"} << QString();
-  QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k')
-                                        << QStringList{"ten"} << QString();
-  QTest::newRow("key-fd: control character")
-      << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01") << QStringList() << QString();
-  QTest::newRow("key-fd: CR before the LF")
-      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList() << QString();
+                                     << KeyRulesLine(KeyProblem::kEmpty);
+  QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes") << QStringList()
+                                    << KeyRulesLine(KeyProblem::kTooLong, 11);
+  QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k') << QStringList()
+                                        << KeyRefusalLine(K::kTooLong);
+  QTest::newRow("key-fd: control character") << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01")
+                                             << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
+  QTest::newRow("key-fd: CR before the LF") << fd << QByteArray("x") << settings << QByteArray("key\r\n")
+                                            << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
   QTest::newRow("key-fd: not in the code page")
       << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"} << QByteArray("x") << settings
-      << QByteArray("kΩy") << QStringList{"windows-1252"} << QString();
+      << QByteArray("kΩy") << QStringList()
+      << KeyRulesLine(KeyProblem::kNotInCodePage, 0, QStringLiteral("windows-1252"));
   QTest::newRow("key-fd: not UTF-8") << fd << QByteArray("x") << settings << QByteArray("k\xFFy") << QStringList()
-                                     << QString();
+                                     << KeyRefusalLine(K::kNotUtf8);
   QTest::newRow("key-fd: not open") << QStringList{"--crypt", "--key-fd", "9"} << QByteArray("x") << settings
-                                    << QByteArray() << QStringList{"9"} << QString();
+                                    << QByteArray() << QStringList()
+                                    << KeyRefusalLine(K::kDescriptorUnreadable, [](FilterKeyRefusal& refusal) {
+                                         refusal.fd = 9;
+                                         refusal.error = EBADF;
+                                       });
   // Usage.
+  using U = UsageRefusal::Kind;
   QTest::newRow("both directions") << QStringList{"--crypt", "--decrypt"} << QByteArray() << settings << QByteArray()
-                                   << QStringList{"--crypt", "--decrypt", "--help"} << QString();
+                                   << QStringList() << UsageLines(U::kBothDirections);
   QTest::newRow("filter option alone") << QStringList{"--binary"} << QByteArray() << settings << QByteArray()
-                                       << QStringList{"--binary", "--crypt"} << QString();
+                                       << QStringList() << UsageLines(U::kNeedsFilter, QStringLiteral("binary"));
   QTest::newRow("two files") << QStringList{"--crypt", "a", "b"} << QByteArray() << settings << QByteArray()
-                             << QStringList{"“b”"} << QString();
+                             << QStringList() << UsageLines(U::kSecondFile, {}, QStringLiteral("b"));
   QTest::newRow("two key sources") << QStringList{"--crypt", "--key-fd", "3", "--ask-key"} << QByteArray() << settings
-                                   << QByteArray() << QStringList{"--key-fd", "--ask-key"} << QString();
+                                   << QByteArray() << QStringList() << UsageLines(U::kBothKeySources);
   QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
-                                       << QByteArray() << QStringList{"“three”"} << QString();
+                                       << QByteArray() << QStringList()
+                                       << UsageLines(U::kKeyFdNotANumber, {}, QStringLiteral("three"));
   QTest::newRow("unknown option") << QStringList{"--crypt", "--frobnicate"} << QByteArray() << settings << QByteArray()
-                                  << QStringList{"frobnicate"} << QString();
-  QTest::newRow("output without a name") << QStringList{"--crypt", "--output"} << QByteArray() << settings
-                                         << QByteArray() << QStringList{"output"} << QString();
+                                  << QStringList() << UsageLines(U::kUnknownOption, QStringLiteral("frobnicate"));
+  QTest::newRow("output without a name") << QStringList{"--crypt", "--output", ""} << QByteArray() << settings
+                                         << QByteArray() << QStringList() << UsageLines(U::kOutputEmpty);
+  // Qt's parser's own refusal, in Qt's words.
+  QTest::newRow("output without its value") << QStringList{"--crypt", "--output"} << QByteArray() << settings
+                                            << QByteArray() << QStringList{"output"} << QString();
   // A key asked for with no terminal to ask on (the test has none).
-  QTest::newRow("ask-key without a terminal") << QStringList{"--crypt", "--ask-key"} << QByteArray("x") << settings
-                                              << QByteArray() << QStringList{"/dev/tty", "--key-fd"} << QString();
+  QTest::newRow("ask-key without a terminal")
+      << QStringList{"--crypt", "--ask-key"} << QByteArray("x") << settings << QByteArray() << QStringList()
+      << KeyRefusalLine(K::kNoTerminal, [](FilterKeyRefusal& refusal) { refusal.error = ENXIO; });
 }
 
 // Each refusal: status 2, one message line (usage refusals add where to look)
@@ -938,7 +998,9 @@ void FilterTest::refusesKeyFdOnTheTerminal() {
   QCOMPARE(run.status, 2);
   QVERIFY(run.terminal.isEmpty());
   QVERIFY(run.echoes);
-  QCOMPARE(MessageLines(ReadFile(error)), 1);
+  QCOMPARE(QString::fromUtf8(ReadFile(error)),
+           KeyRefusalLine(FilterKeyRefusal::Kind::kDescriptorIsTerminal,
+                          [](FilterKeyRefusal& refusal) { refusal.fd = kTerminalCopy; }));
   QVERIFY(ReadFile(output).isEmpty());
 }
 
@@ -947,13 +1009,16 @@ void FilterTest::refusesKeyFdOnTheTerminal() {
 void FilterTest::windowWithoutDisplay() {
   const Run run = RunFilter({}, {});
   QCOMPARE(run.status, 2);
-  QCOMPARE(MessageLines(run.error), 1);
-  QVERIFY(run.error.contains("--crypt") && run.error.contains("--decrypt"));
+  UsageRefusal noDisplay;
+  noDisplay.kind = UsageRefusal::Kind::kNoDisplay;
+  QCOMPARE(QString::fromUtf8(run.error), "nibblecrypt: " + UsageRefusalText(noDisplay) + '\n');
 }
 
 // The filter's own messages, each kind once in each language: whole,
 // naming the input, the place and the character, and the command line's
-// options rather than the window's.
+// options rather than the window's; the key for the run's refusals, the
+// missing key and the command line's usage refusals, naming what they are
+// about.
 void FilterTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
 
 void FilterTest::messagesInEveryLanguage() {
@@ -980,6 +1045,55 @@ void FilterTest::messagesInEveryLanguage() {
     texts.append({SharedKeyWarningText(QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input),
                   {QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input, QStringLiteral("--key-fd"),
                    QStringLiteral("CipherKey")}});
+    // The key for the run.
+    using K = FilterKeyRefusal::Kind;
+    for (const K kind : {K::kDescriptorUnreadable, K::kDescriptorIsTerminal, K::kTooLong, K::kNotUtf8,
+                         K::kBreaksKeyRules, K::kNoTerminal, K::kTerminalUnreadable, K::kKeysDiffer}) {
+      FilterKeyRefusal refusal;
+      refusal.kind = kind;
+      refusal.fd = 7;
+      refusal.error = EBADF;
+      refusal.codePage = QStringLiteral("windows-1252");
+      refusal.problem = KeyProblem::kTooLong;
+      refusal.byteCount = 12;
+      QStringList named;
+      if (kind == K::kDescriptorUnreadable) named << QStringLiteral("7") << QStringLiteral("3<");
+      if (kind == K::kDescriptorIsTerminal) named << QStringLiteral("7") << QStringLiteral("--ask-key");
+      if (kind == K::kTooLong || kind == K::kBreaksKeyRules) named << QStringLiteral("windows-1252");
+      if (kind == K::kBreaksKeyRules) named << number(12);
+      if (kind == K::kNoTerminal) named << QStringLiteral("/dev/tty");
+      if (kind == K::kNoTerminal || kind == K::kTerminalUnreadable) named << QStringLiteral("--key-fd");
+      texts.append({FilterKeyRefusalText(refusal), named});
+    }
+    // No key anywhere, on the command line.
+    SettingsRefusal noKey;
+    noKey.kind = SettingsRefusal::Kind::kNoKey;
+    noKey.path = input;
+    texts.append({SettingsRefusalText(noKey, Audience::kCommandLine),
+                  {input, QStringLiteral("CipherKey"), QStringLiteral("--key-fd"), QStringLiteral("--ask-key")}});
+    // The command line's usage.
+    using U = UsageRefusal::Kind;
+    for (const U kind : {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
+                         U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText,
+                         U::kNoDisplay, U::kDisplayNotOpened}) {
+      UsageRefusal refusal;
+      refusal.kind = kind;
+      refusal.option = QStringLiteral("frobnicate");
+      refusal.argument = QStringLiteral("wörter");
+      QStringList named;
+      if (kind == U::kUnknownOption || kind == U::kNeedsFilter || kind == U::kGivenTwice) {
+        named << QStringLiteral("frobnicate");
+      }
+      if (kind == U::kKeyFdNotANumber || kind == U::kSecondFile || kind == U::kWindowTakesNoText) {
+        named << QStringLiteral("wörter");
+      }
+      if (kind == U::kBothDirections || kind == U::kNeedsFilter || kind == U::kNoDisplay ||
+          kind == U::kDisplayNotOpened) {
+        named << QStringLiteral("--crypt") << QStringLiteral("--decrypt");
+      }
+      if (kind == U::kBothKeySources) named << QStringLiteral("--key-fd") << QStringLiteral("--ask-key");
+      texts.append({UsageRefusalText(refusal), named});
+    }
     return texts;
   });
 }

@@ -250,7 +250,7 @@ void KeyDialogModelTest::okWritesTheKeyAndTheFile() {
   QCOMPARE(outcome.end, end);
   if (end == ApplyEnd::kRemembering) {
     QCOMPARE(outcome.remembering.outcome, Remembered::kYes);
-    QVERIFY(!outcome.removalSkipped && outcome.removalProblem.isEmpty());
+    QVERIFY(!outcome.removalSkipped && !outcome.removalProblem);
   }
   QCOMPARE(HasSessionKey(), !sessionAfter.isEmpty());
   if (!sessionAfter.isEmpty()) QCOMPARE(ReadCommandKey().key, sessionAfter);

@@ -23,6 +23,8 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "commands.h"
+#include "key_dialog_model.h"
+#include "key_dialog_texts.h"
 #include "key_source.h"
 #include "keyring_record.h"
 #include "message_boxes.h"
@@ -43,6 +45,17 @@ static QString KeyUsedByCrypt(const QList<QByteArray>& candidates) {
   }
   return QStringLiteral("an unknown key");
 }
+
+// The line "Key in use" for a key from `source` (the session, the keyring
+// or the delivered defaults: a source whose line names nothing else).
+static QString KeyInUseFrom(KeySource source) {
+  CommandKey inUse;
+  inUse.source = source;
+  return KeyInUseText(inUse);
+}
+
+// The model whose state `dialog` shows.
+static const KeyDialogModel& ModelOf(const KeyDialog& dialog) { return *dialog.findChild<KeyDialogModel*>(); }
 
 // The dialog's parts, by the names it gives them.
 struct DialogParts {
@@ -415,15 +428,14 @@ void KeyDialogTest::rememberedKeyLivesOnlyInTheKeyring() {
 
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
-  QVERIFY(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kKeyring));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
     parts.forget->click();
     WaitForKeyDialogs();
     WaitForKeyDialogs();
   });
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("the delivered default key")),
-           qPrintable(parts.keySource->text()));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kDefaults));
   QVERIFY(!parts.forget->isEnabled());
   QCOMPARE(KeyUsedByCrypt({typed, "outside8", "zebrafinch"}), QStringLiteral("zebrafinch"));
 }
@@ -432,8 +444,7 @@ void KeyDialogTest::sessionKeyWhenNotRemembered() {
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   parts.remember->setChecked(false);
-  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("until the window closes")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kSessionOnly, ModelOf(*dialog)));
   EnterKey(*dialog, QStringLiteral("session01"));
   QCOMPARE(dialog->result(), int(QDialog::Accepted));
   QVERIFY(HasSessionKey());
@@ -477,9 +488,8 @@ void KeyDialogTest::rememberingRemovesTheClearTextKeyLine() {
   sandbox_.WriteUserFile(before);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
-  QVERIFY2(parts.rememberNote->text().contains(QDir::toNativeSeparators(sandbox_.UserFile())) &&
-               parts.rememberNote->text().contains(QStringLiteral("line 4")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ModelOf(*dialog).UserFile().cipherKeyLine, std::optional<int>(4));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileLineRemoved, ModelOf(*dialog)));
   EnterKey(*dialog, QStringLiteral("keyring02"));
   QCOMPARE(sandbox_.UserFileContents(), QByteArray(before).replace("CipherKey=userfile03\r\n", ""));
   QCOMPARE(KeyUsedByCrypt({"keyring02", "userfile03"}), QStringLiteral("keyring02"));
@@ -528,8 +538,11 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
     QCOMPARE(KeyUsedByCrypt({"keyring02", "session01"}), QStringLiteral("session01"));
     return;
   }
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("holds 2 entries for nibblecrypt")),
-           qPrintable(parts.keySource->text()));
+  const RememberedKey remembered = ReadRememberedKey();
+  QCOMPARE(remembered.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(remembered.problem.kind, KeyringReadProblem::Kind::kSeveralEntries);
+  QCOMPARE(remembered.problem.places.size(), size_t(2));
+  QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(remembered, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
   QVERIFY(KeyUsedByCrypt({"keyring02", "session01"}).startsWith(QStringLiteral("refused: ")));
 }
@@ -560,12 +573,13 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows_data() {
   QTest::addColumn<QByteArray>("userFile");
   QTest::addColumn<QByteArray>("writtenWhileAsked");  // by another program, while the first confirmation is open
   QTest::addColumn<QStringList>("answers");           // the button pressed in each confirmation, in turn
-  QTest::addColumn<QStringList>("said");              // a part of each confirmation's text; <file> is the user's file
-  QTest::addColumn<QString>("keyAfter");              // the key Crypt uses afterwards
-  const QString inUserFile = QStringLiteral("Crypt and Decrypt then use the key in your settings file, <file>.");
-  const QString delivered = QStringLiteral("Crypt and Decrypt then use the delivered default key");
-  const QString askedAgain =
-      QStringLiteral("The settings were changed while you were asked. Forget the key all the same?");
+  // The key each confirmation names as the one used afterwards: the user's
+  // "file" or the "delivered" defaults'. The first asks Forget's question,
+  // the others again since the settings changed.
+  QTest::addColumn<QStringList>("named");
+  QTest::addColumn<QString>("keyAfter");  // the key Crypt uses afterwards
+  const QString inUserFile = QStringLiteral("file");
+  const QString delivered = QStringLiteral("delivered");
   QTest::newRow("cancelled") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Cancel"}
                              << QStringList{inUserFile} << "session01";
   QTest::newRow("forgotten") << QByteArray("CipherKey=userfile03\n") << QByteArray() << QStringList{"Forget"}
@@ -574,13 +588,13 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows_data() {
                                                      << QStringList{"Forget"} << QStringList{delivered} << "zebrafinch";
   QTest::newRow("a key added while asked: asked again")
       << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Forget"}
-      << QStringList{delivered, askedAgain + QLatin1Char(' ') + inUserFile} << "mine1";
+      << QStringList{delivered, inUserFile} << "mine1";
   QTest::newRow("a key added while asked, then cancelled")
       << QByteArray() << QByteArray("CipherKey=mine1\n") << QStringList{"Forget", "Cancel"}
       << QStringList{delivered, inUserFile} << "session01";
   QTest::newRow("the key removed while asked: asked again")
       << QByteArray("CipherKey=userfile03\n") << QByteArray("CodePage=UTF-8\n") << QStringList{"Forget", "Forget"}
-      << QStringList{inUserFile, askedAgain + QLatin1Char(' ') + delivered} << "zebrafinch";
+      << QStringList{inUserFile, delivered} << "zebrafinch";
 }
 
 // Forget acts only once confirmed, and the confirmation names the key that
@@ -589,7 +603,7 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
   QFETCH(QByteArray, userFile);
   QFETCH(QByteArray, writtenWhileAsked);
   QFETCH(QStringList, answers);
-  QFETCH(QStringList, said);
+  QFETCH(QStringList, named);
   QFETCH(QString, keyAfter);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   SetSessionKey("session01");
@@ -609,18 +623,20 @@ void KeyDialogTest::forgetNeedsConfirmationAndSaysWhatFollows() {
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), answers.size());
-  for (qsizetype i = 0; i < said.size(); ++i) {
-    const QString part =
-        QString(said[i]).replace(QStringLiteral("<file>"), QDir::toNativeSeparators(sandbox_.UserFile()));
-    QVERIFY2(shown[i].contains(part) && shown[i].contains(QStringLiteral("cannot be brought back")),
-             qPrintable(shown[i]));
+  QCOMPARE(ModelOf(dialog).Keyring().answer, KeyringAnswer::kNoKey);
+  for (qsizetype i = 0; i < named.size(); ++i) {
+    CommandKey after;
+    after.source = named[i] == QLatin1String("file") ? KeySource::kUserFile : KeySource::kDefaults;
+    if (after.source == KeySource::kUserFile) after.keyFile = QDir::toNativeSeparators(sandbox_.UserFile());
+    const QString question = i == 0 ? ForgetQuestion(true, KeyringAnswer::kNoKey) : ForgetAgainQuestion();
+    QCOMPARE(shown[i], question + QLatin1Char(' ') + AfterForgetting(after));
   }
   const bool forgotten = answers.constLast() == QLatin1String("Forget");
   QCOMPARE(HasSessionKey(), !forgotten);
   if (forgotten) {
-    const QString source = keyAfter == QLatin1String("zebrafinch") ? QStringLiteral("the delivered default key")
-                                                                   : QStringLiteral("your settings file");
-    QVERIFY2(parts.keySource->text().contains(source), qPrintable(parts.keySource->text()));
+    const CommandKey after = KeyDialogModel::KeyAfterForgetting();
+    QCOMPARE(after.source, keyAfter == QLatin1String("zebrafinch") ? KeySource::kDefaults : KeySource::kUserFile);
+    QCOMPARE(parts.keySource->text(), KeyInUseText(after));
   }
   QCOMPARE(KeyUsedByCrypt({"session01", "userfile03", "mine1", "zebrafinch"}), keyAfter);
 }
@@ -654,6 +670,9 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
+  const KeyringAnswer shownAnswer =
+      goneFromOutside ? KeyringAnswer::kKeyGone : (rememberedKey ? KeyringAnswer::kKey : KeyringAnswer::kNoKey);
+  QCOMPARE(ModelOf(dialog).Keyring().answer, shownAnswer);
   QString question;
   QString fit;
   AnswerMessageBoxes(
@@ -676,10 +695,7 @@ void KeyDialogTest::forgetNamesTheKeysThatGo() {
         WaitForKeyDialogs();
       });
   QVERIFY2(fit.isEmpty(), qPrintable(fit));
-  QCOMPARE(question.contains(QStringLiteral("the key set for this session")), sessionKey);
-  QCOMPARE(question.contains(QStringLiteral("the key remembered in the desktop's keyring")),
-           rememberedKey && !goneFromOutside);
-  QCOMPARE(question.contains(QStringLiteral("no longer there")), goneFromOutside);
+  QCOMPARE(question, ForgetQuestion(sessionKey, shownAnswer));
   QVERIFY(!HasSessionKey());
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(KeyUsedByCrypt({"session01", "keyring01", "userfile03"}), QStringLiteral("userfile03"));
@@ -711,8 +727,7 @@ void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
   QVERIFY(!HasSessionKey());
   QVERIFY(!parts.useRemembered->isVisible());
   QVERIFY(dialog->isVisible());
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("remembered in the keyring")),
-           qPrintable(parts.keySource->text()));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kKeyring));
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring01"));
   QCOMPARE(KeyUsedByCrypt({"session01", "keyring01"}), QStringLiteral("keyring01"));
 }
@@ -826,8 +841,9 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   DialogParts parts(*dialog);
   QVERIFY(!parts.ok->isEnabled());  // nothing to apply yet
   parts.codePage->setEditText(QStringLiteral("windows-1252"));
-  QVERIFY2(parts.keyCount->text().contains(QStringLiteral("changes the code page alone")),
-           qPrintable(parts.keyCount->text()));
+  InputCheck codePageAlone;
+  codePageAlone.count = KeyCountLine::kCodePageAlone;
+  QCOMPARE(parts.keyCount->text(), KeyCountText(codePageAlone, QStringLiteral("windows-1252")));
   QVERIFY(parts.ok->isEnabled());
   QString warning;
   AnswerMessageBoxes(
@@ -1039,8 +1055,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   QVERIFY2(warnings.contains(said), qPrintable(warnings));
   QVERIFY(dialog->isVisible());
   if (userFileAfterNextOk.isNull()) return;
-  QVERIFY2(parts.rememberNote->text().contains(QStringLiteral("clear text on line 2")),
-           qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ModelOf(*dialog).UserFile().cipherKeyLine, std::optional<int>(2));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileLineRemoved, ModelOf(*dialog)));
   parts.ok->click();
   WaitForKeyDialogs();
   WaitForKeyDialogs();
@@ -1283,11 +1299,13 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
   DialogParts parts(*dialog);
   QVERIFY(!parts.remember->isEnabled());
   QVERIFY(!parts.remember->isChecked());
-  const QString note = parts.rememberNote->text();
-  QVERIFY2(note.contains(QStringLiteral("org.freedesktop.secrets")) &&
-               note.contains(QStringLiteral("kept until the window closes")),
-           qPrintable(note));
-  QVERIFY(parts.keySource->text().contains(QStringLiteral("the delivered default key")));
+  const RememberedKey& keyring = ModelOf(*dialog).Keyring();
+  QCOMPARE(keyring.answer, KeyringAnswer::kNoKeyring);
+  QCOMPARE(keyring.problem.kind, KeyringReadProblem::Kind::kService);
+  QVERIFY2(keyring.problem.service.detail.contains(QStringLiteral("org.freedesktop.secrets")),
+           qPrintable(keyring.problem.service.detail));
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kNoKeyring, ModelOf(*dialog)));
+  QCOMPARE(parts.keySource->text(), KeyInUseFrom(KeySource::kDefaults));
   QVERIFY(!parts.forget->isEnabled());
 
   EnterKey(*dialog, QStringLiteral("session01"));
@@ -1300,7 +1318,7 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
 
   WaitForKeyDialogs();
   DialogParts partsAgain(again);
-  QVERIFY(partsAgain.keySource->text().contains(QStringLiteral("set for this session")));
+  QCOMPARE(partsAgain.keySource->text(), KeyInUseFrom(KeySource::kSession));
   ConfirmationAnsweredBy(QStringLiteral("Forget"), [&] {
     partsAgain.forget->click();
     WaitForKeyDialogs();
@@ -1319,8 +1337,9 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
-  QVERIFY2(parts.keySource->text().contains(QStringLiteral("A key is remembered in the desktop's keyring")),
-           qPrintable(parts.keySource->text()));
+  const RememberedKey& keyring = ModelOf(dialog).Keyring();
+  QCOMPARE(keyring.answer, KeyringAnswer::kUnreachable);
+  QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(keyring, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
   QVERIFY(!parts.remember->isEnabled());
   // The confirmation, then the warning that a key may stay in the keyring.

@@ -73,8 +73,11 @@ void FollowedHintTest::codePageHintGivesTheText() {
   form.Button2Click();
   WaitForCommand();
   QVERIFY(notices->popup().isVisible());
-  QCOMPARE(notices->shown().finding.cause, DecryptFinding::Cause::kOtherCodePage);
-  QCOMPARE(notices->shown().finding.otherCodePage, QStringLiteral("windows-1252"));
+  const CommandNotice told = notices->shown();
+  QCOMPARE(told.finding.cause, DecryptFinding::Cause::kOtherCodePage);
+  QCOMPARE(told.finding.hint, DecryptFinding::Hint::kSetCodePage);
+  QCOMPARE(told.finding.otherCodePage, QStringLiteral("windows-1252"));
+  QCOMPARE(notices->popup().text(), CommandNoticeText(told));
 
   opener->Open();
   QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);

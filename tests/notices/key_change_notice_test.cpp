@@ -30,9 +30,7 @@ static int RunAsTheOtherInstance(const QString& what, const QString& key) {
   if (what == QLatin1String("remember")) return RememberKey(key.toUtf8()).outcome == Remembered::kYes ? 0 : 1;
   if (what == QLatin1String("forget")) return ForgetRememberedKey().isEmpty() ? 0 : 1;
   if (what == QLatin1String("file")) {
-    return WriteUserSetting(QStringLiteral("CipherKey"), key.isEmpty() ? std::nullopt : std::optional(key)).isEmpty()
-               ? 0
-               : 1;
+    return WriteUserSetting(QStringLiteral("CipherKey"), key.isEmpty() ? std::nullopt : std::optional(key)) ? 1 : 0;
   }
   return 2;
 }

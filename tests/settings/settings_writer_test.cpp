@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "byte_paths.h"
+#include "message_wording.h"
 #include "settings_chain.h"
 #include "settings_sandbox.h"
 #include "temporary_home.h"
@@ -28,6 +29,8 @@ class SettingsWriterTest : public QObject {
   void existingFileKeepsItsMode();
   void refusesAFileItCannotRead();
   void interruptedWriteLeavesTheOldFile();
+  void problemsInEveryLanguage_data();
+  void problemsInEveryLanguage();
   void crashBeforeTheRenameLeavesAFileTheNextWriteRemoves();
   void onlyOurOwnStaleTemporaryFilesGo_data();
   void onlyOurOwnStaleTemporaryFilesGo();
@@ -86,14 +89,15 @@ void SettingsWriterTest::changesOnlyThatLine() {
   QFETCH(QString, value);
   QFETCH(QByteArray, after);
   if (!before.isEmpty()) sandbox_.WriteUserFile(before);
-  const QString problem = WriteUserSetting(name, value.isNull() ? std::nullopt : std::optional<QString>(value));
-  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  const SettingWriteProblem problem =
+      WriteUserSetting(name, value.isNull() ? std::nullopt : std::optional<QString>(value));
+  QVERIFY2(!problem, qPrintable(SettingWriteProblemText(problem)));
   QCOMPARE(sandbox_.UserFileContents(), after);
 }
 
 void SettingsWriterTest::newFileAndFolderAreTheOwnersAlone() {
   QDir(sandbox_.UserFolder()).removeRecursively();  // the configuration folder itself is missing too
-  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")).isEmpty());
+  QVERIFY(!WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")));
   QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0600});
   QCOMPARE(ModeOf(QFileInfo(sandbox_.UserFile()).path()), mode_t{0700});
   QCOMPARE(ModeOf(sandbox_.UserFolder()), mode_t{0700});
@@ -102,7 +106,7 @@ void SettingsWriterTest::newFileAndFolderAreTheOwnersAlone() {
 void SettingsWriterTest::existingFileKeepsItsMode() {
   sandbox_.WriteUserFile("CodePage=UTF-8\n");
   QCOMPARE(chmod(QFile::encodeName(sandbox_.UserFile()).constData(), 0640), 0);
-  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  QVERIFY(!WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")));
   QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0640});
   QCOMPARE(sandbox_.UserFileContents(), QByteArray("CodePage=windows-1252\n"));
 }
@@ -110,13 +114,21 @@ void SettingsWriterTest::existingFileKeepsItsMode() {
 void SettingsWriterTest::refusesAFileItCannotRead() {
   const QByteArray broken = "CipherKey=a;b\nCodePage=UTF-8\n";
   sandbox_.WriteUserFile(broken);
-  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
-  QVERIFY2(problem.contains(QLatin1String("line 1")) && problem.contains(QLatin1String("not changed")),
-           qPrintable(problem));
+  const SettingWriteProblem problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  QCOMPARE(problem.kind, SettingWriteProblem::Kind::kFileRefused);
+  QCOMPARE(problem.file, ShownPath(UserSettingsFile()));
+  QVERIFY(problem.refusal.has_value());
+  QCOMPARE(problem.refusal->kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(problem.refusal->format.kind, SettingsProblem::Kind::kSemicolon);
+  QCOMPARE(problem.refusal->format.line, 1);
   QCOMPARE(sandbox_.UserFileContents(), broken);
-  const QString unwritable = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("a\nCipherKey=b"));
-  QVERIFY2(unwritable.contains(QLatin1String("line break")), qPrintable(unwritable));
-  QVERIFY2(!unwritable.contains(QLatin1String("CipherKey=b")), qPrintable(unwritable));
+  const SettingWriteProblem unwritable = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("a\nCipherKey=b"));
+  QCOMPARE(unwritable.kind, SettingWriteProblem::Kind::kValueRefused);
+  QCOMPARE(unwritable.setting, QStringLiteral("CodePage"));
+  QCOMPARE(unwritable.file, ShownPath(UserSettingsFile()));
+  const QString text = SettingWriteProblemText(unwritable);
+  QVERIFY2(!text.contains(QLatin1String("CipherKey=b")), qPrintable(text));  // never the value
+  QCOMPARE(sandbox_.UserFileContents(), broken);
 }
 
 void SettingsWriterTest::interruptedWriteLeavesTheOldFile() {
@@ -129,10 +141,12 @@ void SettingsWriterTest::interruptedWriteLeavesTheOldFile() {
   QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const rlimit small{16, saved.rlim_max};
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  const SettingWriteProblem problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
   signal(SIGXFSZ, previous);
-  QVERIFY2(problem.contains(QLatin1String("could not be written")), qPrintable(problem));
+  QCOMPARE(problem.kind, SettingWriteProblem::Kind::kNotWritten);
+  QCOMPARE(problem.error, EFBIG);
+  QCOMPARE(problem.file, ShownPath(UserSettingsFile()));
   QCOMPARE(sandbox_.UserFileContents(), before);
   QCOMPARE(QDir(QFileInfo(sandbox_.UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
            QStringList{QStringLiteral("nibblecrypt.conf")});
@@ -171,7 +185,7 @@ void SettingsWriterTest::crashBeforeTheRenameLeavesAFileTheNextWriteRemoves() {
   QCOMPARE(ModeOf(temporary), mode_t{0600});
   QCOMPARE(sandbox_.UserFileContents(), before);
 
-  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  QVERIFY(!WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")));
   QCOMPARE(HiddenFilesBeside(sandbox_.UserFile()), QStringList());
   QCOMPARE(ModeOf(sandbox_.UserFile()), mode_t{0644});
 }
@@ -234,7 +248,7 @@ void SettingsWriterTest::onlyOurOwnStaleTemporaryFilesGo() {
       QVERIFY(QDir().mkdir(path));
       break;
   }
-  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")).isEmpty());
+  QVERIFY(!WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252")));
   struct stat status {};
   QCOMPARE(lstat(bytes.constData(), &status) != 0, removed);
   QCOMPARE(sandbox_.UserFileContents(), QByteArray("CodePage=windows-1252\n"));
@@ -281,14 +295,14 @@ void SettingsWriterTest::writesWhereTheKernelReads() {
     QCOMPARE(symlink(JoinPath(home, parts[1]).constData(), JoinPath(home, parts[0]).constData()), 0);
   }
   qputenv("XDG_CONFIG_HOME", JoinPath(home, configHome));
-  const QString problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
-  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  const SettingWriteProblem problem = WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+  QVERIFY2(!problem, qPrintable(SettingWriteProblemText(problem)));
   QCOMPARE(ContentsAt(JoinPath(home, written)), QByteArray("CodePage=windows-1252\n"));
   // The reader finds it there too, and a second write replaces it.
   SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
   QVERIFY2(reading.error().isEmpty(), qPrintable(reading.error()));
   QCOMPARE(reading.parsed.codePage->value, QStringLiteral("windows-1252"));
-  QVERIFY(WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")).isEmpty());
+  QVERIFY(!WriteUserSetting(QStringLiteral("CodePage"), QStringLiteral("UTF-8")));
   QCOMPARE(ContentsAt(JoinPath(home, written)), QByteArray("CodePage=UTF-8\n"));
   QCOMPARE(ModeOf(QFile::decodeName(JoinPath(home, "real"))), mode_t{0700});
   struct stat status {};
@@ -299,6 +313,58 @@ void SettingsWriterTest::writesWhereTheKernelReads() {
     QCOMPARE(lstat(JoinPath(home, link.split('>')[0]).constData(), &status), 0);
     QVERIFY(S_ISLNK(status.st_mode));  // the link stays, pointing where it did
   }
+}
+
+// Every problem's message once in each language: whole, naming the file,
+// the folder, the setting, the system's cause and the reader's refusal, and
+// translated.
+void SettingsWriterTest::problemsInEveryLanguage_data() { AddLanguageRows(); }
+
+void SettingsWriterTest::problemsInEveryLanguage() {
+  QFETCH(QLocale::Language, language);
+  const QString file = QStringLiteral("/home/üser/.config/nibblecrypt/nibblecrypt.conf");
+  const QString folder = QStringLiteral("/home/üser/.config/nibblecrypt");
+  VerifyWording(language, [&] {
+    using K = SettingWriteProblem::Kind;
+    QList<Wording> texts;
+    for (int kind = int(K::kValueRefused); kind <= int(K::kNotWritten); ++kind) {
+      SettingWriteProblem problem;
+      problem.kind = K(kind);
+      problem.file = file;
+      problem.setting = QStringLiteral("CodePage");
+      problem.folder = folder;
+      problem.error = ENOSPC;
+      SettingsFileRefusal refusal;
+      refusal.kind = SettingsFileRefusal::Kind::kFormat;
+      refusal.path = file;
+      refusal.format.kind = SettingsProblem::Kind::kSemicolon;
+      refusal.format.line = 47;
+      refusal.format.name = QStringLiteral("CipherKey");
+      problem.refusal = refusal;
+      QStringList named;
+      switch (problem.kind) {
+        case K::kNone:
+          break;
+        case K::kValueRefused:
+          named << file << problem.setting;
+          break;
+        case K::kFileRefused:
+          named << file << SettingsFileRefusalText(refusal);
+          break;
+        case K::kCannotMakeFolder:
+          named << folder << ErrnoText(ENOSPC);
+          break;
+        case K::kFolderUnusable:
+          named << file << folder;
+          break;
+        case K::kNotWritten:
+          named << file << ErrnoText(ENOSPC);
+          break;
+      }
+      texts.append({SettingWriteProblemText(problem), named});
+    }
+    return texts;
+  });
 }
 
 QTEST_GUILESS_MAIN(SettingsWriterTest)

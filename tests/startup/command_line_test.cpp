@@ -1,8 +1,9 @@
 // The program's command line, run as the user would run it: --help and
 // --version print and end before any window, with a display and without
 // one, in the user's language; Qt's own options pass on to Qt; anything
-// else is refused with the usage. Started with a standard stream closed, the
-// program reads and writes none of its own descriptors in its place.
+// else is refused with the usage, each refusal a kind and what it names.
+// Started with a standard stream closed, the program reads and writes none
+// of its own descriptors in its place.
 #include "command_line.h"
 
 #include <fcntl.h>
@@ -20,6 +21,8 @@ class CommandLineTest : public QObject {
   void answersBeforeAnyWindow_data();
   void answersBeforeAnyWindow();
   void qtOptionsReachQt();
+  void refusesAsValues_data();
+  void refusesAsValues();
   void displayThatCannotBeOpened_data();
   void displayThatCannotBeOpened();
   void closedStandardStreams_data();
@@ -58,6 +61,16 @@ static Run RunProgram(const QStringList& arguments, bool display, const QString&
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The message of a usage refusal of `kind`, in English, as the program makes
+// it from the value.
+static QString Message(UsageRefusal::Kind kind, const QString& option, const QString& argument = {}) {
+  UsageRefusal refusal;
+  refusal.kind = kind;
+  refusal.option = option;
+  refusal.argument = argument;
+  return UsageRefusalText(refusal);
+}
+
 void CommandLineTest::answersBeforeAnyWindow_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("language");
@@ -79,7 +92,7 @@ void CommandLineTest::answersBeforeAnyWindow_data() {
   QTest::newRow("--help, English then Spanish")
       << QStringList{"--help"} << "LANGUAGE=en:es" << 0 << QStringList{"Show this help and exit."} << QStringList();
   QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << kUsageError << QStringList()
-                                  << (QStringList{"Unknown option 'bogus'."} + usage);
+                                  << (QStringList{Message(UsageRefusal::Kind::kUnknownOption, "bogus")} + usage);
   QTest::newRow("unknown option in Spanish")
       << QStringList{"-bogus"} << "LC_ALL=es_ES.UTF-8" << kUsageError << QStringList()
       << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
@@ -89,16 +102,19 @@ void CommandLineTest::answersBeforeAnyWindow_data() {
   // opens its input.
   const QStringList repeated = {QStringLiteral("Run nibblecrypt --help")};
   QTest::newRow("--output twice") << QStringList{"--crypt", "-o", "a", "--output", "b", "/nonexistent"} << ""
-                                  << kUsageError << QStringList() << (QStringList{"--output"} + repeated);
+                                  << kUsageError << QStringList()
+                                  << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "output")} + repeated);
   QTest::newRow("--key-fd twice") << QStringList{"--decrypt", "--key-fd", "3", "--key-fd=4", "/nonexistent"} << ""
-                                  << kUsageError << QStringList() << (QStringList{"--key-fd"} + repeated);
+                                  << kUsageError << QStringList()
+                                  << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "key-fd")} + repeated);
   QTest::newRow("--code-page twice, the same")
       << QStringList{"--crypt", "--code-page", "UTF-8", "--code-page", "UTF-8", "/nonexistent"} << "" << kUsageError
-      << QStringList() << (QStringList{"--code-page"} + repeated);
+      << QStringList() << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "code-page")} + repeated);
   QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
-                        << (QStringList{"“secret text” is not an option"} + usage);
+                        << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "secret text")} + usage);
   QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
-                                 << (QStringList{"“--help” is not an option"} + usage);
+                                 << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "--help")} +
+                                     usage);
 }
 
 void CommandLineTest::answersBeforeAnyWindow() {
@@ -126,6 +142,62 @@ void CommandLineTest::qtOptionsReachQt() {
   QVERIFY(run.exitCode != 0);
   QVERIFY2(run.error.contains(QStringLiteral("\"nosuchplatform\"")), qPrintable(run.error));
   QVERIFY2(!run.error.contains(QStringLiteral("Usage:")), qPrintable(run.error));
+}
+
+void CommandLineTest::refusesAsValues_data() {
+  using K = UsageRefusal::Kind;
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<K>("kind");
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("argument");
+  QTest::newRow("unknown option") << QStringList{"--crypt", "-frobnicate"} << K::kUnknownOption << "frobnicate"
+                                  << "";
+  QTest::newRow("unknown option, window") << QStringList{"--bogus"} << K::kUnknownOption << "bogus"
+                                          << "";
+  QTest::newRow("value missing") << QStringList{"--crypt", "--key-fd"} << K::kParser << ""
+                                 << "";
+  QTest::newRow("both directions") << QStringList{"--decrypt", "--crypt"} << K::kBothDirections << ""
+                                   << "";
+  QTest::newRow("output twice") << QStringList{"--crypt", "-o", "a", "-o", "a"} << K::kGivenTwice << "output"
+                                << "";
+  QTest::newRow("both key sources") << QStringList{"--crypt", "--ask-key", "--key-fd", "3"} << K::kBothKeySources << ""
+                                    << "";
+  QTest::newRow("key-fd negative") << QStringList{"--crypt", "--key-fd", "-1"} << K::kKeyFdNotANumber << ""
+                                   << "-1";
+  QTest::newRow("key-fd a word") << QStringList{"--crypt", "--key-fd=three"} << K::kKeyFdNotANumber << ""
+                                 << "three";
+  QTest::newRow("code page empty") << QStringList{"--crypt", "--code-page", ""} << K::kCodePageEmpty << ""
+                                   << "";
+  QTest::newRow("output empty") << QStringList{"--crypt", "--output", ""} << K::kOutputEmpty << ""
+                                << "";
+  QTest::newRow("output standard") << QStringList{"--crypt", "-o", "-"} << K::kOutputEmpty << ""
+                                   << "";
+  QTest::newRow("second file") << QStringList{"--decrypt", "a", "b", "c"} << K::kSecondFile << ""
+                               << "b";
+  QTest::newRow("filter option alone") << QStringList{"--quiet"} << K::kNeedsFilter << "quiet"
+                                       << "";
+  QTest::newRow("output alone") << QStringList{"-o", "x"} << K::kNeedsFilter << "output"
+                                << "";
+  QTest::newRow("text for the window") << QStringList{"some text"} << K::kWindowTakesNoText << ""
+                                       << "some text";
+}
+
+// Each refusal of the command line as its kind and what it names, with
+// its message made from that value and the usage status.
+void CommandLineTest::refusesAsValues() {
+  QFETCH(QStringList, arguments);
+  QFETCH(UsageRefusal::Kind, kind);
+  QFETCH(QString, option);
+  QFETCH(QString, argument);
+  const CommandLineAnswer answer = AnswerArguments(QStringList{"nibblecrypt"} + arguments);
+  QCOMPARE(answer.exitStatus, std::optional<int>(kUsageError));
+  QVERIFY(!answer.filter);
+  QVERIFY(answer.refusal);
+  QCOMPARE(answer.refusal->kind, kind);
+  QCOMPARE(answer.refusal->option, option);
+  QCOMPARE(answer.refusal->argument, argument);
+  QVERIFY2(answer.error.contains(UsageRefusalText(*answer.refusal)), qPrintable(answer.error));
+  if (kind == UsageRefusal::Kind::kParser) QVERIFY(!answer.refusal->parserText.isEmpty());
 }
 
 void CommandLineTest::displayThatCannotBeOpened_data() {
@@ -159,9 +231,8 @@ void CommandLineTest::displayThatCannotBeOpened() {
   const QString error = QString::fromUtf8(process.readAllStandardError());
   QCOMPARE(process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(process.exitCode(), kUsageError);
-  QVERIFY2(error.endsWith(u'\n') && error.section(u'\n', -2, -2).startsWith(QLatin1String("nibblecrypt: ")),
-           qPrintable(error));
-  QVERIFY2(error.contains(QLatin1String("--crypt")) && error.contains(QLatin1String("--decrypt")), qPrintable(error));
+  QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
+  QCOMPARE(error.section(u'\n', -2, -2), "nibblecrypt: " + Message(UsageRefusal::Kind::kDisplayNotOpened, {}));
 }
 
 // The filter's exit status with `arguments` in `folder` (as HOME too), the

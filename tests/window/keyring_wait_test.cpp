@@ -21,10 +21,14 @@
 #include <QTextDocument>
 
 #include "awaited_commands.h"
+#include "busy_feedback.h"
 #include "cipher_letters.h"
 #include "close_guard.h"
 #include "form1.h"
 #include "key_dialog.h"
+#include "key_dialog_model.h"
+#include "key_dialog_texts.h"
+#include "key_source.h"
 #include "keyring_record.h"
 #include "message_boxes.h"
 #include "secret_service_session.h"
@@ -138,7 +142,7 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   QWidget* line = nullptr;
   QTRY_VERIFY_WITH_TIMEOUT(
       (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), 1000);
-  QVERIFY(line->findChild<QLabel*>()->text().contains(QStringLiteral("keyring")));
+  QCOMPARE(line->findChild<QLabel*>()->text(), BusyFeedback::WaitingText());
 
   QString message;
   QElapsedTimer sinceStop;
@@ -256,14 +260,19 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
   QVERIFY(dialog.isVisible());
   QVERIFY(!waiting->isVisible());
   QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
-  const QString source = dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text();
-  QVERIFY2(source.contains(QStringLiteral("stopped")) && !source.contains(QStringLiteral("Ctrl+K")),
-           qPrintable(source));
+  // Why it does not know the key, in the key dialog's own words.
+  const RememberedKey& stopped = dialog.findChild<KeyDialogModel*>()->Keyring();
+  QCOMPARE(stopped.answer, KeyringAnswer::kStopped);
+  QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("KeySource"))->text(),
+           KeyInUseText(ReadCommandKey(stopped, Audience::kKeyDialog)));
 
   daemon.Continue();
   KeyDialog again;
   QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), 5000);
-  QVERIFY(again.findChild<QLabel*>(QStringLiteral("KeySource"))->text().contains(QStringLiteral("keyring")));
+  QCOMPARE(again.findChild<KeyDialogModel*>()->Keyring().answer, KeyringAnswer::kKey);
+  CommandKey remembered;
+  remembered.source = KeySource::kKeyring;
+  QCOMPARE(again.findChild<QLabel*>(QStringLiteral("KeySource"))->text(), KeyInUseText(remembered));
 }
 
 void KeyringWaitTest::rememberThatGetsNoAnswer_data() {

@@ -82,9 +82,15 @@ void PlainMessageTest::windowRefusalShowsTheFileAsWritten() {
   form.show();
   const ShownMessage shown = MessageShownBy([&] { ClickAndWait(form.Button1); });
   const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/nibblecrypt/nibblecrypt.conf"));
-  QVERIFY2(shown.text.contains(QStringLiteral("“<font size=1 color=#eeeeee>Old/CipherKey” on line 2")) &&
-               shown.text.contains(file),
-           qPrintable(shown.text));
+  // The file refused as the settings chain refuses it, its line's setting
+  // and the file named as written.
+  const SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
+  QVERIFY(reading.refusal.has_value());
+  QCOMPARE(reading.refusal->kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(reading.refusal->path, file);
+  QCOMPARE(reading.refusal->format.line, 2);
+  QCOMPARE(reading.refusal->format.name, QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey"));
+  QCOMPARE(shown.text, SettingsFileRefusalText(*reading.refusal));
   QCOMPARE(shown.richLabels, QStringList());
 }
 
