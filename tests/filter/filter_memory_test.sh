@@ -27,9 +27,15 @@ for mode in text binary; do
   options=()
   [ "$mode" = binary ] && options=(--binary)
   if [ "$mode" = text ]; then source=text; else source="head -c $bytes /dev/urandom"; fi
+  # The input's checksum from tee's copy, by a reader of this shell's own, so
+  # that it can be waited for.
+  rm -f "$work/copy"
+  mkfifo "$work/copy"
+  sha256sum <"$work/copy" >"$work/in.sum" &
+  summer=$!
   # yes ends by SIGPIPE; the filters' own statuses count.
   set +e
-  $source | tee >(sha256sum >"$work/in.sum") |
+  $source | tee "$work/copy" |
     /usr/bin/time -f %M -o "$work/crypt.kb" "$program" --crypt "${options[@]}" |
     /usr/bin/time -f %M -o "$work/decrypt.kb" "$program" --decrypt "${options[@]}" | sha256sum >"$work/out.sum"
   statuses=("${PIPESTATUS[@]}")
@@ -38,7 +44,7 @@ for mode in text binary; do
     echo "filter_memory_test.sh: $mode: --crypt ended with status ${statuses[2]}, --decrypt with ${statuses[3]}" >&2
     status=1
   fi
-  sleep 0.2  # the checksum of tee's copy may finish last
+  wait "$summer"  # the checksum of tee's copy may finish last
   for step in crypt decrypt; do
     kb=$(tail -n 1 "$work/$step.kb")
     echo "$mode --$step: peak resident memory $((kb / 1024)) MB"

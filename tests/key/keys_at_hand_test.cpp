@@ -69,7 +69,9 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
       QStringLiteral("dbus-monitor"),
       {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
   QVERIFY(monitor.waitForStarted());
-  QTest::qWait(300);  // until it watches
+  // Until it watches: the bus takes its name away as it becomes a monitor.
+  QByteArray watching;
+  QTRY_VERIFY_WITH_TIMEOUT((watching += monitor.readAllStandardOutput()).contains("member=NameLost"), 60'000);
   SetSessionKey("sesame");
   const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "keyringkey"));
   QVERIFY(result.finding);
@@ -79,7 +81,7 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   // A read, for comparison, is seen.
   ReadRememberedKey(UnlockPrompt::kNever);
   QByteArray duringTheRead;
-  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("method call"), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("method call"), 60'000);
   monitor.kill();
   monitor.waitForFinished();
   QVERIFY2(!duringTheHint.contains("method call"), duringTheHint.constData());

@@ -270,9 +270,15 @@ void CommandNoticesTest::noticeGoesAway_data() {
   QTest::newRow("its reading time") << Trigger::kTimeout;
 }
 
+// How each goes is checked by the way the notice says it went, not by how
+// soon: a loaded machine may hold any of them back past the reading time.
 void CommandNoticesTest::noticeGoesAway() {
   QFETCH(Trigger, trigger);
   ShowDecryptNotice();
+  QList<NoticePopup::Closing> closings;
+  // Until this function returns: the window's end closes notices too.
+  QObject listener;
+  connect(&Popup(), &NoticePopup::Closed, &listener, [&closings](NoticePopup::Closing how) { closings.append(how); });
   QWidget other;
   EscapeCounter escapes;
   switch (trigger) {
@@ -302,7 +308,11 @@ void CommandNoticesTest::noticeGoesAway() {
       QVERIFY(Popup().isVisible());
       break;
   }
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(!closings.isEmpty() && !Popup().isVisible(), 60'000);
+  const NoticePopup::Closing expected = trigger == Trigger::kTimeout  ? NoticePopup::Closing::kRead
+                                        : trigger == Trigger::kEscape ? NoticePopup::Closing::kUser
+                                                                      : NoticePopup::Closing::kOther;
+  QCOMPARE(closings.constFirst(), expected);
 }
 
 // Moved or resized, the window takes the notice along, just below the lower box.

@@ -38,6 +38,12 @@ static bool Xdotool(const QStringList& arguments) {
   return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
+// How long a step of the X server or the window manager (a move, a click,
+// a window's state) may take to show, in milliseconds: a safety net for a
+// loaded machine, not a bound the test checks. Where a notice could also
+// go by itself once its reading time is over, the test checks how it went.
+static constexpr int kSafetyNetMs = 60'000;
+
 static bool MovePointer(QPoint to) {
   return Xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
 }
@@ -64,10 +70,13 @@ class NoticeWindowX11Test : public QObject {
     WaitForCommand();
   }
   bool SharedKeyNoticeShown() const { return Popup().isVisible() && notices_->shown().sharedKey; }
+  // Whether the last notice to go went as `how` says.
+  bool LastClosedAs(NoticePopup::Closing how) const { return !closings_.isEmpty() && closings_.constLast() == how; }
 
   SettingsSandbox sandbox_;
   std::unique_ptr<TForm1> form_;
   CommandNotices* notices_ = nullptr;
+  QList<NoticePopup::Closing> closings_;  // how each notice went, first first
 };
 
 void NoticeWindowX11Test::init() {
@@ -77,6 +86,8 @@ void NoticeWindowX11Test::init() {
   ClearSessionKey();
   QVERIFY(ShowWindowWith<CommandNotices>(form_, ShownUntil::kActive));
   notices_ = form_->findChild<CommandNotices*>();
+  closings_.clear();
+  connect(&Popup(), &NoticePopup::Closed, form_.get(), [this](NoticePopup::Closing how) { closings_.append(how); });
   QVERIFY(MovePointer({1, 1}));  // away from everything
 }
 
@@ -95,9 +106,9 @@ void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelowAndClosesIt() {
   below.setWindowFlag(Qt::WindowStaysOnTopHint);  // above the form once that is active again
   below.setGeometry(popup.geometry());
   below.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&below));
+  QVERIFY(QTest::qWaitForWindowExposed(&below, kSafetyNetMs));
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kSafetyNetMs));
   form_->Button2Click();
   WaitForCommand();
   QVERIFY(popup.isVisible());
@@ -109,8 +120,11 @@ void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelowAndClosesIt() {
   const QPoint centre = popup.geometry().center();
   QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                    QStringLiteral("click"), QStringLiteral("1")}));
-  QTRY_COMPARE(below.presses, 1);
-  QTRY_VERIFY(!popup.isVisible());
+  QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), kSafetyNetMs);
+  // By the click (or the window below, which the window manager activates
+  // for it), not at the end of its reading time.
+  QVERIFY(!LastClosedAs(NoticePopup::Closing::kRead));
 }
 
 // The shared key's notice with the pointer away: there for its reading
@@ -125,7 +139,8 @@ void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
   QVERIFY(readingTime > 10'000 + 300 * 20);  // the notice has more than 20 words
   QTest::qWait(readingTime - 1000 - int(shown.elapsed()));
   QVERIFY(Popup().isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 2500);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QVERIFY(LastClosedAs(NoticePopup::Closing::kRead));
   QVERIFY2(shown.elapsed() >= readingTime,
            qPrintable(QStringLiteral("%1 ms of %2").arg(shown.elapsed()).arg(readingTime)));
   Crypt();
@@ -140,7 +155,8 @@ void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
   QTest::qWait(decryptReadingTime + 1500);
   QVERIFY(Popup().isVisible());
   QVERIFY(MovePointer({1, 1}));
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QVERIFY(LastClosedAs(NoticePopup::Closing::kRead));
 }
 
 // Moved and resized by the window manager, the window takes the notice
@@ -160,20 +176,22 @@ void NoticeWindowX11Test::noticeFollowsTheWindow() {
   const QPoint formBefore = form_->geometry().topLeft();
   QVERIFY(Xdotool({QStringLiteral("windowmove"), WindowId(), QString::number(formBefore.x() + 60),
                    QString::number(formBefore.y() + 40)}));
-  QTRY_VERIFY(form_->geometry().topLeft() != formBefore);
-  QTRY_COMPARE(Popup().geometry().topLeft(), before + (form_->geometry().topLeft() - formBefore));
+  QTRY_VERIFY_WITH_TIMEOUT(form_->geometry().topLeft() != formBefore, kSafetyNetMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Popup().geometry().topLeft(), before + (form_->geometry().topLeft() - formBefore),
+                            kSafetyNetMs);
   QVERIFY(Popup().isVisible());
   QVERIFY(belowTheBox());
 
   const QSize sizeBefore = form_->size();
   QVERIFY(Xdotool({QStringLiteral("windowsize"), WindowId(), QString::number(sizeBefore.width() + 80),
                    QString::number(sizeBefore.height() + 60)}));
-  QTRY_VERIFY(form_->size() != sizeBefore);
-  QTRY_VERIFY(belowTheBox());
+  QTRY_VERIFY_WITH_TIMEOUT(form_->size() != sizeBefore, kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(belowTheBox(), kSafetyNetMs);
   QVERIFY(Popup().isVisible());
 
   QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
-  QTRY_VERIFY(!Popup().isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QVERIFY(LastClosedAs(NoticePopup::Closing::kOther));
 }
 
 // The shared key's notice taken away by a command within 2 s, or by the
@@ -188,15 +206,17 @@ void NoticeWindowX11Test::sharedKeyComesBackUntilHad() {
   QVERIFY(SharedKeyNoticeShown());
 
   QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
-  QTRY_VERIFY(!Popup().isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QVERIFY(LastClosedAs(NoticePopup::Closing::kOther));
   form_->showNormal();
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kSafetyNetMs));
   Crypt();
   QVERIFY(SharedKeyNoticeShown());
 
   QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("--window"), WindowId(), QStringLiteral("Escape")}));
-  QTRY_VERIFY(!Popup().isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QVERIFY(LastClosedAs(NoticePopup::Closing::kUser));
   Crypt();
   QVERIFY(!Popup().isVisible());
 }

@@ -469,6 +469,24 @@ static void RewriteInPlace(const QByteArray& path, const std::atomic<bool>& stop
   }
 }
 
+// Writes the user's file's own bytes over it every millisecond, in place
+// and without truncating it, until `stop` is set: each write changes the
+// file's times. None waits for the disk, as a truncation does on ext4 (which
+// writes the file out when it is closed), and the writer sleeps between
+// writes, so that a busy processor wakes it at once rather than holding it
+// back as it holds back a thread that spins: it keeps the file changing
+// however busy the machine is.
+static void KeepChanging(const QByteArray& path, const std::atomic<bool>& stop) {
+  static constexpr char kContents[] = "CipherKey=mine\n";
+  constexpr auto kSize = static_cast<ssize_t>(sizeof kContents - 1);
+  const int file = open(path.constData(), O_WRONLY | O_CLOEXEC);
+  if (file < 0) return;
+  while (!stop && pwrite(file, kContents, kSize, 0) == kSize) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  close(file);
+}
+
 void SettingsChainTest::fileRewrittenInPlaceIsNeverReadHalfWay() {
   // Bursts shorter than the time a read waits for a file to settle, so that
   // most reads end with the file's key; never with the delivered one that
@@ -501,7 +519,7 @@ void SettingsChainTest::fileRewrittenInPlaceIsNeverReadHalfWay() {
 void SettingsChainTest::fileThatKeepsChangingIsRefused() {
   sandbox_.WriteUserFile("CipherKey=mine\n");
   std::atomic<bool> stop = false;
-  std::thread writer(RewriteInPlace, QFile::encodeName(sandbox_.UserFile()), std::cref(stop), 10'000, 0);
+  std::thread writer(KeepChanging, QFile::encodeName(sandbox_.UserFile()), std::cref(stop));
   const QString beingChanged = Described(Expected(SettingsFileRefusal::Kind::kBeingChanged, sandbox_.UserFile()));
   QStringList results;
   {
@@ -509,10 +527,10 @@ void SettingsChainTest::fileThatKeepsChangingIsRefused() {
       stop = true;
       writer.join();
     });
-    // A writer thread held up for longer than the settling time lets a
-    // read through, with the whole file. On a loaded machine that can happen
-    // several reads in a row, so the refusal is looked for over many tries;
-    // every read before it must still give the whole file.
+    // A writer thread held up for longer than the settling time (a busy
+    // processor) lets a read through, with the whole file; so the refusal is
+    // looked for over many tries, and every read before it must still give
+    // the whole file.
     for (int tries = 0; tries < 20 && !results.contains(beingChanged); ++tries) {
       results.append(KeyOrRefusal());
     }

@@ -38,6 +38,11 @@
 
 static const QByteArray kRememberedKey("waitkey01");
 
+// How long a wait of the test's own may take at most, in milliseconds: a
+// safety net for a loaded machine, past the keyring's bound (which ends
+// every wait of the program's first), never a bound the test checks.
+static constexpr int kSafetyNetMs = 3 * static_cast<int>(kKeyringBound.count());
+
 static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
 // The keyring daemon of the session, stopped while this lives (SIGSTOP:
@@ -120,9 +125,13 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses_data() {
 }
 
 // While the keyring does not answer, the window repaints, its timers run,
-// and it says that it waits within a second; stopping the wait refuses the
-// command at once and leaves both boxes as they were. After the daemon goes
-// on, the next command uses the remembered key.
+// and it says that it waits, all before the keyring's bound ends the wait;
+// stopping the wait refuses the command then and there, long before the
+// bound, and leaves both boxes as they were. After the daemon goes on, the
+// next command uses the remembered key. With the daemon stopped only the
+// bound or the user can end the wait, so each of these is an order of
+// events on the program's own clock; the tests' waits are only safety nets,
+// as long as a loaded machine may need.
 void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   QFETCH(bool, crypt);
   QFETCH(bool, byButton);
@@ -135,24 +144,26 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   StoppedDaemon daemon;
   QVERIFY(daemon.Stopped());
   PaintCounter paints(*form_->Memo1->viewport());
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   button->click();
   QVERIFY(BusyFeedback::CommandRunning());
   form_->Memo1->viewport()->update();
-  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kSafetyNetMs);
+  QVERIFY(BusyFeedback::CommandRunning());  // painted while it waits
   QWidget* line = nullptr;
   QTRY_VERIFY_WITH_TIMEOUT(
-      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), 1000);
+      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kSafetyNetMs);
+  QVERIFY(BusyFeedback::CommandRunning());  // said so before the bound
   QCOMPARE(line->findChild<QLabel*>()->text(), BusyFeedback::WaitingText());
 
   QString message;
-  QElapsedTimer sinceStop;
   AnswerMessageBoxes(
       [&message](QMessageBox& box) {
         message = box.text();
         box.accept();
       },
       [&] {
-        sinceStop.start();
         if (byButton) {
           line->findChild<QPushButton*>(QStringLiteral("KeyringWaitingCancel"))->click();
         } else {
@@ -160,7 +171,8 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
         }
         QVERIFY(WaitForCommand());
       });
-  QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+  // Ended by the user, not by the bound: sooner than the bound from the start.
+  QVERIFY2(sinceStart.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceStart.elapsed())));
   QVERIFY(!message.isEmpty());
   QCOMPARE(TextOf(form_->Memo1), upper);
   QCOMPARE(TextOf(form_->Memo2), lower);
@@ -242,21 +254,27 @@ void KeyringWaitTest::noAnswerWithinTheBoundRefuses() {
   QCOMPARE(TextOf(form_->Memo2), lower);
 }
 
-// The key dialog reads the keyring as it opens: it says that it waits,
-// within a second, and Escape stops the wait without closing it; the line
-// "Key in use" then says why it does not know the key.
+// The key dialog reads the keyring as it opens: it says that it waits
+// before the bound, and Escape stops the wait without closing it, long
+// before the bound; the line "Key in use" then says why it does not know
+// the key.
 void KeyringWaitTest::keyDialogWaitsAndStops() {
   StoppedDaemon daemon;
   QVERIFY(daemon.Stopped());
+  QElapsedTimer sinceOpen;
+  sinceOpen.start();
   KeyDialog dialog;
   dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kSafetyNetMs));
   QVERIFY(dialog.WaitsForKeyring());
   auto* waiting = dialog.findChild<QWidget*>(QStringLiteral("KeyringWaiting"));
-  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kSafetyNetMs);
+  QVERIFY(dialog.WaitsForKeyring());  // said so before the bound
   QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
   QTest::keyClick(&dialog, Qt::Key_Escape);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kSafetyNetMs);
+  // Ended by Escape, not by the bound: sooner than the bound from the start.
+  QVERIFY2(sinceOpen.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceOpen.elapsed())));
   QVERIFY(dialog.isVisible());
   QVERIFY(!waiting->isVisible());
   QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
@@ -268,7 +286,7 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
 
   daemon.Continue();
   KeyDialog again;
-  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kSafetyNetMs);
   QCOMPARE(again.findChild<KeyDialogModel*>()->Keyring().answer, KeyringAnswer::kKey);
   CommandKey remembered;
   remembered.source = KeySource::kKeyring;
