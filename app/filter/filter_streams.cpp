@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "byte_paths.h"
@@ -29,10 +32,20 @@ static constexpr qsizetype kOutputBuffer = 1 << 20;
 static QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // A pipe's room, where the system allows it: a larger pipe passes a stream
-// in fewer, larger steps, with fewer switches between the processes.
+// in fewer, larger steps, with fewer switches between the processes. 1 MiB,
+// or the most an unprivileged user may ask (/proc/sys/fs/pipe-max-size) if
+// that is less; a pipe already wider is left as it is. Only a hint: a
+// refusal (the per-user limit of pipe room) leaves the pipe as it was.
 static void WidenPipe(int fd) {
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+  if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+  long room = 1 << 20;
+  if (std::FILE* limit = std::fopen("/proc/sys/fs/pipe-max-size", "re")) {
+    long most = 0;
+    if (std::fscanf(limit, "%ld", &most) == 1 && most > 0) room = std::min(room, most);
+    std::fclose(limit);
+  }
+  if (fcntl(fd, F_GETPIPE_SZ) < room) fcntl(fd, F_SETPIPE_SZ, static_cast<int>(room));
 }
 
 FilterInput::~FilterInput() {

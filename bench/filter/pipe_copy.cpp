@@ -10,7 +10,9 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -20,9 +22,18 @@ namespace {
 constexpr std::size_t kBlockBytes = 256 << 10;
 constexpr int kPipeBytes = 1 << 20;
 
+// As the filter widens its pipes (app/filter/filter_streams.cpp), so that
+// these are the same pipes as the filter's.
 void WidenPipe(int fd) {
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) fcntl(fd, F_SETPIPE_SZ, kPipeBytes);
+  if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+  long room = kPipeBytes;
+  if (std::FILE* limit = std::fopen("/proc/sys/fs/pipe-max-size", "re")) {
+    long most = 0;
+    if (std::fscanf(limit, "%ld", &most) == 1 && most > 0) room = std::min(room, most);
+    std::fclose(limit);
+  }
+  if (fcntl(fd, F_GETPIPE_SZ) < room) fcntl(fd, F_SETPIPE_SZ, static_cast<int>(room));
 }
 
 // Reads until `size` bytes are in or the input ends; -1 on an error.
