@@ -441,6 +441,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Dieser Lauf verwendet den gemeinsamen Schlüssel der mitgelieferten Standarddatei %1, den jeder hat, der diese Datei hat. Legen Sie einen eigenen Schlüssel als CipherKey in Ihrer Einstellungsdatei %2 fest, oder geben Sie für jeden Lauf einen mit --key-fd oder --ask-key an.</translation>
     </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
+        <translation>Die Eingabe (%1) enthält %2 in Zeile %3, Spalte %4, das die Codepage %5 mit einem Nullbyte schreibt; dort würde Decrypt den Text beenden und den Rest verlieren. Entfernen Sie es, oder geben Sie für diesen Lauf eine Codepage ohne Nullbytes in ihren Zeichen an, etwa --code-page UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -1474,6 +1478,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
         <translation>Der Text lässt sich in der Codepage %1 nicht genau schreiben. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
+        <translation>Der Text enthält das Zeichen %1, das die Codepage %2 mit einem Nullbyte schreibt, und ein Nullbyte beendet den entschlüsselten Text. Es wurde nichts geändert. Entfernen Sie das Zeichen, oder setzen Sie CodePage auf eine Codepage ohne Nullbytes in ihren Zeichen, etwa UTF-8.</translation>
     </message>
 </context>
 </TS>

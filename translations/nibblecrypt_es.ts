@@ -441,6 +441,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Esta ejecución usa la clave compartida del archivo de valores predeterminados incluido %1, que tiene cualquiera que tenga ese archivo. Establezca una clave propia como CipherKey en su archivo de configuración %2, o indique una en cada ejecución con --key-fd o --ask-key.</translation>
     </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
+        <translation>La entrada (%1) contiene %2 en la línea %3, columna %4, que la página de códigos %5 escribe con un byte nulo: ahí Decrypt terminaría el texto y perdería el resto. Quítelo, o indique para esta ejecución una página de códigos sin bytes nulos en sus caracteres, como --code-page UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -1474,6 +1478,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
         <translation>El texto no se puede escribir con exactitud en la página de códigos %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
+        <translation>El texto contiene el carácter %1, que la página de códigos %2 escribe con un byte nulo, y un byte nulo termina el texto descifrado. No se ha cambiado nada. Quite el carácter, o ajuste CodePage a una página de códigos sin bytes nulos en sus caracteres, como UTF-8.</translation>
     </message>
 </context>
 </TS>

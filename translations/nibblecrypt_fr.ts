@@ -441,6 +441,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <extracomment>&quot;--key-fd&quot; and &quot;--ask-key&quot; are options of the command line, which stay as they are.</extracomment>
         <translation>Cette exécution utilise la clé partagée du fichier de valeurs par défaut livré %1, que possède aussi toute personne qui a ce fichier. Définissez une clé qui vous est propre comme CipherKey dans votre fichier de paramètres %2, ou donnez-en une à chaque exécution avec --key-fd ou --ask-key.</translation>
     </message>
+    <message>
+        <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
+        <translation>L’entrée (%1) contient %2 à la ligne %3, colonne %4, que la page de codes %5 écrit avec un octet nul : Decrypt y terminerait le texte et perdrait la suite. Supprimez-le, ou indiquez pour cette exécution une page de codes sans octets nuls dans ses caractères, par exemple --code-page UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -1474,6 +1478,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The text cannot be written exactly in the code page %1. Nothing was changed.</source>
         <translation>Le texte ne peut pas être écrit exactement dans la page de code %1. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
+        <translation>Le texte contient le caractère %1, que la page de codes %2 écrit avec un octet nul, et un octet nul termine le texte déchiffré. Rien n’a été modifié. Supprimez le caractère, ou réglez CodePage sur une page de codes sans octets nuls dans ses caractères, par exemple UTF-8.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "byte_runs.h"
@@ -327,6 +328,36 @@ static EncodedText UnencodableText(const QString& text, const QString& codePage)
   return {{}, Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage)};
 }
 
+// The refusal of a text whose bytes in `codePage` (`bytes`) hold a zero
+// byte, which would end the decrypted text there, naming the first
+// character whose bytes hold one; none for a text whose zero is U+0000
+// itself (Crypt refuses that character before it converts).
+static std::optional<EncodedText> ZeroByteRefusal(const QString& text, const QString& codePage,
+                                                  const QByteArray& bytes) {
+  if (!bytes.contains('\0')) return std::nullopt;
+  // The shortest start of the text whose bytes hold a zero: a code page may
+  // write a character with a zero only after others (SCSU), so each start
+  // is encoded whole. The start's bytes grow with it.
+  qsizetype low = 0, high = text.size();  // high's start holds a zero, low's not
+  while (high - low > 1) {
+    const qsizetype middle = low + (high - low) / 2;
+    QByteArray start;
+    EncodeExactly(text.left(middle), codePage, start);
+    (start.contains('\0') ? high : low) = middle;
+  }
+  qsizetype at = high - 1;
+  if (at > 0 && QChar::isLowSurrogate(text[at].unicode()) && QChar::isHighSurrogate(text[at - 1].unicode())) --at;
+  const char32_t codePoint = CodePointAt(text, at);
+  if (codePoint == 0) return std::nullopt;
+  return EncodedText{{},
+                     Text::tr("The text holds the character %1, which the code page %2 writes with a zero byte, and a "
+                              "zero byte ends the decrypted text. Nothing was changed. Remove the character, or set "
+                              "CodePage to a code page without zero bytes in its characters, such as UTF-8.")
+                         .arg(DescribeCharacter(codePoint), codePage),
+                     at,
+                     true};
+}
+
 EncodedText EncodeText(const QString& text, const QString& codePage) {
   const CodePageTraits& traits = TraitsOf(codePage);
   if (!traits.problem.isEmpty()) return {{}, traits.problem};
@@ -346,6 +377,12 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
     exact = EncodeExactly(withLineBreaks, codePage, result.bytes);
   }
   if (!exact) return UnencodableText(text, codePage);
+  if (std::optional<EncodedText> refusal = ZeroByteRefusal(withLineBreaks, codePage, result.bytes)) {
+    // The index in `text`, whose line breaks are one character each.
+    const qsizetype at = refusal->errorAt - withLineBreaks.first(refusal->errorAt).count(QLatin1String("\r\n"));
+    refusal->errorAt = at;
+    return *refusal;
+  }
   return result;
 }
 
@@ -391,7 +428,33 @@ static void AppendDecodedUtf8(QByteArrayView bytes, const QString& codePage, QBy
   }
 }
 
-TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {}
+TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {
+  const CodePageTraits& traits = TraitsOf(codePage);
+  if (traits.problem.isEmpty() && !traits.utf8 && !SingleByteCharacters(codePage)) {
+    // Without Flag::Stateless: the converter keeps an unfinished character
+    // and its shift state for the next block. Qt never flushes a converter,
+    // so the bytes that a whole call leaves unfinished at the end are lost
+    // here too.
+    stream_ = std::make_unique<QStringDecoder>(codePage.toUtf8().constData(), QStringDecoder::Flag::ConvertInitialBom);
+    // The converter's recovery from a broken character differs where the
+    // bytes are cut within it; GB18030 writes 0x30 to 0x39 inside its
+    // characters of four bytes.
+    cutBelow_ = 0x30;
+  }
+}
+
+TextBlockDecoder::~TextBlockDecoder() = default;
+
+QString TextBlockDecoder::DecodeStream(QByteArrayView bytes, bool last) {
+  QString text = stream_->decode(bytes);
+  if (std::exchange(heldCarriageReturn_, false)) text.prepend(QLatin1Char('\r'));
+  if (!last && text.endsWith(QLatin1Char('\r'))) {
+    heldCarriageReturn_ = true;
+    text.chop(1);
+  }
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return text;
+}
 
 // Where bytes may be cut for a decoder: between two bytes below `below`,
 // each a character of its own whatever comes before or after (a converter
@@ -423,14 +486,14 @@ void TextBlockDecoder::Take(QByteArrayView block, Convert&& convert) {
   // where it joins them. The block itself is converted where it lies.
   const auto mayCutBefore = [&](qsizetype at) {  // block[at]
     const char before = at > 0 ? block[at - 1] : held_.back();
-    return MayCutBetween(static_cast<unsigned char>(before), static_cast<unsigned char>(block[at]), 0x40);
+    return MayCutBetween(static_cast<unsigned char>(before), static_cast<unsigned char>(block[at]), cutBelow_);
   };
   const qsizetype first = held_.isEmpty() ? 1 : 0;
   qsizetype last = block.size() - 1;
   while (last >= first && !mayCutBefore(last)) --last;
   if (last < first) {
     held_.append(block);
-    constexpr qsizetype kMostHeld = 4 << 20;
+    constexpr qsizetype kMostHeld = 64 << 10;
     if (held_.size() > kMostHeld) {
       qsizetype cut = held_.size() - 1;
       while (cut > 0 && !MayCutBefore(held_, cut, 0x80)) --cut;
@@ -454,23 +517,35 @@ void TextBlockDecoder::Take(QByteArrayView block, Convert&& convert) {
 
 QString TextBlockDecoder::Decode(QByteArrayView block) {
   QString text;
-  Take(block, [&](QByteArrayView bytes) { text += DecodeText(bytes, codePage_).text; });
+  Take(block, [&](QByteArrayView bytes) {
+    text += stream_ ? DecodeStream(bytes, ended_) : DecodeText(bytes, codePage_).text;
+  });
   return text;
 }
 
 void TextBlockDecoder::DecodeUtf8(QByteArrayView block, QByteArray& utf8) {
-  Take(block, [&](QByteArrayView bytes) { AppendDecodedUtf8(bytes, codePage_, utf8); });
+  Take(block, [&](QByteArrayView bytes) {
+    if (stream_) {
+      utf8 += DecodeStream(bytes, ended_).toUtf8();
+    } else {
+      AppendDecodedUtf8(bytes, codePage_, utf8);
+    }
+  });
 }
 
 QString TextBlockDecoder::Finish() {
   if (ended_) return {};
-  QString text = DecodeText(held_, codePage_).text;
+  QString text = stream_ ? DecodeStream(held_, true) : DecodeText(held_, codePage_).text;
   held_.clear();
   return text;
 }
 
 void TextBlockDecoder::FinishUtf8(QByteArray& utf8) {
   if (ended_) return;
-  AppendDecodedUtf8(held_, codePage_, utf8);
+  if (stream_) {
+    utf8 += DecodeStream(held_, true).toUtf8();
+  } else {
+    AppendDecodedUtf8(held_, codePage_, utf8);
+  }
   held_.clear();
 }

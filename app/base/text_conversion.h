@@ -10,6 +10,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <memory>
+
+class QStringDecoder;
 
 // The code page used when the CodePage setting is absent: a Linux desktop's
 // system encoding.
@@ -19,6 +22,7 @@ struct EncodedText {
   QByteArray bytes;
   QString error;           // empty on success; otherwise a message for the user
   qsizetype errorAt = -1;  // with `error`: the index in the text of the character refused, where one is
+  bool zeroByte = false;   // with `error`: the code page writes that character with a zero byte
 };
 
 struct DecodedText {
@@ -39,7 +43,10 @@ QString DescribeCharacter(char32_t codePoint);
 // Encodes `text` in `codePage`. Each '\n', U+2029 (paragraph separator) and
 // U+2028 (line separator) becomes the two bytes 13 10; every other character
 // must survive the trip into the code page and back unchanged, or the whole
-// text is refused with a message that names the first such character.
+// text is refused with a message that names the first such character. A
+// text whose bytes hold a zero byte (which ends a decrypted text) is refused
+// too, naming the first character written with one (`zeroByte`), unless
+// that character is U+0000 itself.
 // Encoding a text cut into pieces between its characters gives the bytes of
 // the whole, piece after piece, in every code page whose encoder keeps no
 // state from one character to the next (all usable ones but the ISO-2022
@@ -70,15 +77,21 @@ const std::array<char16_t, 256>* SingleByteCharacters(const QString& codePage);
 
 // DecodeText of bytes that come in blocks, for a stream too long to hold:
 // the texts it gives, one after the other, are together DecodeText of all
-// the bytes at once. It cuts only between two bytes below 0x40 (never inside
-// the line break 13 10), which no usable code page but the ISO-2022 family
-// takes as part of a longer character, so a character split across two
-// blocks is decoded whole; bytes with no such pair among them are held
-// back, up to 4 MB, and then cut between two ASCII bytes.
+// the bytes at once. In UTF-8 and in code pages of one byte per character
+// (SingleByteCharacters) it cuts only between two bytes below 0x40 (never
+// inside the line break 13 10), which neither takes as part of a longer
+// character, so a character split across two blocks is decoded whole; bytes
+// with no such pair among them are held back, up to 64 KB, and then cut
+// between two ASCII bytes. Every other code page (those that join bytes into
+// characters, and those that keep a state: UTF-7, the ISO-2022 family, HZ,
+// SCSU) goes through one converter that keeps its state from block to
+// block, as one call over the whole would, cut only between two bytes below
+// 0x30.
 class TextBlockDecoder {
  public:
   // `codePage` must be usable (see CodePageProblem).
   explicit TextBlockDecoder(const QString& codePage);
+  ~TextBlockDecoder();
   // The text of what can be decoded of the bytes so far, with `block`.
   QString Decode(QByteArrayView block);
   // The text of the bytes held back: the end of the stream.
@@ -96,6 +109,15 @@ class TextBlockDecoder {
   // with `block`, in order, and holds back the rest.
   template <typename Convert>
   void Take(QByteArrayView block, Convert&& convert);
+  // stream_'s text of `bytes`, with 13 10 as '\n' across blocks; `last`:
+  // no more bytes follow.
+  QString DecodeStream(QByteArrayView bytes, bool last);
+
+  // The converter kept from block to block, for code pages that cannot be
+  // cut; null for those that can.
+  std::unique_ptr<QStringDecoder> stream_;
+  bool heldCarriageReturn_ = false;  // stream_'s text ended in a CR
+  unsigned char cutBelow_ = 0x40;    // cuts only between two bytes below this
 
   QString codePage_;
   QByteArray held_;

@@ -543,9 +543,15 @@ static OtherCodePageTry TryOtherCodePage(const CommandKey& key, const QString& o
 // character: valid UTF-8 with characters of several bytes is what random
 // bytes, and text in another code page, seldom are.
 static bool LooksLikeUtf8Shown(const OtherCodePageTry& other, bool beyondAscii, const CodePageModel& model,
-                               const CodePageModel& otherModel) {
+                               const CodePageModel& otherModel, const QString& codePage, const QString& otherCodePage) {
   if (!other.valid) return false;
   if (other.sameBytes ? !beyondAscii : BytesBeyondAsciiText(other.start) == 0) return false;
+  // The same bytes shown alike in both code pages (CESU-8 and UTF-8 agree
+  // on every character of the Basic Multilingual Plane): nothing tells that
+  // the text is shown wrong.
+  if (other.sameBytes && DecodeText(other.start, codePage).text == DecodeText(other.start, otherCodePage).text) {
+    return false;
+  }
   return ChanceOfPassing(otherModel, other.start, other.sameBytes ? &model : nullptr) < kFalseHintChance;
 }
 
@@ -624,7 +630,7 @@ DecryptFinding DecryptCheck::Finding() {
   const CodePageModel otherModel = ModelOf(s.otherCodePage);
 
   if (s.reading.valid()) {
-    if (!LooksLikeUtf8Shown(other, s.beyondAscii, model, otherModel)) return {};
+    if (!LooksLikeUtf8Shown(other, s.beyondAscii, model, otherModel, codePage, s.otherCodePage)) return {};
     DecryptFinding finding;
     finding.kind = Kind::kUtf8InOneByteCode;
     finding.hint = Hint::kSetUtf8;

@@ -102,6 +102,9 @@ QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) con
     case PlainTextBlocks::Fault::kNotInCodePage:
       fault.kind = FilterInputFault::Kind::kNotInCodePage;
       break;
+    case PlainTextBlocks::Fault::kZeroByteInCodePage:
+      fault.kind = FilterInputFault::Kind::kZeroByteInCodePage;
+      break;
     case PlainTextBlocks::Fault::kNone:
       return {};
   }

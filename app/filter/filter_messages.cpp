@@ -40,6 +40,12 @@ static QString CharacterFaultText(const FilterInputFault& fault) {
                   : Text::tr("The input (%1) holds %2 on line %3, column %4, which the code page %5 cannot hold. "
                              "Remove it, or give a code page that holds it for this run, such as --code-page UTF-8."))
           .arg(fault.input, character, line, column, fault.codePage);
+    case FilterInputFault::Kind::kZeroByteInCodePage:
+      return Text::tr(
+                 "The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, "
+                 "where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero "
+                 "bytes in its characters for this run, such as --code-page UTF-8.")
+          .arg(fault.input, character, line, column, fault.codePage);
     case FilterInputFault::Kind::kCannotReadAgain:
       return Text::tr(
                  "The cipher text (%1) holds white space and then %2 at column %3 of line %4, which is "

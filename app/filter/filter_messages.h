@@ -11,10 +11,11 @@
 // names.
 struct FilterInputFault {
   enum class Kind {
-    kNotUtf8,          // the byte at `offset` (from 0) begins no UTF-8 character
-    kZeroCharacter,    // U+0000 at `line`, `column`, where Decrypt would end the text
-    kNotInCodePage,    // `character` at `line`, `column` is not in `codePage` (0: the conversion named none)
-    kCannotReadAgain,  // cipher text with white space and then `character` at `line`, `column`, from a pipe
+    kNotUtf8,             // the byte at `offset` (from 0) begins no UTF-8 character
+    kZeroCharacter,       // U+0000 at `line`, `column`, where Decrypt would end the text
+    kNotInCodePage,       // `character` at `line`, `column` is not in `codePage` (0: the conversion named none)
+    kZeroByteInCodePage,  // `codePage` writes `character` at `line`, `column` with a zero byte
+    kCannotReadAgain,     // cipher text with white space and then `character` at `line`, `column`, from a pipe
   };
   Kind kind = Kind::kNotUtf8;
   bool cipherText = false;  // the input is cipher text (--decrypt), not plain text

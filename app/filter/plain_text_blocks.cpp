@@ -203,7 +203,7 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
   qsizetype faultAt = refuseZero_ ? text.indexOf(QChar(0)) : -1;
   const EncodedText encoded = EncodeText(faultAt >= 0 ? text.left(faultAt) : text, codePage_);
   if (!encoded.error.isEmpty()) {
-    fault_ = Fault::kNotInCodePage;
+    fault_ = encoded.zeroByte ? Fault::kZeroByteInCodePage : Fault::kNotInCodePage;
     codePageMessage_ = encoded.error;
     if (encoded.errorAt >= 0) faultCharacter_ = CodePointAt(text, encoded.errorAt);
     faultAt = std::max<qsizetype>(encoded.errorAt, 0);

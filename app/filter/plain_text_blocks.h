@@ -15,7 +15,7 @@
 class PlainTextBlocks {
  public:
   // What stopped the text; the position says where.
-  enum class Fault { kNone, kNotUtf8, kZeroCharacter, kNotInCodePage };
+  enum class Fault { kNone, kNotUtf8, kZeroCharacter, kNotInCodePage, kZeroByteInCodePage };
 
   // `codePage` must be usable; `refuseZero` refuses U+0000, as Crypt does.
   PlainTextBlocks(const QString& codePage, bool refuseZero);

@@ -3,6 +3,7 @@
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class TextConversionTest : public QObject {
@@ -13,6 +14,8 @@ class TextConversionTest : public QObject {
   void encodes();
   void refusesWhatTheCodePageCannotHold_data();
   void refusesWhatTheCodePageCannotHold();
+  void refusesTextWrittenWithZeroBytes_data();
+  void refusesTextWrittenWithZeroBytes();
   void refusesUnusableCodePages_data();
   void refusesUnusableCodePages();
   void decodes_data();
@@ -66,6 +69,36 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold_data() {
   // the trip back shows it.
   QTest::newRow("fullwidth letter in windows-1252")
       << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
+}
+
+void TextConversionTest::refusesTextWrittenWithZeroBytes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<qsizetype>("refusedAt");  // -1: accepted
+  // SCSU writes a space after Japanese characters as 00 20.
+  QTest::newRow("SCSU, a space after kana") << u"日本語 テスト"_qs << "SCSU" << qsizetype(3);
+  QTest::newRow("SCSU, on the second line") << u"ab\n日本語 テスト"_qs << "SCSU" << qsizetype(6);
+  QTest::newRow("SCSU, no zero byte") << u"日本語テスト"_qs << "SCSU" << qsizetype(-1);
+  QTest::newRow("SCSU, ASCII") << u"plain words\n"_qs << "SCSU" << qsizetype(-1);
+  QTest::newRow("UTF-8") << u"日本語 テスト"_qs << "UTF-8" << qsizetype(-1);
+}
+
+// A zero byte ends the decrypted text: a text written with one could not
+// come back, and is refused at the character whose bytes hold it.
+void TextConversionTest::refusesTextWrittenWithZeroBytes() {
+  QFETCH(QString, text);
+  QFETCH(QString, codePage);
+  QFETCH(qsizetype, refusedAt);
+  const EncodedText encoded = EncodeText(text, codePage);
+  if (refusedAt < 0) {
+    QVERIFY2(encoded.error.isEmpty(), qPrintable(encoded.error));
+    QVERIFY(!encoded.bytes.contains('\0'));
+    QCOMPARE(DecodeText(encoded.bytes, codePage).text, text);
+    return;
+  }
+  QVERIFY(!encoded.error.isEmpty());
+  QVERIFY(encoded.zeroByte);
+  QCOMPARE(encoded.errorAt, refusedAt);
 }
 
 void TextConversionTest::refusesWhatTheCodePageCannotHold() {
@@ -184,7 +217,10 @@ QTEST_GUILESS_MAIN(TextConversionTest)
 
 void TextConversionTest::decodesInBlocksAsAtOnce_data() {
   QTest::addColumn<QString>("codePage");
-  for (const char* codePage : {"UTF-8", "windows-1252", "KOI8-R", "Shift_JIS", "GBK"}) {
+  // Then code pages that keep a state from byte to byte, where a cut in the
+  // wrong place changes the text, and CESU-8 and GB18030.
+  for (const char* codePage : {"UTF-8", "windows-1252", "KOI8-R", "Shift_JIS", "GBK", "UTF-7", "ISO-2022-CN",
+                               "ISO-2022-JP", "SCSU", "CESU-8", "GB18030"}) {
     QTest::newRow(codePage) << codePage;
   }
 }
@@ -199,9 +235,15 @@ void TextConversionTest::decodesInBlocksAsAtOnce() {
   const QByteArray pieces[] = {
       "a",        "\r\n",     "\r",       "\n",       " ",    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x82",
       "\xE2\x82", "\x83\x41", "\x81\x40", "\xB0\xA1", "\xFF", "0",        "12",           "The line, "};
+  QVERIFY(CodePageProblem(codePage).isEmpty());
+  // Text as the code page writes it, with its shifts and escapes.
+  const QByteArray written = QStringEncoder(codePage.toUtf8().constData())
+                                 .encode(u"中文 ~{ }~ 测试\r\n a+-b+c 日本語 テスト ~~ +AGE- 한국어 é"_qs);
   for (int trial = 0; trial < 400; ++trial) {
     QByteArray bytes;
-    for (int i = 0; i < (trial % 2 ? 60 : 400); ++i) bytes += pieces[random.bounded(int(std::size(pieces)))];
+    for (int i = 0; i < (trial % 2 ? 60 : 400); ++i) {
+      bytes += random.bounded(3) == 0 ? written : pieces[random.bounded(int(std::size(pieces)))];
+    }
     if (trial % 10 == 0) bytes.insert(random.bounded(bytes.size()), '\0');
     TextBlockDecoder decoder(codePage);
     TextBlockDecoder utf8Decoder(codePage);

@@ -214,6 +214,11 @@ void DecryptNoticeTest::validTextHasNoNotice_data() {
   QTest::newRow("a U+FEFF at the start") << QByteArray() << QByteArray("\xef\xbb\xbfhello");
   QTest::newRow("windows-1252 under windows-1252")
       << QByteArray("CodePage=windows-1252\n") << QByteArray("caf\xe9 cr\xe8me \x80 5");
+  // CESU-8 and UTF-8 show these bytes alike: no evidence of a wrong code page.
+  QTest::newRow("CESU-8, the same text in UTF-8")
+      << QByteArray("CodePage=CESU-8\n") << QString(u"日本語 テスト"_qs).toUtf8();
+  QTest::newRow("CESU-8, a longer text the same in UTF-8")
+      << QByteArray("CodePage=CESU-8\n") << QString(u"Grüße aus Köln, München und Zürich, 日本語 テスト"_qs).toUtf8();
 }
 
 void DecryptNoticeTest::validTextHasNoNotice() {

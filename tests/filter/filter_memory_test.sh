@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# 1 GB through --crypt and back through --decrypt, text and --binary, each
-# exact, each process at most 32 MB resident at its peak (GNU time's maximum
-# resident set size). Usage: filter_memory_test.sh NIBBLECRYPT
+# 1 GB through --crypt and back through --decrypt, text (two kinds) and
+# --binary, each exact, each process at most 32 MB resident at its peak (GNU
+# time's maximum resident set size). Usage: filter_memory_test.sh NIBBLECRYPT
 set -euo pipefail
 readonly program=$1
 readonly bytes=$((1 << 30))
@@ -22,11 +22,21 @@ text() {
   yes "$line" | head -c $((bytes / length * length))
 }
 
+# Short lines with no two adjacent bytes below 0x40 but CR LF, so that the
+# decrypted text has few places where a decoder may cut it.
+uncut() {
+  yes hello | head -c $((bytes / 6 * 6))
+}
+
 status=0
-for mode in text binary; do
+for mode in text uncut binary; do
   options=()
   [ "$mode" = binary ] && options=(--binary)
-  if [ "$mode" = text ]; then source=text; else source="head -c $bytes /dev/urandom"; fi
+  case $mode in
+    text) source=text ;;
+    uncut) source=uncut ;;
+    binary) source="head -c $bytes /dev/urandom" ;;
+  esac
   # The input's checksum from tee's copy, by a reader of this shell's own, so
   # that it can be waited for.
   rm -f "$work/copy"

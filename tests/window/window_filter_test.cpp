@@ -59,6 +59,14 @@ void WindowFilterTest::sameCipherText_data() {
   QTest::newRow("windows-1252") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=windows-1252\n")
                                 << QStringList{"wörld", "déjà vu"} << QByteArray("wörld\rdéjà vu");
   QTest::newRow("shared key") << QByteArray("[General]\n") << QStringList{"hi"} << QByteArray("hi");
+  // Code pages that keep a state from byte to byte: a shift, an escape, a
+  // run of base64 that the decrypted text must not be cut within.
+  QTest::newRow("UTF-7") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=UTF-7\n")
+                         << QStringList{"a+-b+c", "日本 x"} << QByteArray("a+-b+c\n日本 x");
+  QTest::newRow("ISO-2022-CN") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=ISO-2022-CN\n")
+                               << QStringList{"中文 ~{ }~ 测试"} << QByteArray("中文 ~{ }~ 测试");
+  QTest::newRow("ISO-2022-JP") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=ISO-2022-JP\n")
+                               << QStringList{"日本語 テスト", "ok"} << QByteArray("日本語 テスト\nok");
 }
 
 void WindowFilterTest::sameCipherText() {
