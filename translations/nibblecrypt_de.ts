@@ -508,10 +508,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
     </message>
     <message>
-        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
-        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei und lässt sich daher nicht ersetzen. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
         <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Es wurde nichts geschrieben.</translation>
     </message>
@@ -522,6 +518,22 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Die Ausgabedatei %1 lässt sich nicht schreiben: %2. Sie blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei (sondern zum Beispiel ein Gerät, eine Pipe oder die Standardausgabe) und lässt sich daher nicht ersetzen: Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 lässt sich nicht prüfen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 hat %2 harte Links: Sie zu ersetzen würde sie von ihren anderen Namen trennen, die den alten Inhalt behielten. Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Geben Sie sich Schreibrecht darauf, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
     </message>
     <message>
-        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
-        <translation>La salida %1 no es un archivo normal, así que no se puede sustituir. No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
         <translation>No se puede crear un archivo nuevo junto a %1: %2. No se ha escrito nada.</translation>
     </message>
@@ -522,6 +518,22 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>El archivo de salida %1 no se puede escribir: %2. Ha quedado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <translation>La salida %1 no es un archivo normal (es, por ejemplo, un dispositivo, una tubería o la salida estándar), así que no se puede reemplazar: escriba en ella con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede examinar: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <translation>El archivo de salida %1 tiene %2 enlaces duros: reemplazarlo lo separaría de sus otros nombres, que conservarían el contenido antiguo. Escriba en él con una redirección del shell (&gt; %1) en lugar de --output, o indique otro archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. Concédase permiso de escritura sobre él, o indique otro archivo. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
     </message>
     <message>
-        <source>The output %1 is not a regular file, so it cannot be replaced. Nothing was written.</source>
-        <translation>La sortie %1 n’est pas un fichier ordinaire et ne peut donc pas être remplacée. Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
         <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Rien n’a été écrit.</translation>
     </message>
@@ -522,6 +518,22 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <translation>La sortie %1 n’est pas un fichier ordinaire (c’est par exemple un périphérique, un tube ou la sortie standard) et ne peut donc pas être remplacée : écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être examiné : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 a %2 liens physiques : le remplacer le séparerait de ses autres noms, qui garderaient l’ancien contenu. Écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Donnez-vous le droit d’écriture sur ce fichier, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

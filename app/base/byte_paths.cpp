@@ -233,3 +233,29 @@ FolderOpening OpenFolderByLevels(QByteArrayView path, MissingFolders missing, in
   opening.folder = std::move(current);
   return opening;
 }
+
+QString ArgumentText(QByteArrayView argument) {
+  QString text;
+  for (qsizetype i = 0; i < argument.size();) {
+    char32_t codePoint = 0;
+    qsizetype length = Utf8Sequence(argument.sliced(i), codePoint);
+    if (length == 0) codePoint = 0xDC00 + static_cast<unsigned char>(argument[i]), length = 1;
+    text += QString::fromUcs4(&codePoint, 1);
+    i += length;
+  }
+  return text;
+}
+
+QByteArray ArgumentBytes(const QString& text) {
+  QByteArray bytes;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool escaped = i < text.size() && text[i].isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate()) &&
+                         text[i].unicode() >= 0xDC80 && text[i].unicode() <= 0xDCFF;
+    if (i < text.size() && !escaped) continue;
+    bytes += QStringView(text).sliced(from, i - from).toUtf8();
+    if (escaped) bytes += static_cast<char>(text[i].unicode() - 0xDC00);
+    from = i + 1;
+  }
+  return bytes;
+}

@@ -48,6 +48,12 @@ QByteArray LastPartOf(QByteArrayView path);
 // that they neither hide nor reorder the rest of the message.
 QString ShownPath(QByteArrayView path);
 
+// A command-line argument as text that keeps its bytes: valid UTF-8 as its
+// characters, each other byte 0xHH as the lone surrogate U+DCHH (which no
+// valid UTF-8 gives), so that ArgumentBytes gives the argument back exactly.
+QString ArgumentText(QByteArrayView argument);
+QByteArray ArgumentBytes(const QString& text);
+
 // An open file descriptor, closed with its owner.
 class Descriptor {
  public:

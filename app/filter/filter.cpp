@@ -67,8 +67,9 @@ class FilterRun {
   ReadEnd ReadCipherText(DecryptReading& reading, BufferPool& buffers, BlockQueue<CipherBlock>& letters);
   ReadEnd DecryptPass(DecryptReading& reading, cipher::DecryptContext& cipher, TextBlockDecoder* text,
                       DecryptCheck& check, bool& writeFailed);
+  // An empty message (standard output closed by its reader) says nothing.
   int Refused(const QString& message) {
-    Say(message);
+    if (!message.isEmpty()) Say(message);
     return kFilterRefused;
   }
   QString PlainFault(const PlainTextBlocks& plain, bool cipherText) const;

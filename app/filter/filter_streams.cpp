@@ -1,16 +1,23 @@
 #include "filter_streams.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "byte_paths.h"
 
 namespace {
 // This file's messages, in the translators' context "FilterStreams".
@@ -46,16 +53,16 @@ FilterInput::~FilterInput() {
   if (interrupt_ >= 0) close(interrupt_);
 }
 
-QString FilterInput::Open(const QString& path) {
+QString FilterInput::Open(const QByteArray& path) {
   if (path.isEmpty()) {
     fd_ = STDIN_FILENO;
     WidenPipe(fd_);
     shownName_ = Text::tr("standard input");
   } else {
-    shownName_ = path;
-    fd_ = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    shownName_ = ShownPath(path);
+    fd_ = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-      return Text::tr("The input file %1 cannot be opened: %2. Nothing was written.").arg(path, ErrorText(errno));
+      return Text::tr("The input file %1 cannot be opened: %2. Nothing was written.").arg(shownName_, ErrorText(errno));
     }
     owned_ = true;
   }
@@ -113,32 +120,132 @@ bool FilterInput::Rewind() {
   return true;
 }
 
-FilterOutput::~FilterOutput() {
-  if (!newPath_.isEmpty()) {
-    close(fd_);
-    unlink(newPath_.constData());
+// The new file's path for the signal handler, prepared before the file is
+// made: a handler may only call async-signal-safe functions, so it reads a
+// fixed buffer and unlinks. One output per process.
+static char pendingNewFile[PATH_MAX + 32];
+static volatile sig_atomic_t newFilePending = 0;
+
+// The signals that end the program and would leave the new file behind.
+static constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+// Removes the new file, then ends the program by the signal's own default
+// action, so that the exit status still tells the signal.
+static void RemoveNewFileAndEnd(int signal) {
+  if (newFilePending != 0) unlink(pendingNewFile);
+  newFilePending = 0;
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(signal, &standard, nullptr);
+  sigset_t just{};
+  sigemptyset(&just);
+  sigaddset(&just, signal);
+  pthread_sigmask(SIG_UNBLOCK, &just, nullptr);
+  raise(signal);
+}
+
+// Arms the handler for `path`; a signal that is ignored stays ignored.
+static void RemoveOnEndingSignals(const QByteArray& path) {
+  std::memcpy(pendingNewFile, path.constData(), static_cast<size_t>(path.size()) + 1);
+  newFilePending = 1;
+  for (const int signal : kEndingSignals) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+    struct sigaction removing {};
+    removing.sa_handler = RemoveNewFileAndEnd;
+    sigemptyset(&removing.sa_mask);
+    for (const int other : kEndingSignals) sigaddset(&removing.sa_mask, other);
+    sigaction(signal, &removing, nullptr);
   }
 }
 
-QString FilterOutput::Open(const QString& path, const struct stat& input) {
+// The handler does nothing more once the new file is renamed or removed.
+static void NewFileSettled() { newFilePending = 0; }
+
+FilterOutput::~FilterOutput() {
+  if (!newPath_.isEmpty()) {
+    if (fd_ >= 0) close(fd_);
+    unlink(newPath_.constData());
+    NewFileSettled();
+  }
+}
+
+// Whether `folder` lies on /proc, where a link (/proc/self/fd/N) names an
+// open file rather than a path, so that a file named through it must not
+// be replaced.
+static bool OnProc(const QByteArray& folder) {
+  struct statfs system {};
+  return statfs(folder.constData(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// The links are followed at most this many times, as the kernel does.
+static constexpr int kMostLinks = 40;
+
+QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
   buffer_.reserve(kOutputBuffer);
   if (path.isEmpty()) {
     fd_ = STDOUT_FILENO;
     WidenPipe(fd_);
     return {};
   }
-  path_ = QFile::encodeName(path);
+  path_ = path;
+  const QString shown = ShownPath(path_);
+  const QString notRegular = Text::tr(
+                                 "The output %1 is not a regular file (it is a device, a pipe or standard output, for "
+                                 "example), so it cannot be replaced: write to it with a shell redirection (> %1) "
+                                 "instead of --output. Nothing was written.")
+                                 .arg(shown);
+  // The last part's links, followed one at a time; the folders on the way
+  // are the kernel's to resolve, so that "a/link/.." means what it means to
+  // every other program.
+  target_ = path_;
   struct stat existing {};
+  bool exists = false;
+  for (int links = 0;; ++links) {
+    if (lstat(target_.constData(), &existing) != 0) {
+      const int error = errno;
+      if (error != ENOENT) {
+        return Text::tr("The output file %1 cannot be looked at: %2. Nothing was written.")
+            .arg(shown, ErrorText(error));
+      }
+      break;
+    }
+    if (!S_ISLNK(existing.st_mode)) {
+      exists = true;
+      break;
+    }
+    if (links == kMostLinks) {
+      return Text::tr("The output file %1 cannot be looked at: %2. Nothing was written.").arg(shown, ErrorText(ELOOP));
+    }
+    if (OnProc(FolderOf(target_))) return notRegular;
+    const QByteArray link = LinkTargetAt(AT_FDCWD, target_.constData());
+    if (link.isEmpty()) return notRegular;
+    target_ = link.startsWith('/') ? link : JoinPath(FolderOf(target_), link);
+  }
+  if (OnProc(FolderOf(target_))) return notRegular;
   mode_t mode = 0666;
-  if (stat(path_.constData(), &existing) == 0) {
+  if (exists) {
     if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
       return Text::tr(
                  "The output file %1 is the input itself, which would be lost: write to another file, and "
                  "rename it afterwards.")
-          .arg(path);
+          .arg(shown);
     }
-    if (!S_ISREG(existing.st_mode)) {
-      return Text::tr("The output %1 is not a regular file, so it cannot be replaced. Nothing was written.").arg(path);
+    if (!S_ISREG(existing.st_mode)) return notRegular;
+    if (existing.st_nlink > 1) {
+      return Text::tr(
+                 "The output file %1 has %2 hard links: replacing it would cut it off from its other names, "
+                 "which would keep the old content. Write to it with a shell redirection (> %1) instead of "
+                 "--output, or name another file. Nothing was written.")
+          .arg(shown)
+          .arg(existing.st_nlink);
+    }
+    if (faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) {
+      return Text::tr(
+                 "The output file %1 may not be written: %2. Give yourself write permission on it, or name "
+                 "another file. Nothing was written.")
+          .arg(shown, ErrorText(errno));
     }
     mode = existing.st_mode & 07777;
   } else {
@@ -146,22 +253,48 @@ QString FilterOutput::Open(const QString& path, const struct stat& input) {
     umask(mask);
     mode &= ~mask;
   }
-  const qsizetype slash = path_.lastIndexOf('/');
-  newPath_ = path_.left(slash + 1) + '.' + path_.mid(slash + 1) + ".nibblecrypt-XXXXXX";
-  fd_ = mkostemp(newPath_.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    const int error = errno;
+  // A short name of its own, whatever the length of FILE's: any name valid
+  // in the folder leaves room for it.
+  newPath_ = JoinPath(FolderOf(target_), ".nibblecrypt-XXXXXX");
+  if (newPath_.size() >= qsizetype(sizeof pendingNewFile)) {
     newPath_.clear();
-    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.").arg(path, ErrorText(error));
+    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.")
+        .arg(shown, ErrorText(ENAMETOOLONG));
+  }
+  // Signals are held while the file is made and the handler armed, so that
+  // none comes between them.
+  sigset_t ending{};
+  sigemptyset(&ending);
+  for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+  sigset_t before{};
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  fd_ = mkostemp(newPath_.data(), O_CLOEXEC);
+  const int error = errno;
+  if (fd_ >= 0) RemoveOnEndingSignals(newPath_);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (fd_ < 0) {
+    newPath_.clear();
+    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.").arg(shown, ErrorText(error));
+  }
+  // The owner first, since a change of owner clears the set-user-ID bits
+  // that the mode then sets; where the user may not give the file away
+  // (anyone but root), the group alone, where the user is in it.
+  if (exists && fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
+    (void)!fchown(fd_, static_cast<uid_t>(-1), existing.st_gid);
   }
   fchmod(fd_, mode);
   return {};
 }
 
 QString FilterOutput::Failed(int error) {
-  error_ = path_.isEmpty() ? Text::tr("Standard output cannot be written: %1.").arg(ErrorText(error))
-                           : Text::tr("The output file %1 cannot be written: %2. It was left as it was.")
-                                 .arg(QFile::decodeName(path_), ErrorText(error));
+  if (path_.isEmpty() && error == EPIPE) {
+    // The reader has all it wanted; no message, but a run not done.
+    error_.clear();
+  } else {
+    error_ = path_.isEmpty() ? Text::tr("Standard output cannot be written: %1.").arg(ErrorText(error))
+                             : Text::tr("The output file %1 cannot be written: %2. It was left as it was.")
+                                   .arg(ShownPath(path_), ErrorText(error));
+  }
   return error_;
 }
 
@@ -216,15 +349,14 @@ bool FilterOutput::Commit() {
     return false;
   }
   fd_ = -1;
-  if (rename(newPath_.constData(), path_.constData()) != 0) {
+  if (rename(newPath_.constData(), target_.constData()) != 0) {
     Failed(errno);
     return false;
   }
+  NewFileSettled();
   newPath_.clear();
   // The rename itself reaches the disk with the folder's own sync.
-  const qsizetype slash = path_.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path_.left(slash);
-  if (const int folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+  if (const int folderFd = open(FolderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
     fsync(folderFd);
     close(folderFd);
   }

@@ -16,9 +16,9 @@ class FilterInput {
   FilterInput& operator=(const FilterInput&) = delete;
   ~FilterInput();
 
-  // Opens `path`, or takes standard input when it is empty; a message when
-  // it cannot.
-  QString Open(const QString& path);
+  // Opens `path` (bytes, as the kernel takes them), or takes standard input
+  // when it is empty; a message when it cannot.
+  QString Open(const QByteArray& path);
   // Reads up to `size` bytes into `into`: their number, 0 at the end, or -1
   // with error() set (or, after Interrupt, with error() as it was).
   qsizetype Read(char* into, qsizetype size);
@@ -53,7 +53,15 @@ class FilterInput {
 // The output: standard output, or --output's file, which is written to a
 // new file beside it (in the same folder, so that the rename cannot cross
 // file systems) and renamed over it only by Commit, after an fsync; a run
-// that ends otherwise removes the new file and leaves FILE as it was.
+// that ends otherwise, by an error or by SIGINT, SIGTERM, SIGHUP or SIGXFSZ,
+// removes the new file and leaves FILE as it was.
+//
+// FILE is what a shell's `> FILE` would write: a symbolic link is followed
+// (as the kernel follows it) and the file it names is replaced, keeping its
+// mode and, where the user may, its owner and group. Refused, since a rename
+// cannot do what `> FILE` does there: anything but a regular file (a
+// device, a pipe, /dev/stdout, /proc/self/fd/N), a file with more than one
+// hard link, a file the user may not write.
 class FilterOutput {
  public:
   FilterOutput() = default;
@@ -62,10 +70,10 @@ class FilterOutput {
   // Removes the new file when Commit has not run.
   ~FilterOutput();
 
-  // Standard output when `path` is empty, else a new file beside `path`;
-  // refuses `path` when it is the input itself (`input`, from fstat). A
-  // message when it cannot.
-  QString Open(const QString& path, const struct stat& input);
+  // Standard output when `path` (bytes, as the kernel takes them) is empty,
+  // else a new file beside the file it names; refuses `path` when it is the
+  // input itself (`input`, from fstat). A message when it cannot.
+  QString Open(const QByteArray& path, const struct stat& input);
   // Writes through a buffer, or at once when `size` is large (after what
   // the buffer holds), without copying; false with error() set.
   bool Write(const char* bytes, qsizetype size);
@@ -76,6 +84,8 @@ class FilterOutput {
   // Writes what is buffered, and for a file syncs it, closes it and renames
   // it over FILE; false with error() set.
   bool Commit();
+  // Why the output failed; empty where standard output was closed by its
+  // reader (a pipe to `head`), where a filter stays silent.
   const QString& error() const { return error_; }
 
  private:
@@ -83,8 +93,9 @@ class FilterOutput {
   QString Failed(int error);
 
   int fd_ = -1;
-  QByteArray path_;     // FILE, empty for standard output
-  QByteArray newPath_;  // the new file beside it, until renamed
+  QByteArray path_;     // FILE as given, empty for standard output
+  QByteArray target_;   // the file FILE names, its links followed
+  QByteArray newPath_;  // the new file beside target_, until renamed
   bool flushed_ = false;
   QByteArray buffer_;
   QString error_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "byte_paths.h"
 #include "user_language.h"
 
 namespace {
@@ -214,14 +215,15 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
     if (request.codePage.isEmpty()) return FilterUsageError(RefusalOf(Kind::kCodePageEmpty));
   }
   if (p.parser.isSet(p.output)) {
-    request.output = p.parser.value(p.output);
-    if (request.output.isEmpty() || request.output == QLatin1String("-")) {
+    request.output = ArgumentBytes(p.parser.value(p.output));
+    if (request.output.isEmpty() || request.output == "-") {
       return FilterUsageError(RefusalOf(Kind::kOutputEmpty));
     }
   }
   const QStringList positional = p.parser.positionalArguments();
   if (positional.size() > 1) return FilterUsageError(RefusalOf(Kind::kSecondFile, {}, positional[1]));
-  if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-")) request.input = positional.constFirst();
+  if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-"))
+    request.input = ArgumentBytes(positional.constFirst());
   CommandLineAnswer answer;
   answer.filter = request;
   return answer;
@@ -294,7 +296,7 @@ void EndDisplayWatch() { qInstallMessageHandler(qtHandler); }
 
 CommandLineAnswer AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   const bool display = WindowHasDisplay(arguments);
   if (argc <= 1 && display) return {};  // the usual start, at no cost
   const CommandLineAnswer first = argc <= 1 ? CommandLineAnswer() : AnswerArguments(arguments);

@@ -7,6 +7,7 @@
 // from the command line.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,8 +21,8 @@ struct FilterRequest {
   bool askKey = false;  // --ask-key: the key from the terminal
   int keyFd = -1;       // --key-fd N: the key from this file descriptor; -1 when not given
   QString codePage;     // --code-page NAME; empty: the settings' CodePage
-  QString input;        // the input file; empty for standard input ("-" on the command line)
-  QString output;       // --output FILE; empty for standard output
+  QByteArray input;     // the input file, as the kernel takes it; empty for standard input ("-")
+  QByteArray output;    // --output FILE, as the kernel takes it; empty for standard output
 };
 
 // Why the command line cannot be used, as a value; its message is
@@ -68,8 +69,9 @@ struct CommandLineAnswer {
 // Exit status of a command line that cannot be used.
 inline constexpr int kUsageError = 2;
 
-// The answer to `arguments` (the program's path first), in the language of
-// the translations installed at the time.
+// The answer to `arguments` (the program's path first, each argument as
+// ArgumentText made it, so that a file's name keeps its bytes), in the
+// language of the translations installed at the time.
 CommandLineAnswer AnswerArguments(const QStringList& arguments);
 
 // Whether the window has a display to open on: a platform chosen for Qt

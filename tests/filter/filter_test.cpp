@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -143,7 +145,7 @@ const QString kUserFileMark = QStringLiteral("<the user's file>");
 // The input's name in messages when it is standard input.
 QString StandardInput() {
   FilterInput input;
-  input.Open(QString());
+  input.Open(QByteArray());
   return input.shownName();
 }
 
@@ -223,6 +225,15 @@ class FilterTest : public QObject {
   void refuses();
   void keepsBlockBoundaries();
   void writesOutputOnlyOnSuccess();
+  void followsLinksToTheFile();
+  void keepsModeAndOwner();
+  void takesTheLongestName();
+  void takesNamesThatAreNotUtf8();
+  void refusesOutputsARenameCannotReplace_data();
+  void refusesOutputsARenameCannotReplace();
+  void removesTheNewFileOnSignals_data();
+  void removesTheNewFileOnSignals();
+  void silentOnAClosedPipe();
   void decryptsAsWrittenFromAFile();
   void asksForTheKeyOnTheTerminal_data();
   void asksForTheKeyOnTheTerminal();
@@ -614,6 +625,240 @@ void FilterTest::writesOutputOnlyOnSuccess() {
   const Run wrong = RunFilter({"--decrypt", "-o", output}, "abcd");
   QCOMPARE(wrong.status, 1);
   QCOMPARE(ReadFile(output), DecryptOutput("abcd", kUserKey));
+}
+
+// --output writes what `> FILE` would: through a link to the file it names
+// (also one not there yet).
+void FilterTest::followsLinksToTheFile() {
+  UseKey(KeyFrom::kUserFile);
+  const QByteArray folder = QFile::encodeName(files_->path());
+  const QByteArray expected = CryptOutput("hi", kUserKey);
+  const auto entries = [&] {
+    return QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  // A link, relative, and one to a file not there yet.
+  WriteFile(FilePath("target"), "before");
+  QVERIFY(symlink("target", (folder + "/link").constData()) == 0);
+  QCOMPARE(RunFilter({"--crypt", "-o", FilePath("link")}, "hi").status, 0);
+  QCOMPARE(ReadFile(FilePath("target")), expected);
+  QVERIFY(QFileInfo(FilePath("link")).isSymLink());
+  QVERIFY(symlink("new", (folder + "/dangling").constData()) == 0);
+  QCOMPARE(RunFilter({"--crypt", "-o", FilePath("dangling")}, "hi").status, 0);
+  QCOMPARE(ReadFile(FilePath("new")), expected);
+  QVERIFY(QFileInfo(FilePath("dangling")).isSymLink());
+  QCOMPARE(entries().size(), 4);
+}
+
+// The file's mode and owner kept (another user's file, where this test may
+// give it one); a file the user may not write is refused, as `>` refuses it.
+void FilterTest::keepsModeAndOwner() {
+  UseKey(KeyFrom::kUserFile);
+  const QByteArray expected = CryptOutput("hi", kUserKey);
+  const auto entries = [&] {
+    return QDir(files_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  const QString kept = FilePath("kept");
+  WriteFile(kept, "before");
+  QVERIFY(chmod(QFile::encodeName(kept).constData(), 0444) == 0);
+  const bool root = geteuid() == 0;
+  if (root) QVERIFY(chown(QFile::encodeName(kept).constData(), 12345, 23456) == 0);
+  const Run readOnly = RunFilter({"--crypt", "-o", kept}, "hi");
+  struct stat after {};
+  QVERIFY(stat(QFile::encodeName(kept).constData(), &after) == 0);
+  QCOMPARE(after.st_mode & 07777, mode_t(0444));
+  if (root) {
+    QCOMPARE(readOnly.status, 0);
+    QCOMPARE(ReadFile(kept), expected);
+    QCOMPARE(after.st_uid, uid_t(12345));
+    QCOMPARE(after.st_gid, gid_t(23456));
+  } else {
+    QCOMPARE(readOnly.status, 2);
+    QVERIFY2(readOnly.error.contains("kept"), readOnly.error.constData());
+    QCOMPARE(ReadFile(kept), QByteArray("before"));
+  }
+  QCOMPARE(entries().size(), 1);
+}
+
+// The longest name a folder takes, though the new file's goes beside it.
+void FilterTest::takesTheLongestName() {
+  UseKey(KeyFrom::kUserFile);
+  const QString longest = FilePath(QString(250, 'n'));
+  QCOMPARE(RunFilter({"--crypt", "-o", longest}, "hi").status, 0);
+  QCOMPARE(ReadFile(longest), CryptOutput("hi", kUserKey));
+  QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Names that are not UTF-8, in and out, as their bytes.
+void FilterTest::takesNamesThatAreNotUtf8() {
+  UseKey(KeyFrom::kUserFile);
+  const QByteArray folder = QFile::encodeName(files_->path());
+  const QByteArray expected = CryptOutput("hi", kUserKey);
+  const QByteArray in = folder + "/x\xFFy";
+  const QByteArray out = folder + "/o\xFE";
+  {
+    const int fd = open(in.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QVERIFY(write(fd, "hi", 2) == 2);
+    close(fd);
+  }
+  QProcess shell;
+  shell.setEnvironment(FilterEnvironment());
+  shell.start(QStringLiteral("/bin/sh"), {"-c",
+                                          QStringLiteral("exec \"$0\" --crypt \"$(printf '%s/x\\377y' \"$1\")\" -o "
+                                                         "\"$(printf '%s/o\\376' \"$1\")\""),
+                                          NIBBLECRYPT_EXECUTABLE, files_->path()});
+  QVERIFY(shell.waitForFinished());
+  QCOMPARE(shell.exitCode(), 0);
+  const int fd = open(out.constData(), O_RDONLY);
+  QVERIFY2(fd >= 0, shell.readAllStandardError().constData());
+  char written[64] = {};
+  const ssize_t got = read(fd, written, sizeof written);
+  close(fd);
+  QCOMPARE(QByteArray(written, int(got)), expected);
+  // Qt cannot name them, nor remove them with the folder.
+  QCOMPARE(unlink(in.constData()), 0);
+  QCOMPARE(unlink(out.constData()), 0);
+}
+
+void FilterTest::refusesOutputsARenameCannotReplace_data() {
+  QTest::addColumn<QByteArray>("setup");          // shell commands run in the test's folder
+  QTest::addColumn<QString>("standardOutput");    // a file for the filter's standard output, in the folder
+  QTest::addColumn<bool>("pointsToRedirection");  // the message names `> FILE` as the way out
+  QTest::newRow("pipe") << QByteArray("mkfifo out") << QString() << true;
+  QTest::newRow("link to a device") << QByteArray("ln -s /dev/null out") << QString() << true;
+  // Standard output a file: through /proc, the link names the open file.
+  QTest::newRow("link to /proc/self/fd/1") << QByteArray("ln -s /proc/self/fd/1 out") << "stdout.txt" << true;
+  QTest::newRow("link to /dev/stdout") << QByteArray("ln -s /dev/stdout out") << "stdout.txt" << true;
+  QTest::newRow("hard link") << QByteArray("echo before >out && ln out other") << QString() << true;
+  QTest::newRow("link to a hard link") << QByteArray("echo before >other && ln other third && ln -s other out")
+                                       << QString() << true;
+  QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << false;
+}
+
+// Each: status 2, one message naming the output and a way out, nothing
+// written, the folder as it was.
+void FilterTest::refusesOutputsARenameCannotReplace() {
+  QFETCH(QByteArray, setup);
+  QFETCH(QString, standardOutput);
+  QFETCH(bool, pointsToRedirection);
+  const QString named = FilePath("out");
+  UseKey(KeyFrom::kUserFile);
+  QProcess shell;
+  shell.setWorkingDirectory(files_->path());
+  shell.start(QStringLiteral("/bin/sh"), {"-c", QString::fromUtf8(setup)});
+  QVERIFY(shell.waitForFinished());
+  QCOMPARE(shell.exitCode(), 0);
+  if (!standardOutput.isEmpty()) WriteFile(FilePath(standardOutput), "before");
+  const auto snapshot = [&] {
+    QStringList state;
+    for (const QFileInfo& entry :
+         QDir(files_->path())
+             .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+      state << entry.fileName() + ' ' + QString::number(entry.isSymLink()) + ' ' +
+                   (entry.isFile() && !entry.isSymLink() ? QString::fromLatin1(ReadFile(entry.filePath())) : QString());
+    }
+    return state;
+  };
+  const QStringList before = snapshot();
+  QProcess filter;
+  filter.setEnvironment(FilterEnvironment());
+  if (!standardOutput.isEmpty()) filter.setStandardOutputFile(FilePath(standardOutput), QIODevice::Append);
+  filter.start(QStringLiteral(NIBBLECRYPT_EXECUTABLE), {"--crypt", "-o", named});
+  QVERIFY(filter.waitForStarted());
+  filter.write("hi");
+  filter.closeWriteChannel();
+  QVERIFY(filter.waitForFinished(60000));
+  const QByteArray error = filter.readAllStandardError();
+  QCOMPARE(filter.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(filter.exitCode(), 2);
+  QCOMPARE(MessageLines(error), 1);
+  QVERIFY2(error.contains(QFile::encodeName(named)), error.constData());
+  if (pointsToRedirection) QVERIFY2(error.contains("> " + QFile::encodeName(named)), error.constData());
+  QCOMPARE(snapshot(), before);
+}
+
+void FilterTest::removesTheNewFileOnSignals_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGINT") << SIGINT;
+  QTest::newRow("SIGTERM") << SIGTERM;
+  QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGXFSZ, by the file size limit") << SIGXFSZ;
+}
+
+// The real executable, during a run on a pipe that stays open: the signal
+// ends it (its status tells the signal), and only the old file is left.
+void FilterTest::removesTheNewFileOnSignals() {
+  QFETCH(int, signal);
+  UseKey(KeyFrom::kUserFile);
+  const QString output = FilePath("out");
+  WriteFile(output, "before");
+  const QByteArray program = NIBBLECRYPT_EXECUTABLE;
+  const QByteArray outputPath = QFile::encodeName(output);
+  QList<QByteArray> environment;
+  for (const QString& entry : FilterEnvironment()) environment << entry.toLocal8Bit();
+  std::vector<char*> environ_;
+  for (QByteArray& entry : environment) environ_.push_back(entry.data());
+  environ_.push_back(nullptr);
+  int input[2];
+  QVERIFY(pipe(input) == 0);
+  const pid_t child = fork();
+  QVERIFY(child >= 0);
+  if (child == 0) {
+    dup2(input[0], STDIN_FILENO);
+    close(input[0]);
+    close(input[1]);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const rlimit noCore{0, 0};  // SIGXFSZ would dump one
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (signal == SIGXFSZ) {
+      const rlimit limit{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const char* arguments[] = {program.constData(), "--crypt", "-o", outputPath.constData(), nullptr};
+    execve(program.constData(), const_cast<char* const*>(arguments), environ_.data());
+    _exit(127);
+  }
+  close(input[0]);
+  const auto entries = [&] { return QDir(files_->path()).entryList(QDir::Files | QDir::Hidden).size(); };
+  if (signal == SIGXFSZ) {
+    // Enough for the letters to pass the limit; the pipe stays open.
+    const QByteArray text(1 << 20, 'a');
+    for (qsizetype done = 0; done < text.size();) {
+      const ssize_t put = write(input[1], text.constData() + done, size_t(text.size() - done));
+      if (put <= 0) break;
+      done += put;
+    }
+  } else {
+    QVERIFY(write(input[1], "some text", 9) == 9);
+    // The new file is there once the run has begun.
+    QTRY_COMPARE_WITH_TIMEOUT(entries(), 2, 20000);
+    kill(child, signal);
+  }
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  close(input[1]);
+  QVERIFY2(WIFSIGNALED(status), QByteArray::number(status).constData());
+  QCOMPARE(WTERMSIG(status), signal);
+  QCOMPARE(ReadFile(output), QByteArray("before"));
+  QCOMPARE(QDir(files_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
+}
+
+// A reader that has what it wants and closes the pipe (`| head -c1`),
+// where SIGPIPE is ignored: no message, and status 2 all the same.
+void FilterTest::silentOnAClosedPipe() {
+  UseKey(KeyFrom::kUserFile);
+  QProcess shell;
+  shell.setEnvironment(FilterEnvironment());
+  shell.start(QStringLiteral("/bin/bash"),
+              {"-c",
+               QStringLiteral("trap '' PIPE; head -c 4000000 /dev/zero | \"$0\" --crypt --binary 2>\"$1\" | "
+                              "head -c1 >/dev/null; echo \"${PIPESTATUS[1]}\""),
+               NIBBLECRYPT_EXECUTABLE, FilePath("error")});
+  QVERIFY(shell.waitForFinished(60000));
+  QCOMPARE(shell.readAllStandardOutput(), QByteArray("2\n"));
+  QCOMPARE(ReadFile(FilePath("error")), QByteArray());
 }
 
 // Cipher text that is more than letters and white space, too long to be
