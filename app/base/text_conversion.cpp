@@ -223,37 +223,10 @@ void AppendJoiningLineBreaks(QByteArrayView bytes, QByteArray& out) {
   out.truncate(to - out.constData());
 }
 
-// Whether `bytes` are well-formed UTF-8, as Qt's decoder reads them whole:
-// no overlong forms, no surrogates, nothing past U+10FFFF.
+// Whether `bytes` are well-formed UTF-8, as Qt's decoder reads them whole.
 bool IsValidUtf8(QByteArrayView bytes) {
-  const char* at = bytes.data();
-  const char* const end = at + bytes.size();
-  while ((at = AsciiEnd(at, end)) != end) {
-    const auto lead = static_cast<unsigned char>(*at);
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end - at < length) return false;
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(at[i]);
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
-    }
-    at += length;
-  }
-  return true;
+  bool unfinished = false;
+  return ValidUtf8Length(bytes, unfinished) == bytes.size();
 }
 
 // Appends the UTF-8 of bytes in a code page of one byte per character, each
@@ -282,6 +255,45 @@ void AppendSingleBytesAsUtf8(QByteArrayView bytes, const std::array<char16_t, 25
 }
 
 }  // namespace
+
+qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* at = begin;
+  unfinished = false;
+  while ((at = AsciiEnd(at, end)) != end) {
+    const auto lead = static_cast<unsigned char>(*at);
+    // The length of the character and the range of its second byte, which
+    // rules out overlong forms, surrogates and code points past U+10FFFF.
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      break;
+    }
+    int i = 1;
+    for (; i < length && at + i != end; ++i) {
+      const auto next = static_cast<unsigned char>(at[i]);
+      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) break;
+    }
+    if (i < length) {
+      unfinished = at + i == end;
+      break;
+    }
+    at += length;
+  }
+  return at - begin;
+}
 
 QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }
 

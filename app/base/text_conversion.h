@@ -123,3 +123,9 @@ class TextBlockDecoder {
   QByteArray held_;
   bool ended_ = false;
 };
+
+// How long the valid UTF-8 at the start of `bytes` is. `unfinished` tells
+// whether what follows is a character that the next bytes may complete
+// (true) or bytes that begin no UTF-8 character (false; unless the valid
+// part is all of `bytes`).
+qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished);

@@ -9,57 +9,6 @@
 #include "text_conversion.h"
 #include "text_position.h"
 
-qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
-  const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* const end = begin + bytes.size();
-  const auto* at = begin;
-  unfinished = false;
-  while (at != end) {
-    // ASCII runs, eight bytes at a time where they can be.
-    while (end - at >= 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, at, 8);
-      if (word & 0x8080808080808080u) break;
-      at += 8;
-    }
-    if (at == end) break;
-    const unsigned char lead = *at;
-    if (lead < 0x80) {
-      ++at;
-      continue;
-    }
-    // The length of the character and the range of its second byte, which
-    // rules out overlong forms, surrogates and code points past U+10FFFF.
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      break;
-    }
-    int i = 1;
-    for (; i < length && at + i != end; ++i) {
-      const unsigned char next = at[i];
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) break;
-    }
-    if (i < length) {
-      unfinished = at + i == end;
-      break;
-    }
-    at += length;
-  }
-  return at - begin;
-}
-
 PlainTextBlocks::PlainTextBlocks(const QString& codePage, bool refuseZero)
     : codePage_(codePage), shortcut_(ShortcutFromUtf8(codePage)), refuseZero_(refuseZero) {}
 

@@ -62,9 +62,3 @@ class PlainTextBlocks {
   QString codePageMessage_;
   char32_t faultCharacter_ = 0;
 };
-
-// How long the valid UTF-8 at the start of `bytes` is. `unfinished` tells
-// whether what follows is a character that the next bytes may complete
-// (true) or bytes that begin no UTF-8 character (false; unless the valid
-// part is all of `bytes`).
-qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished);
