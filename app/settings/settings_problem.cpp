@@ -12,7 +12,8 @@ struct Text {
 }  // namespace
 
 // The messages about a value of the setting `name` (%1), in the file %2, on
-// line %3.
+// line %3. Kept whole: one table of sentences, which the one arg() call at
+// its end fills alike.
 static QString ValueProblemText(const SettingsProblem& problem, const QString& file) {
   using Kind = SettingsProblem::Kind;
   const char* text = nullptr;
