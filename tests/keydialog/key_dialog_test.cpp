@@ -629,7 +629,11 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
   QCOMPARE(remembered.problem.places.size(), size_t(2));
   QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(remembered, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
-  QVERIFY(KeyUsedByCrypt({"keyring02", "session01"}).startsWith(QStringLiteral("refused: ")));
+  const CommandRefusal refused = CryptRefusal();  // two entries: neither is used
+  QCOMPARE(refused.kind, CommandRefusal::Kind::kKey);
+  QCOMPARE(refused.keyring.kind, KeyRefusal::Kind::kKeyringAnswer);
+  QCOMPARE(refused.keyring.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(refused.keyring.problem.kind, KeyringReadProblem::Kind::kSeveralEntries);
 }
 
 void KeyDialogTest::changedCodePageIsWrittenAndShapesTheKey() {
