@@ -272,6 +272,7 @@ RememberLine KeyDialogModel::RememberLineFor(const TypedInput& input) const {
 
 InputCheck KeyDialogModel::CheckInput(const TypedInput& input) const {
   InputCheck check;
+  check.codePageFault = CodePageFaultOf(input.codePage);
   check.codePageProblem = CodePageProblem(input.codePage);
   const bool codePageChanged = input.codePage != codePageRead_;
   const bool noKey = input.key.isEmpty();

@@ -4,8 +4,8 @@
 // checks what was typed, and takes OK's and Forget's steps (with the rules of
 // key_dialog_policy.h). Each value here is a fact or a kind, with the
 // values of the keyring, the settings files and the settings' writer as they
-// come (and the code page's problem, which the text conversion gives as a
-// text); the dialog makes its own words (keydialog/key_dialog_texts.h).
+// come (the code page's fault with the text conversion's own words for it);
+// the dialog makes its own words (keydialog/key_dialog_texts.h).
 //
 // What the model read is what the dialog shows: the code page the settings
 // give and the user's file as the file system describes it (a
@@ -42,6 +42,7 @@
 #include "keyring.h"
 #include "settings_chain.h"
 #include "settings_writer.h"
+#include "text_conversion.h"
 
 // The common code page names that Qt can use on this machine, UTF-8 first:
 // the dialog's list to choose from.
@@ -115,7 +116,8 @@ enum class RememberLine {
 
 // The live checks of the typed input.
 struct InputCheck {
-  QString codePageProblem;  // why the code page cannot serve; empty when it can
+  CodePageFault codePageFault = CodePageFault::kNone;  // why the code page cannot serve
+  QString codePageProblem;                             // its text; empty when it can serve
   KeyCountLine count = KeyCountLine::kAfterCodePage;
   KeyCheck key;  // for kBytes and kProblem: the problem and the byte count, no bytes
   RepeatLine repeat = RepeatLine::kNone;

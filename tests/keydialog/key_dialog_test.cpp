@@ -35,6 +35,7 @@
 #include "text_conversion.h"
 #include "user_language.h"
 
+Q_DECLARE_METATYPE(CodePageFault)
 Q_DECLARE_METATYPE(KeyCountLine)
 Q_DECLARE_METATYPE(KeyProblem)
 Q_DECLARE_METATYPE(KeySource)
@@ -324,28 +325,28 @@ void KeyDialogTest::liveCheckOfKeyAndCodePage_data() {
   QTest::addColumn<KeyCountLine>("count");  // the line under the key
   QTest::addColumn<KeyProblem>("problem");
   QTest::addColumn<qsizetype>("byteCount");
-  QTest::addColumn<bool>("codePageServes");  // false: its problem shows
+  QTest::addColumn<CodePageFault>("codePageFault");  // other than kNone: its problem shows
   QTest::addColumn<bool>("okEnabled");
   using L = KeyCountLine;
   using P = KeyProblem;
   QTest::newRow("seven bytes") << "sesame7"
-                               << "UTF-8" << L::kBytes << P::kNone << qsizetype(7) << true << true;
-  QTest::newRow("ten characters, eleven bytes")
-      << QStringLiteral("zebrafincé") << "UTF-8" << L::kProblem << P::kTooLong << qsizetype(11) << true << false;
-  QTest::newRow("the same in windows-1252")
-      << QStringLiteral("zebrafincé") << "windows-1252" << L::kBytes << P::kNone << qsizetype(10) << true << true;
+                               << "UTF-8" << L::kBytes << P::kNone << qsizetype(7) << CodePageFault::kNone << true;
+  QTest::newRow("ten characters, eleven bytes") << QStringLiteral("zebrafincé") << "UTF-8" << L::kProblem << P::kTooLong
+                                                << qsizetype(11) << CodePageFault::kNone << false;
+  QTest::newRow("the same in windows-1252") << QStringLiteral("zebrafincé") << "windows-1252" << L::kBytes << P::kNone
+                                            << qsizetype(10) << CodePageFault::kNone << true;
   QTest::newRow("empty") << ""
-                         << "UTF-8" << L::kProblem << P::kEmpty << qsizetype(0) << true << false;
+                         << "UTF-8" << L::kProblem << P::kEmpty << qsizetype(0) << CodePageFault::kNone << false;
   QTest::newRow("a zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8" << L::kProblem
-                                    << P::kZeroCharacter << qsizetype(5) << true << false;
+                                    << P::kZeroCharacter << qsizetype(5) << CodePageFault::kNone << false;
   QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << L::kProblem << P::kNotInCodePage
-                                        << qsizetype(0) << true << false;
+                                        << qsizetype(0) << CodePageFault::kNone << false;
   QTest::newRow("unknown code page") << "sesame7"
-                                     << "nonesuch-42" << L::kAfterCodePage << P::kNone << qsizetype(0) << false
-                                     << false;
+                                     << "nonesuch-42" << L::kAfterCodePage << P::kNone << qsizetype(0)
+                                     << CodePageFault::kUnknown << false;
   QTest::newRow("code page without ASCII letters")
       << "sesame7"
-      << "UTF-16" << L::kAfterCodePage << P::kNone << qsizetype(0) << false << false;
+      << "UTF-16" << L::kAfterCodePage << P::kNone << qsizetype(0) << CodePageFault::kLettersNotAscii << false;
 }
 
 void KeyDialogTest::liveCheckOfKeyAndCodePage() {
@@ -354,7 +355,7 @@ void KeyDialogTest::liveCheckOfKeyAndCodePage() {
   QFETCH(KeyCountLine, count);
   QFETCH(KeyProblem, problem);
   QFETCH(qsizetype, byteCount);
-  QFETCH(bool, codePageServes);
+  QFETCH(CodePageFault, codePageFault);
   QFETCH(bool, okEnabled);
   KeyDialog dialog;
   WaitForKeyDialogs();
@@ -368,11 +369,12 @@ void KeyDialogTest::liveCheckOfKeyAndCodePage() {
   QCOMPARE(check.count, count);
   QCOMPARE(check.key.problem, problem);
   QCOMPARE(check.key.byteCount, byteCount);
+  QCOMPARE(check.codePageFault, codePageFault);
   QCOMPARE(check.codePageProblem, CodePageProblem(codePage));
-  QCOMPARE(check.codePageProblem.isEmpty(), codePageServes);
+  QCOMPARE(check.codePageProblem.isEmpty(), codePageFault == CodePageFault::kNone);
   QCOMPARE(parts.keyCount->text(), KeyCountFor(count, codePage, problem, byteCount));
   QCOMPARE(parts.codePageProblem->text(), check.codePageProblem);
-  QCOMPARE(parts.codePageProblem->isVisibleTo(&dialog), !codePageServes);
+  QCOMPARE(parts.codePageProblem->isVisibleTo(&dialog), codePageFault != CodePageFault::kNone);
   QCOMPARE(parts.ok->isEnabled(), okEnabled);
   const QString lines = parts.keyCount->text() + QLatin1Char('\n') + parts.codePageProblem->text();
   if (key.size() > 3) QVERIFY2(!lines.contains(key.left(4)), qPrintable(lines));  // never the key itself
