@@ -24,6 +24,7 @@
 #include "busy_feedback.h"
 #include "cipher_letters.h"
 #include "close_guard.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "key_dialog_model.h"
@@ -38,10 +39,10 @@
 
 static const QByteArray kRememberedKey("waitkey01");
 
-// How long a wait of the test's own may take at most, in milliseconds: a
-// safety net for a loaded machine, past the keyring's bound (which ends
-// every wait of the program's first), never a bound the test checks.
-static constexpr int kSafetyNetMs = 3 * static_cast<int>(kKeyringBound.count());
+// The test's own waits are safety nets for a loaded machine, past the
+// keyring's bound (which ends every wait of the program's first), never a
+// bound the test checks.
+static_assert(kEventWaitMs > 2 * kKeyringBound.count());
 
 static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
@@ -149,11 +150,11 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   button->click();
   QVERIFY(BusyFeedback::CommandRunning());
   form_->Memo1->viewport()->update();
-  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kEventWaitMs);
   QVERIFY(BusyFeedback::CommandRunning());  // painted while it waits
   QWidget* line = nullptr;
   QTRY_VERIFY_WITH_TIMEOUT(
-      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kSafetyNetMs);
+      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kEventWaitMs);
   QVERIFY(BusyFeedback::CommandRunning());  // said so before the bound
   QCOMPARE(line->findChild<QLabel*>()->text(), BusyFeedback::WaitingText());
 
@@ -265,14 +266,14 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
   sinceOpen.start();
   KeyDialog dialog;
   dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kSafetyNetMs));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kEventWaitMs));
   QVERIFY(dialog.WaitsForKeyring());
   auto* waiting = dialog.findChild<QWidget*>(QStringLiteral("KeyringWaiting"));
-  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kEventWaitMs);
   QVERIFY(dialog.WaitsForKeyring());  // said so before the bound
   QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
   QTest::keyClick(&dialog, Qt::Key_Escape);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kEventWaitMs);
   // Ended by Escape, not by the bound: sooner than the bound from the start.
   QVERIFY2(sinceOpen.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceOpen.elapsed())));
   QVERIFY(dialog.isVisible());
@@ -286,7 +287,7 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
 
   daemon.Continue();
   KeyDialog again;
-  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kEventWaitMs);
   QCOMPARE(again.findChild<KeyDialogModel*>()->Keyring().answer, KeyringAnswer::kKey);
   CommandKey remembered;
   remembered.source = KeySource::kKeyring;
