@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,21 +47,36 @@ static_assert(kEventWaitMs > 2 * kKeyringBound.count());
 
 static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
+// Whether the process `pid` is stopped by a signal, as its state in /proc
+// says ("T").
+static bool ProcessStopped(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "PID (NAME) STATE ...": the name may hold anything but the last ")".
+  const QByteArray line = stat.readAll();
+  const qsizetype state = line.lastIndexOf(") ") + 2;
+  return state >= 2 && state < line.size() && line.at(state) == 'T';
+}
+
 // The keyring daemon of the session, stopped while this lives (SIGSTOP:
-// it keeps its bus name and takes calls, and answers none).
+// it keeps its bus name and takes calls, and answers none). A signal is
+// delivered after kill() returns: the daemon counts as stopped once its
+// state says so, and as going on once it no longer does.
 class StoppedDaemon {
  public:
   StoppedDaemon() {
-    const QDBusReply<uint> daemon = QDBusConnection::sessionBus().interface()->servicePid(kSecretService);
-    if (daemon.isValid()) pid_ = static_cast<pid_t>(daemon.value());
-    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+    const pid_t daemon = SecretServicePid();
+    if (daemon > 0 && ::kill(daemon, SIGSTOP) == 0 && PollUntil([daemon] { return ProcessStopped(daemon); })) {
+      pid_ = daemon;
+    }
   }
   StoppedDaemon(const StoppedDaemon&) = delete;
   StoppedDaemon& operator=(const StoppedDaemon&) = delete;
   ~StoppedDaemon() { Continue(); }
-  bool Stopped() const { return pid_ > 0; }
+  // Stopped, and still the owner of the Secret Service's name.
+  bool Stopped() const { return pid_ > 0 && SecretServicePid() == pid_; }
   void Continue() {
-    if (pid_ > 0) ::kill(pid_, SIGCONT);
+    if (pid_ > 0 && ::kill(pid_, SIGCONT) == 0) PollUntil([daemon = pid_] { return !ProcessStopped(daemon); });
     pid_ = 0;
   }
 
@@ -335,8 +351,10 @@ void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
   tool.start(QStringLiteral("secret-tool"),
              {QStringLiteral("clear"), QStringLiteral("user"), QStringLiteral("CipherKey"), QStringLiteral("server"),
               QStringLiteral("nibblecrypt")});
-  QVERIFY(tool.waitForFinished());
-  QCOMPARE(OurEntryPaths(), QStringList());
+  QVERIFY(tool.waitForFinished(kEventWaitMs));
+  QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError().constData());
+  // Gone once the keyring says so, which may be after the tool has ended.
+  QTRY_COMPARE_WITH_TIMEOUT(OurEntryPaths(), QStringList(), kEventWaitMs);
   if (restarted) StartKeyringDaemon();
 
   for (int click = 0; click < 2; ++click) {
