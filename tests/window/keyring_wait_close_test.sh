@@ -65,6 +65,23 @@ asks_keyring() {
 }
 answered_keyring() { ! asks_keyring; }
 
+# Stops the keyring daemon; a signal is delivered after kill returns, so
+# the daemon counts as stopped once its state in /proc says so ("T").
+stop_daemon() {
+  daemon=$(daemon_pid)
+  kill -STOP "$daemon"
+  if ! wait_until daemon_stopped; then
+    echo "the keyring daemon did not stop" >&2
+    exit 1
+  fi
+}
+daemon_stopped() {
+  local stat
+  stat=$(cat "/proc/$daemon/stat") || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" = T ]
+}
+
 # Whether a window named as the key dialog is mapped.
 dialog_shown() { xdotool search --onlyvisible --name '^Key and Code Page$' >/dev/null; }
 dialog_gone() { ! dialog_shown; }
@@ -79,22 +96,22 @@ close_while_waiting() {
   xdotool windowactivate --sync "$window"
   case $how in
     crypt)
-      daemon=$(daemon_pid)
-      kill -STOP "$daemon"
+      stop_daemon
       xdotool key space  # Crypt has the focus
       ;;
     dialog)
-      daemon=$(daemon_pid)
-      kill -STOP "$daemon"
+      stop_daemon
       xdotool key ctrl+k
       ;;
     remember)
       xdotool key ctrl+k
       timeout "$kStartSeconds" xdotool search --sync --onlyvisible --name '^Key and Code Page$' >/dev/null
       # The dialog has asked the keyring before it shows: its first answer.
-      wait_until answered_keyring
-      daemon=$(daemon_pid)
-      kill -STOP "$daemon"
+      if ! wait_until answered_keyring; then
+        echo "$how: the key dialog's first read of the keyring did not end" >&2
+        exit 1
+      fi
+      stop_daemon
       xdotool type --delay 20 another2
       xdotool key Tab
       xdotool type --delay 20 another2
