@@ -69,7 +69,7 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   monitor.start(
       QStringLiteral("dbus-monitor"),
       {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
-  QVERIFY(monitor.waitForStarted());
+  QVERIFY(monitor.waitForStarted(kEventWaitMs));
   // Until it watches: the bus takes its name away as it becomes a monitor.
   QByteArray watching;
   QTRY_VERIFY_WITH_TIMEOUT((watching += monitor.readAllStandardOutput()).contains("member=NameLost"), kEventWaitMs);

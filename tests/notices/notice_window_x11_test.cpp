@@ -36,7 +36,8 @@ class PressCounter : public QWidget {
 static bool Xdotool(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), arguments);
-  return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+  return xdotool.waitForFinished(kEventWaitMs) && xdotool.exitStatus() == QProcess::NormalExit &&
+         xdotool.exitCode() == 0;
 }
 
 // A step of the X server or the window manager (a move, a click, a

@@ -91,7 +91,7 @@ inline void StoreWithSecretTool(const QByteArray& secret, const QString& type, c
   if (!type.isEmpty()) arguments << QStringLiteral("type") << type;
   QProcess tool;
   tool.start(QStringLiteral("secret-tool"), arguments);
-  QVERIFY(tool.waitForStarted());
+  QVERIFY(tool.waitForStarted(kEventWaitMs));
   tool.write(secret);
   tool.closeWriteChannel();
   QVERIFY(tool.waitForFinished(kEventWaitMs));
@@ -197,7 +197,7 @@ inline void StartKeyringDaemon(KeyringFiles files = KeyringFiles::kWritable) {
   const pid_t before = SecretServicePid();
   daemon.start(QStringLiteral("gnome-keyring-daemon"),
                {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-  QVERIFY(daemon.waitForStarted());
+  QVERIFY(daemon.waitForStarted(kEventWaitMs));
   daemon.write(qgetenv("NIBBLECRYPT_TEST_KEYRING_PASSWORD"));
   daemon.closeWriteChannel();
   QVERIFY(daemon.waitForFinished(kEventWaitMs));  // it forks into the background

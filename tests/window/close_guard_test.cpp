@@ -103,7 +103,7 @@ void CloseGuardTest::CloseByWindowManager() {
   QProcess close;
   close.start(QStringLiteral("wmctrl"),
               {QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("0x%1").arg(form_->winId(), 0, 16)});
-  QVERIFY(close.waitForFinished());
+  QVERIFY(close.waitForFinished(kEventWaitMs));
   QCOMPARE(close.exitCode(), 0);
 }
 
