@@ -445,6 +445,41 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>Die Eingabe (%1) enthält %2 in Zeile %3, Spalte %4, das die Codepage %5 mit einem Nullbyte schreibt; dort würde Decrypt den Text beenden und den Rest verlieren. Entfernen Sie es, oder geben Sie für diesen Lauf eine Codepage ohne Nullbytes in ihren Zeichen an, etwa --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Die Eingabedatei %1 lässt sich nicht öffnen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>Die Eingabe (%1) ist ein Ordner, keine Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 lässt sich nicht prüfen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei (sondern zum Beispiel ein Gerät, eine Pipe oder die Standardausgabe) und lässt sich daher nicht ersetzen: Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>Die Ausgabedatei %1 hat %2 harte Links: Sie zu ersetzen würde sie von ihren anderen Namen trennen, die den alten Inhalt behielten. Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Geben Sie sich Schreibrecht darauf, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Das Ergebnis geht zuerst in eine neue Datei im selben Ordner, die %1 erst ersetzt, wenn der Lauf gelungen ist: Nennen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen, oder schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output in %1. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -492,24 +527,8 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>Die Eingabedatei %1 lässt sich nicht öffnen: %2. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>Die Eingabe (%1) ist ein Ordner, keine Datei. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>Die Eingabe (%1) lässt sich nicht lesen: %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +537,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Die Ausgabedatei %1 lässt sich nicht schreiben: %2. Sie blieb, wie sie war.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei (sondern zum Beispiel ein Gerät, eine Pipe oder die Standardausgabe) und lässt sich daher nicht ersetzen: Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 lässt sich nicht prüfen: %2. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 hat %2 harte Links: Sie zu ersetzen würde sie von ihren anderen Namen trennen, die den alten Inhalt behielten. Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Geben Sie sich Schreibrecht darauf, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

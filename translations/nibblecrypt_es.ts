@@ -445,6 +445,41 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>La entrada (%1) contiene %2 en la línea %3, columna %4, que la página de códigos %5 escribe con un byte nulo: ahí Decrypt terminaría el texto y perdería el resto. Quítelo, o indique para esta ejecución una página de códigos sin bytes nulos en sus caracteres, como --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>El archivo de entrada %1 no se puede abrir: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>La entrada (%1) es una carpeta, no un archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede examinar: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>La salida %1 no es un archivo normal (es, por ejemplo, un dispositivo, una tubería o la salida estándar), así que no se puede reemplazar: escriba en ella con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>El archivo de salida %1 tiene %2 enlaces duros: reemplazarlo lo separaría de sus otros nombres, que conservarían el contenido antiguo. Escriba en él con una redirección del shell (&gt; %1) en lugar de --output, o indique otro archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. Concédase permiso de escritura sobre él, o indique otro archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. El resultado va primero a un archivo nuevo en la misma carpeta, que reemplaza a %1 solo cuando la ejecución ha salido bien: indique un archivo en una carpeta en la que pueda escribir, o escriba en %1 con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -492,24 +527,8 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>entrada estándar</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>El archivo de entrada %1 no se puede abrir: %2. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>La entrada (%1) es una carpeta, no un archivo. No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>La entrada (%1) no se puede leer: %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>No se puede crear un archivo nuevo junto a %1: %2. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +537,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>El archivo de salida %1 no se puede escribir: %2. Ha quedado tal como estaba.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>La salida %1 no es un archivo normal (es, por ejemplo, un dispositivo, una tubería o la salida estándar), así que no se puede reemplazar: escriba en ella con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>El archivo de salida %1 no se puede examinar: %2. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>El archivo de salida %1 tiene %2 enlaces duros: reemplazarlo lo separaría de sus otros nombres, que conservarían el contenido antiguo. Escriba en él con una redirección del shell (&gt; %1) en lugar de --output, o indique otro archivo. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>El archivo de salida %1 no se puede escribir: %2. Concédase permiso de escritura sobre él, o indique otro archivo. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,41 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>L’entrée (%1) contient %2 à la ligne %3, colonne %4, que la page de codes %5 écrit avec un octet nul : Decrypt y terminerait le texte et perdrait la suite. Supprimez-le, ou indiquez pour cette exécution une page de codes sans octets nuls dans ses caractères, par exemple --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Le fichier d’entrée %1 ne peut pas être ouvert : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>L’entrée (%1) est un dossier, pas un fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être examiné : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>La sortie %1 n’est pas un fichier ordinaire (c’est par exemple un périphérique, un tube ou la sortie standard) et ne peut donc pas être remplacée : écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>Le fichier de sortie %1 a %2 liens physiques : le remplacer le séparerait de ses autres noms, qui garderaient l’ancien contenu. Écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Donnez-vous le droit d’écriture sur ce fichier, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Le résultat va d’abord dans un nouveau fichier du même dossier, qui ne remplace %1 qu’une fois l’exécution réussie : indiquez un fichier dans un dossier où vous pouvez écrire, ou écrivez dans %1 avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -492,24 +527,8 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>entrée standard</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>Le fichier d’entrée %1 ne peut pas être ouvert : %2. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>L’entrée (%1) est un dossier, pas un fichier. Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>L’entrée (%1) ne peut pas être lue : %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +537,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Il est resté tel quel.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>La sortie %1 n’est pas un fichier ordinaire (c’est par exemple un périphérique, un tube ou la sortie standard) et ne peut donc pas être remplacée : écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 ne peut pas être examiné : %2. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 a %2 liens physiques : le remplacer le séparerait de ses autres noms, qui garderaient l’ancien contenu. Écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Donnez-vous le droit d’écriture sur ce fichier, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

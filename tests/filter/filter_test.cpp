@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "command_line.h"
@@ -162,6 +163,13 @@ QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offs
   fault.character = character;
   fault.codePage = codePage;
   return "nibblecrypt: " + FilterInputFaultText(fault) + '\n';
+}
+
+// The message line of a refusal to open the input or the output, as the
+// filter makes it, naming `path` (as given to the filter).
+QString OpenRefusalLine(FilterOpenRefusal::Kind kind, const QString& path, int error = 0, qint64 links = 0) {
+  FilterOpenRefusal refusal{kind, ShownPath(QFile::encodeName(path)), error, links};
+  return "nibblecrypt: " + FilterOpenRefusalText(refusal) + '\n';
 }
 
 // The message line of the key for the run's refusal `kind`, as the filter
@@ -466,10 +474,12 @@ void FilterTest::refuses_data() {
   QTest::newRow("cipher text not in the code page")
       << QStringList{"--decrypt", "--code-page", "windows-1252"} << QByteArray("ab Ω") << settings << QByteArray()
       << QStringList() << fault(true, F::kNotInCodePage, 0, 1, 4, U'Ω', windows1252);
+  using O = FilterOpenRefusal::Kind;
   QTest::newRow("missing input file") << QStringList{"--crypt", "/nonexistent/input"} << QByteArray() << settings
-                                      << QByteArray() << QStringList{"/nonexistent/input"} << QString();
+                                      << QByteArray() << QStringList()
+                                      << OpenRefusalLine(O::kInputNotOpened, "/nonexistent/input", ENOENT);
   QTest::newRow("input is a folder") << QStringList{"--crypt", "/"} << QByteArray() << settings << QByteArray()
-                                     << QStringList{"/"} << QString();
+                                     << QStringList() << OpenRefusalLine(O::kInputIsFolder, "/");
   // Settings and key.
   using S = SettingsRefusal::Kind;
   QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray() << QStringList()
@@ -612,7 +622,9 @@ void FilterTest::writesOutputOnlyOnSuccess() {
   // The input itself, by its name or on standard input, is refused.
   const QString input = FilePath(QStringLiteral("input"));
   WriteFile(input, "keep me");
-  QCOMPARE(RunFilter({"--crypt", input, "-o", input}, {}).status, 2);
+  const Run itself = RunFilter({"--crypt", input, "-o", input}, {});
+  QCOMPARE(itself.status, 2);
+  QCOMPARE(QString::fromUtf8(itself.error), OpenRefusalLine(FilterOpenRefusal::Kind::kOutputIsInput, input));
   QCOMPARE(ReadFile(input), QByteArray("keep me"));
   QProcess shell;
   shell.setEnvironment(FilterEnvironment());
@@ -673,7 +685,8 @@ void FilterTest::keepsModeAndOwner() {
     QCOMPARE(after.st_gid, gid_t(23456));
   } else {
     QCOMPARE(readOnly.status, 2);
-    QVERIFY2(readOnly.error.contains("kept"), readOnly.error.constData());
+    QCOMPARE(QString::fromUtf8(readOnly.error),
+             OpenRefusalLine(FilterOpenRefusal::Kind::kOutputNotWritable, kept, EACCES));
     QCOMPARE(ReadFile(kept), QByteArray("before"));
   }
   QCOMPARE(entries().size(), 1);
@@ -721,26 +734,35 @@ void FilterTest::takesNamesThatAreNotUtf8() {
 }
 
 void FilterTest::refusesOutputsARenameCannotReplace_data() {
-  QTest::addColumn<QByteArray>("setup");          // shell commands run in the test's folder
-  QTest::addColumn<QString>("standardOutput");    // a file for the filter's standard output, in the folder
-  QTest::addColumn<bool>("pointsToRedirection");  // the message names `> FILE` as the way out
-  QTest::newRow("pipe") << QByteArray("mkfifo out") << QString() << true;
-  QTest::newRow("link to a device") << QByteArray("ln -s /dev/null out") << QString() << true;
+  QTest::addColumn<QByteArray>("setup");        // shell commands run in the test's folder
+  QTest::addColumn<QString>("standardOutput");  // a file for the filter's standard output, in the folder
+  QTest::addColumn<FilterOpenRefusal::Kind>("kind");
+  QTest::addColumn<int>("error");     // its errno value
+  QTest::addColumn<qint64>("links");  // its number of hard links
+  using O = FilterOpenRefusal::Kind;
+  QTest::newRow("pipe") << QByteArray("mkfifo out") << QString() << O::kOutputNotRegular << 0 << qint64(0);
+  QTest::newRow("link to a device") << QByteArray("ln -s /dev/null out") << QString() << O::kOutputNotRegular << 0
+                                    << qint64(0);
   // Standard output a file: through /proc, the link names the open file.
-  QTest::newRow("link to /proc/self/fd/1") << QByteArray("ln -s /proc/self/fd/1 out") << "stdout.txt" << true;
-  QTest::newRow("link to /dev/stdout") << QByteArray("ln -s /dev/stdout out") << "stdout.txt" << true;
-  QTest::newRow("hard link") << QByteArray("echo before >out && ln out other") << QString() << true;
+  QTest::newRow("link to /proc/self/fd/1")
+      << QByteArray("ln -s /proc/self/fd/1 out") << "stdout.txt" << O::kOutputNotRegular << 0 << qint64(0);
+  QTest::newRow("link to /dev/stdout") << QByteArray("ln -s /dev/stdout out") << "stdout.txt" << O::kOutputNotRegular
+                                       << 0 << qint64(0);
+  QTest::newRow("hard link") << QByteArray("echo before >out && ln out other") << QString() << O::kOutputHardLinks << 0
+                             << qint64(2);
   QTest::newRow("link to a hard link") << QByteArray("echo before >other && ln other third && ln -s other out")
-                                       << QString() << true;
-  QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << false;
+                                       << QString() << O::kOutputHardLinks << 0 << qint64(2);
+  QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << O::kOutputNotLooked << ELOOP << qint64(0);
 }
 
-// Each: status 2, one message naming the output and a way out, nothing
+// Each: status 2, its message naming the output and a way out, nothing
 // written, the folder as it was.
 void FilterTest::refusesOutputsARenameCannotReplace() {
   QFETCH(QByteArray, setup);
   QFETCH(QString, standardOutput);
-  QFETCH(bool, pointsToRedirection);
+  QFETCH(FilterOpenRefusal::Kind, kind);
+  QFETCH(int, error);
+  QFETCH(qint64, links);
   const QString named = FilePath("out");
   UseKey(KeyFrom::kUserFile);
   QProcess shell;
@@ -768,12 +790,9 @@ void FilterTest::refusesOutputsARenameCannotReplace() {
   filter.write("hi");
   filter.closeWriteChannel();
   QVERIFY(filter.waitForFinished(60000));
-  const QByteArray error = filter.readAllStandardError();
   QCOMPARE(filter.exitStatus(), QProcess::NormalExit);
   QCOMPARE(filter.exitCode(), 2);
-  QCOMPARE(MessageLines(error), 1);
-  QVERIFY2(error.contains(QFile::encodeName(named)), error.constData());
-  if (pointsToRedirection) QVERIFY2(error.contains("> " + QFile::encodeName(named)), error.constData());
+  QCOMPARE(QString::fromUtf8(filter.readAllStandardError()), OpenRefusalLine(kind, named, error, links));
   QCOMPARE(snapshot(), before);
 }
 
@@ -1016,9 +1035,9 @@ void FilterTest::windowWithoutDisplay() {
 
 // The filter's own messages, each kind once in each language: whole,
 // naming the input, the place and the character, and the command line's
-// options rather than the window's; the key for the run's refusals, the
-// missing key and the command line's usage refusals, naming what they are
-// about.
+// options rather than the window's; the input or output it cannot open,
+// the key for the run's refusals, the missing key and the command line's
+// usage refusals, naming what they are about.
 void FilterTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
 
 void FilterTest::messagesInEveryLanguage() {
@@ -1041,6 +1060,18 @@ void FilterTest::messagesInEveryLanguage() {
           texts.append({FilterInputFaultText(fault), named});
         }
       }
+    }
+    // Opening the input and the output.
+    using O = FilterOpenRefusal::Kind;
+    for (int kind = 0; kind <= int(O::kNewFileNotMade); ++kind) {
+      const FilterOpenRefusal refusal{O(kind), input, ENOENT, 3};
+      QStringList named{input};
+      if (refusal.kind == O::kOutputNotRegular || refusal.kind == O::kOutputHardLinks ||
+          refusal.kind == O::kNewFileNotMade) {
+        named << "> " + input << QStringLiteral("--output");
+      }
+      if (refusal.kind == O::kOutputHardLinks) named << number(3);
+      texts.append({FilterOpenRefusalText(refusal), named});
     }
     texts.append({SharedKeyWarningText(QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input),
                   {QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input, QStringLiteral("--key-fd"),
