@@ -519,6 +519,11 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
         <translation>El descriptor de archivo %1 es un terminal, que mostraría la clave mientras se escribe. Use --ask-key para escribir la clave sin eco.</translation>
     </message>
+    <message>
+        <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
+        <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 termina en un retorno de carro (CR), como una línea de un archivo de texto de Windows, y una clave no contiene caracteres de control. Dé la clave sin él: guarde el archivo con LF solo al final de la línea, o quite el CR por el camino, como con %1&lt; &lt;(tr -d '\r' &lt; archivoclave).</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>
@@ -951,6 +956,31 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
         <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
         <translation>%1 %2 No se usa ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», pulse «Olvidar» para quitar la clave recordada o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
+        <translation>El descriptor de archivo %1 no dio ninguna clave: estaba vacío, o lo estaba su primera línea. Ponga la clave, de uno a diez bytes, en su primera línea, como con %1&lt; archivoclave o %1&lt;&lt;&lt; "$(orden)".</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
+        <extracomment>Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un carácter que la página de códigos %2 no puede representar. Cambie la clave, o indique con --code-page una página de códigos que lo represente.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a zero character, which would end the key early. Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un carácter nulo, que la terminaría antes de tiempo. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a line break or another control character, which a key may not hold (a tab is the only one it may). Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un salto de línea u otro carácter de control, que una clave no puede contener (solo se permite el tabulador). Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most %4. Choose a shorter key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 ocupa %2 bytes en la página de códigos %3, pero una clave tiene como máximo %4. Elija una clave más corta.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,11 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
         <translation>Le descripteur de fichier %1 est un terminal, qui afficherait la clé à mesure qu’elle est tapée. Utilisez --ask-key pour taper la clé sans écho.</translation>
     </message>
+    <message>
+        <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
+        <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 se termine par un retour chariot (CR), comme une ligne d’un fichier texte Windows, et une clé ne contient aucun caractère de contrôle. Donnez la clé sans lui : enregistrez le fichier avec LF seul en fin de ligne, ou retirez le CR au passage, comme avec %1&lt; &lt;(tr -d '\r' &lt; fichiercle).</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>
@@ -951,6 +956,31 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
         <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
         <translation>%1 %2 Aucune autre clé n’est utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», appuyez sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
+        <translation>Le descripteur de fichier %1 n’a donné aucune clé : il était vide, ou sa première ligne l’était. Mettez la clé, d’un à dix octets, sur sa première ligne, comme avec %1&lt; fichiercle ou %1&lt;&lt;&lt; "$(commande)".</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
+        <extracomment>Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un caractère que la page de code %2 ne peut pas représenter. Changez la clé, ou donnez avec --code-page une page de code qui le représente.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a zero character, which would end the key early. Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un caractère nul, qui la terminerait trop tôt. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a line break or another control character, which a key may not hold (a tab is the only one it may). Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un saut de ligne ou un autre caractère de contrôle, qu’une clé ne peut pas contenir (seule la tabulation est permise). Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most %4. Choose a shorter key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 fait %2 octets dans la page de code %3, mais une clé en a au plus %4. Choisissez une clé plus courte.</translation>
     </message>
 </context>
 <context>

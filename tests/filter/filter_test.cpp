@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -182,11 +183,12 @@ QString KeyRefusalLine(FilterKeyRefusal::Kind kind, const std::function<void(Fil
   return "nibblecrypt: " + FilterKeyRefusalText(refusal) + '\n';
 }
 
-// The message line of a key for the run that breaks the key rules with
-// `problem` in `codePage`, `byteCount` bytes long there.
+// The message line of a key for the run from --key-fd 3 that breaks the
+// key rules with `problem` in `codePage`, `byteCount` bytes long there.
 QString KeyRulesLine(KeyProblem problem, qsizetype byteCount = 0,
                      const QString& codePage = QString::fromLatin1(kDefaultCodePage)) {
   return KeyRefusalLine(FilterKeyRefusal::Kind::kBreaksKeyRules, [&](FilterKeyRefusal& refusal) {
+    refusal.fd = 3;
     refusal.problem = problem;
     refusal.byteCount = byteCount;
     refusal.codePage = codePage;
@@ -503,14 +505,22 @@ void FilterTest::refuses_data() {
   using K = FilterKeyRefusal::Kind;
   QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList()
                                      << KeyRulesLine(KeyProblem::kEmpty);
+  QTest::newRow("key-fd: empty descriptor")
+      << fd << QByteArray("x") << settings << QByteArray("") << QStringList() << KeyRulesLine(KeyProblem::kEmpty);
   QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes") << QStringList()
                                     << KeyRulesLine(KeyProblem::kTooLong, 11);
   QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k') << QStringList()
                                         << KeyRefusalLine(K::kTooLong);
   QTest::newRow("key-fd: control character") << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01")
                                              << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
-  QTest::newRow("key-fd: CR before the LF") << fd << QByteArray("x") << settings << QByteArray("key\r\n")
-                                            << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
+  // A Windows text file's line end: the CR is named, and no part of the key.
+  const auto endsInCr = KeyRefusalLine(K::kEndsInCarriageReturn, [](FilterKeyRefusal& refusal) { refusal.fd = 3; });
+  QTest::newRow("key-fd: CR before the LF")
+      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList() << endsInCr;
+  QTest::newRow("key-fd: CR at the end") << fd << QByteArray("x") << settings << QByteArray("key\r") << QStringList()
+                                         << endsInCr;
+  QTest::newRow("key-fd: CR inside") << fd << QByteArray("x") << settings << QByteArray("ke\ry\n") << QStringList()
+                                     << KeyRulesLine(KeyProblem::kLineBreak);
   QTest::newRow("key-fd: not in the code page")
       << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"} << QByteArray("x") << settings
       << QByteArray("kΩy") << QStringList()
@@ -531,6 +541,10 @@ void FilterTest::refuses_data() {
                                        << QStringList() << UsageLines(U::kNeedsFilter, QStringLiteral("binary"));
   QTest::newRow("two files") << QStringList{"--crypt", "a", "b"} << QByteArray() << settings << QByteArray()
                              << QStringList() << UsageLines(U::kSecondFile, {}, QStringLiteral("b"));
+  // Shown as a file's name is, the escape sequence made visible.
+  QTest::newRow("two files, the second with an escape")
+      << QStringList{"--crypt", "a", "b\x1b[2J"} << QByteArray() << settings << QByteArray() << QStringList{"b\\x1B[2J"}
+      << UsageLines(U::kSecondFile, {}, QStringLiteral("b\x1b[2J"));
   QTest::newRow("two key sources") << QStringList{"--crypt", "--key-fd", "3", "--ask-key"} << QByteArray() << settings
                                    << QByteArray() << QStringList() << UsageLines(U::kBothKeySources);
   QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
@@ -572,6 +586,10 @@ void FilterTest::refuses() {
   const int lines = MessageLines(run.error);
   QVERIFY2(lines == 1 || (lines == 2 && run.error.contains("--help")), run.error.constData());
   for (const QString& name : named) QVERIFY2(run.error.contains(name.toUtf8()), run.error.constData());
+  // Nothing of the user's reaches the terminal as control characters.
+  QVERIFY2(std::none_of(run.error.begin(), run.error.end(),
+                        [](char byte) { return (byte >= 0 && byte < 0x20 && byte != '\n') || byte == 0x7F; }),
+           run.error.constData());
   if (!message.isEmpty()) {
     QCOMPARE(QString::fromUtf8(run.error),
              QString(message).replace(kUserFileMark, QDir::toNativeSeparators(sandbox_->UserFile())));
@@ -1078,8 +1096,8 @@ void FilterTest::messagesInEveryLanguage() {
                    QStringLiteral("CipherKey")}});
     // The key for the run.
     using K = FilterKeyRefusal::Kind;
-    for (const K kind : {K::kDescriptorUnreadable, K::kDescriptorIsTerminal, K::kTooLong, K::kNotUtf8,
-                         K::kBreaksKeyRules, K::kNoTerminal, K::kTerminalUnreadable, K::kKeysDiffer}) {
+    for (const K kind : {K::kDescriptorUnreadable, K::kDescriptorIsTerminal, K::kEndsInCarriageReturn, K::kTooLong,
+                         K::kNotUtf8, K::kBreaksKeyRules, K::kNoTerminal, K::kTerminalUnreadable, K::kKeysDiffer}) {
       FilterKeyRefusal refusal;
       refusal.kind = kind;
       refusal.fd = 7;
@@ -1091,7 +1109,8 @@ void FilterTest::messagesInEveryLanguage() {
       if (kind == K::kDescriptorUnreadable) named << QStringLiteral("7") << QStringLiteral("3<");
       if (kind == K::kDescriptorIsTerminal) named << QStringLiteral("7") << QStringLiteral("--ask-key");
       if (kind == K::kTooLong || kind == K::kBreaksKeyRules) named << QStringLiteral("windows-1252");
-      if (kind == K::kBreaksKeyRules) named << number(12);
+      if (kind == K::kBreaksKeyRules) named << number(12) << QStringLiteral("7");
+      if (kind == K::kEndsInCarriageReturn) named << QStringLiteral("7") << QStringLiteral("CR");
       if (kind == K::kNoTerminal) named << QStringLiteral("/dev/tty");
       if (kind == K::kNoTerminal || kind == K::kTerminalUnreadable) named << QStringLiteral("--key-fd");
       texts.append({FilterKeyRefusalText(refusal), named});
