@@ -658,7 +658,7 @@ void FilterTest::writesOutputOnlyOnSuccess() {
 }
 
 // --output writes what `> FILE` would: through a link to the file it names
-// (also one not there yet).
+// (also one not there yet), and through links among its folders.
 void FilterTest::followsLinksToTheFile() {
   UseKey(KeyFrom::kUserFile);
   const QByteArray folder = QFile::encodeName(files_->path());
@@ -677,6 +677,17 @@ void FilterTest::followsLinksToTheFile() {
   QCOMPARE(ReadFile(FilePath("new")), expected);
   QVERIFY(QFileInfo(FilePath("dangling")).isSymLink());
   QCOMPARE(entries().size(), 4);
+  // A link among the folders is the kernel's to follow, as rename follows
+  // it: the file is the same, and so is the input named another way.
+  QVERIFY(QDir(files_->path()).mkdir("sub"));
+  QVERIFY(symlink("sub", (folder + "/sublink").constData()) == 0);
+  QVERIFY(symlink("..", (folder + "/sub/up").constData()) == 0);
+  QCOMPARE(RunFilter({"--crypt", "-o", FilePath("sublink/up/link")}, "hi").status, 0);
+  QCOMPARE(ReadFile(FilePath("target")), expected);
+  const Run itself = RunFilter({"--crypt", FilePath("target"), "-o", FilePath("sublink/../link")}, {});
+  QCOMPARE(QString::fromUtf8(itself.error),
+           OpenRefusalLine(FilterOpenRefusal::Kind::kOutputIsInput, FilePath("sublink/../link")));
+  QCOMPARE(entries().size(), 6);
 }
 
 // The file's mode and owner kept (another user's file, where this test may
