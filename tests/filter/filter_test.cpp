@@ -1074,8 +1074,8 @@ void FilterTest::messagesInEveryLanguage() {
     // The command line's usage.
     using U = UsageRefusal::Kind;
     for (const U kind : {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
-                         U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText,
-                         U::kNoDisplay, U::kDisplayNotOpened}) {
+                         U::kKeyFdIsInput, U::kCodePageEmpty, U::kOutputEmpty, U::kInputEmpty, U::kSecondFile,
+                         U::kNeedsFilter, U::kWindowTakesNoText, U::kNoDisplay, U::kDisplayNotOpened}) {
       UsageRefusal refusal;
       refusal.kind = kind;
       refusal.option = QStringLiteral("frobnicate");
