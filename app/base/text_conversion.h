@@ -60,16 +60,19 @@ EncodedText EncodeText(const QString& text, const QString& codePage);
 // SCSU, LMBCS).
 bool KeepsStateAcrossBlocks(const QString& codePage);
 
-// EncodeText of a text that comes in pieces, for a stream too long to hold:
-// the bytes it gives, one after the other, are together EncodeText of the
-// whole text, provided each piece but the last ends where
-// LastPieceEnd allows (in code pages that keep no state, anywhere between
-// two characters). LMBCS alone differs: its encoder picks a character's
-// group by the characters before it in the same call, so pieces may write
-// some characters in another group, which decodes to the same text. A
-// refusal names the first character of its own piece
-// that the code page cannot hold (`errorAt`, an index in that piece), as
-// EncodeText would name it; after a refusal the encoder takes no more.
+// EncodeText of a text that comes in pieces, for a stream too long to hold,
+// cut between characters (never within a surrogate pair): each piece's
+// bytes are checked by decoding them after those before, and Finish closes
+// the text. The bytes, one after the other, are together EncodeText of the
+// whole text: wherever the pieces end in code pages that keep no state, in
+// UTF-7 and in the ISO-2022 family; in SCSU where each piece but the last
+// ends where LastPieceEnd allows. LMBCS differs: its encoder picks a
+// character's group by the characters before it within one call, so pieces
+// may write a character in another group, which decodes to the same text.
+// A refusal names the first character of its own piece that the code page
+// cannot hold (`errorAt`, an index in that piece), as EncodeText would
+// name it, or the first written with a zero byte (`zeroByte`); after a
+// refusal the encoder takes no more.
 class TextBlockEncoder {
  public:
   // `codePage` must be usable (see CodePageProblem).

@@ -193,11 +193,16 @@ bool PlainTextBlocks::Encode(QByteArrayView block, QByteArray& bytes) {
   // A CR at the end may be the start of a CR LF.
   if (valid > 0 && data[valid - 1] == '\r') --valid;
   // An encoder that keeps a state gives the bytes of the whole only where
-  // the pieces end at a place fit for it.
+  // the pieces end at a place fit for it, sought among the last 64 KB: no
+  // more is held back.
   constexpr qsizetype kMostHeld = 64 << 10;
   if (keepsState_ && valid > 0) {
-    const qsizetype end = LastPieceEnd(data.first(valid));
-    if (end > 0 || data.size() <= kMostHeld) valid = end;
+    const QByteArrayView tail = data.first(valid).last(std::min(valid, kMostHeld));
+    if (const qsizetype end = LastPieceEnd(tail); end > 0) {
+      valid -= tail.size() - end;
+    } else if (valid <= kMostHeld) {
+      valid = 0;
+    }
   }
   const bool encoded = EncodeValid(data.first(valid), bytes);
   offset_ += valid;

@@ -606,12 +606,13 @@ void FilterTest::keepsTheStateAcrossBlocks_data() {
   QTest::addColumn<QByteArray>("input");
   // Texts of some blocks (256 KB each), whose block edges fall within a
   // shift or a base64 run: one run across them all, and short runs.
-  const auto times = [](const char* unit, qsizetype bytes, const char* last = "") {
+  const auto times = [](const char* unit, qsizetype bytes, const char* last = "\nend") {
     QByteArray text = "start\n";
     while (text.size() < bytes) text += unit;
-    return text + last + "\nend";
+    return text + last;
   };
-  QTest::newRow("UTF-7, one base64 run") << "UTF-7" << times("中", 900'000);
+  // To the very end, which closes the run.
+  QTest::newRow("UTF-7, one base64 run") << "UTF-7" << times("中", 900'000, "");
   QTest::newRow("UTF-7, no place to cut a block") << "UTF-7" << times("é", 400'000);
   QTest::newRow("UTF-7, short runs") << "UTF-7" << times("ab 中文+x\n", 600'000);
   QTest::newRow("ISO-2022-CN, one shift") << "ISO-2022-CN" << times("中文测试", 900'000);
@@ -620,7 +621,7 @@ void FilterTest::keepsTheStateAcrossBlocks_data() {
   QTest::newRow("ISO-2022-JP, short shifts") << "ISO-2022-JP" << times("日本語 ok テスト\n", 600'000);
   // SCSU also looks at the next character before it writes one; it writes
   // a line break after ideographs with a zero byte, after kana without.
-  QTest::newRow("SCSU, one run") << "SCSU" << times("日本語", 900'000, "テ");
+  QTest::newRow("SCSU, one run") << "SCSU" << times("日本語", 900'000, "テ\nend");
   QTest::newRow("SCSU, kana and ideographs") << "SCSU" << times("テスト日本語テ", 600'000);
 }
 
