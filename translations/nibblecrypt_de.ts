@@ -445,6 +445,41 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>Die Eingabe (%1) enthält %2 in Zeile %3, Spalte %4, das die Codepage %5 mit einem Nullbyte schreibt; dort würde Decrypt den Text beenden und den Rest verlieren. Entfernen Sie es, oder geben Sie für diesen Lauf eine Codepage ohne Nullbytes in ihren Zeichen an, etwa --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Die Eingabedatei %1 lässt sich nicht öffnen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>Die Eingabe (%1) ist ein Ordner, keine Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 lässt sich nicht prüfen: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei (sondern zum Beispiel ein Gerät, eine Pipe oder die Standardausgabe) und lässt sich daher nicht ersetzen: Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>Die Ausgabedatei %1 hat %2 harte Links: Sie zu ersetzen würde sie von ihren anderen Namen trennen, die den alten Inhalt behielten. Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Geben Sie sich Schreibrecht darauf, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Das Ergebnis geht zuerst in eine neue Datei im selben Ordner, die %1 erst ersetzt, wenn der Lauf gelungen ist: Nennen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen, oder schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output in %1. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -484,6 +519,11 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
         <translation>Der Dateideskriptor %1 ist ein Terminal, das den Schlüssel beim Tippen anzeigen würde. Verwenden Sie --ask-key, um den Schlüssel ohne Echo einzugeben.</translation>
     </message>
+    <message>
+        <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
+        <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel endet mit einem Wagenrücklauf (CR), wie eine Zeile einer Windows-Textdatei, und ein Schlüssel enthält keine Steuerzeichen. Geben Sie den Schlüssel ohne ihn an: Speichern Sie die Datei mit LF allein am Zeilenende, oder entfernen Sie das CR unterwegs, etwa mit %1&lt; &lt;(tr -d '\r' &lt; schlüsseldatei).</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>
@@ -492,24 +532,8 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>Die Eingabedatei %1 lässt sich nicht öffnen: %2. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>Die Eingabe (%1) ist ein Ordner, keine Datei. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>Die Eingabe (%1) lässt sich nicht lesen: %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>Die Ausgabedatei %1 ist die Eingabe selbst, die dabei verloren ginge: Schreiben Sie in eine andere Datei, und benennen Sie sie danach um.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +542,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Die Ausgabedatei %1 lässt sich nicht schreiben: %2. Sie blieb, wie sie war.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>Die Ausgabe %1 ist keine gewöhnliche Datei (sondern zum Beispiel ein Gerät, eine Pipe oder die Standardausgabe) und lässt sich daher nicht ersetzen: Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 lässt sich nicht prüfen: %2. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 hat %2 harte Links: Sie zu ersetzen würde sie von ihren anderen Namen trennen, die den alten Inhalt behielten. Schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output hinein, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Geben Sie sich Schreibrecht darauf, oder nennen Sie eine andere Datei. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +956,31 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
         <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
         <translation>%1 %2 An seiner Stelle wird kein anderer Schlüssel verwendet. Geben Sie mit --key-fd oder --ask-key einen Schlüssel für diesen Aufruf an, oder öffnen Sie das Fenster von nibblecrypt und drücken Sie im Dialog „Schlüssel und Codepage“ auf „Vergessen“, um den gemerkten Schlüssel zu entfernen, oder merken Sie sich dort einen anderen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
+        <translation>Der Dateideskriptor %1 hat keinen Schlüssel geliefert: Er war leer, oder seine erste Zeile war es. Schreiben Sie den Schlüssel aus einem bis zehn Bytes in seine erste Zeile, etwa mit %1&lt; schlüsseldatei oder %1&lt;&lt;&lt; "$(befehl)".</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
+        <extracomment>Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.</extracomment>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel enthält ein Zeichen, das die Codepage %2 nicht darstellen kann. Ändern Sie den Schlüssel, oder geben Sie mit --code-page eine Codepage an, die es darstellen kann.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a zero character, which would end the key early. Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel enthält ein Nullzeichen, das den Schlüssel vorzeitig beenden würde. Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a line break or another control character, which a key may not hold (a tab is the only one it may). Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das ein Schlüssel nicht enthalten darf (nur ein Tabulator ist erlaubt). Ändern Sie den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most %4. Choose a shorter key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel ist in der Codepage %3 %2 Byte lang, aber ein Schlüssel hat höchstens %4. Wählen Sie einen kürzeren Schlüssel.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,41 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>La entrada (%1) contiene %2 en la línea %3, columna %4, que la página de códigos %5 escribe con un byte nulo: ahí Decrypt terminaría el texto y perdería el resto. Quítelo, o indique para esta ejecución una página de códigos sin bytes nulos en sus caracteres, como --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>El archivo de entrada %1 no se puede abrir: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>La entrada (%1) es una carpeta, no un archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede examinar: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>La salida %1 no es un archivo normal (es, por ejemplo, un dispositivo, una tubería o la salida estándar), así que no se puede reemplazar: escriba en ella con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>El archivo de salida %1 tiene %2 enlaces duros: reemplazarlo lo separaría de sus otros nombres, que conservarían el contenido antiguo. Escriba en él con una redirección del shell (&gt; %1) en lugar de --output, o indique otro archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. Concédase permiso de escritura sobre él, o indique otro archivo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. El resultado va primero a un archivo nuevo en la misma carpeta, que reemplaza a %1 solo cuando la ejecución ha salido bien: indique un archivo en una carpeta en la que pueda escribir, o escriba en %1 con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -484,6 +519,11 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
         <translation>El descriptor de archivo %1 es un terminal, que mostraría la clave mientras se escribe. Use --ask-key para escribir la clave sin eco.</translation>
     </message>
+    <message>
+        <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
+        <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 termina en un retorno de carro (CR), como una línea de un archivo de texto de Windows, y una clave no contiene caracteres de control. Dé la clave sin él: guarde el archivo con LF solo al final de la línea, o quite el CR por el camino, como con %1&lt; &lt;(tr -d '\r' &lt; archivoclave).</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>
@@ -492,24 +532,8 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <translation>entrada estándar</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>El archivo de entrada %1 no se puede abrir: %2. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>La entrada (%1) es una carpeta, no un archivo. No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>La entrada (%1) no se puede leer: %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>El archivo de salida %1 es la propia entrada, que se perdería: escriba en otro archivo y cámbiele el nombre después.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>No se puede crear un archivo nuevo junto a %1: %2. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +542,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>El archivo de salida %1 no se puede escribir: %2. Ha quedado tal como estaba.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>La salida %1 no es un archivo normal (es, por ejemplo, un dispositivo, una tubería o la salida estándar), así que no se puede reemplazar: escriba en ella con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>El archivo de salida %1 no se puede examinar: %2. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>El archivo de salida %1 tiene %2 enlaces duros: reemplazarlo lo separaría de sus otros nombres, que conservarían el contenido antiguo. Escriba en él con una redirección del shell (&gt; %1) en lugar de --output, o indique otro archivo. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>El archivo de salida %1 no se puede escribir: %2. Concédase permiso de escritura sobre él, o indique otro archivo. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +956,31 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
         <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
         <translation>%1 %2 No se usa ninguna otra clave en su lugar. Dé una clave para esta ejecución con --key-fd o --ask-key, o abra la ventana de nibblecrypt y, en su diálogo «Clave y página de códigos», pulse «Olvidar» para quitar la clave recordada o recuerde allí otra clave.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
+        <translation>El descriptor de archivo %1 no dio ninguna clave: estaba vacío, o lo estaba su primera línea. Ponga la clave, de uno a diez bytes, en su primera línea, como con %1&lt; archivoclave o %1&lt;&lt;&lt; "$(orden)".</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
+        <extracomment>Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un carácter que la página de códigos %2 no puede representar. Cambie la clave, o indique con --code-page una página de códigos que lo represente.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a zero character, which would end the key early. Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un carácter nulo, que la terminaría antes de tiempo. Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a line break or another control character, which a key may not hold (a tab is the only one it may). Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 contiene un salto de línea u otro carácter de control, que una clave no puede contener (solo se permite el tabulador). Cambie la clave.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most %4. Choose a shorter key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clave leída del descriptor de archivo %1 ocupa %2 bytes en la página de códigos %3, pero una clave tiene como máximo %4. Elija una clave más corta.</translation>
     </message>
 </context>
 <context>

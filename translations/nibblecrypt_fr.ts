@@ -445,6 +445,41 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The input (%1) holds %2 on line %3, column %4, which the code page %5 writes with a zero byte, where Decrypt would end the text and lose the rest. Remove it, or give a code page without zero bytes in its characters for this run, such as --code-page UTF-8.</source>
         <translation>L’entrée (%1) contient %2 à la ligne %3, colonne %4, que la page de codes %5 écrit avec un octet nul : Decrypt y terminerait le texte et perdrait la suite. Supprimez-le, ou indiquez pour cette exécution une page de codes sans octets nuls dans ses caractères, par exemple --code-page UTF-8.</translation>
     </message>
+    <message>
+        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
+        <translation>Le fichier d’entrée %1 ne peut pas être ouvert : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
+        <translation>L’entrée (%1) est un dossier, pas un fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être examiné : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>La sortie %1 n’est pas un fichier ordinaire (c’est par exemple un périphérique, un tube ou la sortie standard) et ne peut donc pas être remplacée : écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
+        <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
+    </message>
+    <message>
+        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option. %2 is a number.</extracomment>
+        <translation>Le fichier de sortie %1 a %2 liens physiques : le remplacer le séparerait de ses autres noms, qui garderaient l’ancien contenu. Écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Donnez-vous le droit d’écriture sur ce fichier, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or write to %1 with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
+        <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Le résultat va d’abord dans un nouveau fichier du même dossier, qui ne remplace %1 qu’une fois l’exécution réussie : indiquez un fichier dans un dossier où vous pouvez écrire, ou écrivez dans %1 avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -484,6 +519,11 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type the key without echo.</source>
         <translation>Le descripteur de fichier %1 est un terminal, qui afficherait la clé à mesure qu’elle est tapée. Utilisez --ask-key pour taper la clé sans écho.</translation>
     </message>
+    <message>
+        <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
+        <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 se termine par un retour chariot (CR), comme une ligne d’un fichier texte Windows, et une clé ne contient aucun caractère de contrôle. Donnez la clé sans lui : enregistrez le fichier avec LF seul en fin de ligne, ou retirez le CR au passage, comme avec %1&lt; &lt;(tr -d '\r' &lt; fichiercle).</translation>
+    </message>
 </context>
 <context>
     <name>FilterStreams</name>
@@ -492,24 +532,8 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <translation>entrée standard</translation>
     </message>
     <message>
-        <source>The input file %1 cannot be opened: %2. Nothing was written.</source>
-        <translation>Le fichier d’entrée %1 ne peut pas être ouvert : %2. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is a folder, not a file. Nothing was written.</source>
-        <translation>L’entrée (%1) est un dossier, pas un fichier. Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>The input (%1) cannot be read: %2.</source>
         <translation>L’entrée (%1) ne peut pas être lue : %2.</translation>
-    </message>
-    <message>
-        <source>The output file %1 is the input itself, which would be lost: write to another file, and rename it afterwards.</source>
-        <translation>Le fichier de sortie %1 est l’entrée elle-même, qui serait perdue : écrivez dans un autre fichier, puis renommez-le.</translation>
-    </message>
-    <message>
-        <source>A new file beside %1 cannot be made: %2. Nothing was written.</source>
-        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Standard output cannot be written: %1.</source>
@@ -518,22 +542,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The output file %1 cannot be written: %2. It was left as it was.</source>
         <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Il est resté tel quel.</translation>
-    </message>
-    <message>
-        <source>The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so it cannot be replaced: write to it with a shell redirection (&gt; %1) instead of --output. Nothing was written.</source>
-        <translation>La sortie %1 n’est pas un fichier ordinaire (c’est par exemple un périphérique, un tube ou la sortie standard) et ne peut donc pas être remplacée : écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 cannot be looked at: %2. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 ne peut pas être examiné : %2. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 has %2 hard links: replacing it would cut it off from its other names, which would keep the old content. Write to it with a shell redirection (&gt; %1) instead of --output, or name another file. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 a %2 liens physiques : le remplacer le séparerait de ses autres noms, qui garderaient l’ancien contenu. Écrivez-y avec une redirection du shell (&gt; %1) au lieu de --output, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The output file %1 may not be written: %2. Give yourself write permission on it, or name another file. Nothing was written.</source>
-        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Donnez-vous le droit d’écriture sur ce fichier, ou indiquez un autre fichier. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +956,31 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>%1 %2 No other key is used in its place. Give a key for this run with --key-fd or --ask-key, or open nibblecrypt&apos;s window and, in its Key and Code Page dialog, press Forget to remove the remembered key or remember another key.</source>
         <extracomment>Shown on the command line: --key-fd and --ask-key are options, never translated; &quot;Key and Code Page&quot; and &quot;Forget&quot; name the window&apos;s dialog and its button. %1 says why the remembered key cannot serve; %2 is a sentence that says where its entry is, as &quot;The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.&quot;</extracomment>
         <translation>%1 %2 Aucune autre clé n’est utilisée à sa place. Donnez une clé pour cette exécution avec --key-fd ou --ask-key, ou ouvrez la fenêtre de nibblecrypt et, dans sa boîte de dialogue «&#xa0;Clé et page de code&#xa0;», appuyez sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée ou mémorisez-y une autre clé.</translation>
+    </message>
+    <message>
+        <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
+        <translation>Le descripteur de fichier %1 n’a donné aucune clé : il était vide, ou sa première ligne l’était. Mettez la clé, d’un à dix octets, sur sa première ligne, comme avec %1&lt; fichiercle ou %1&lt;&lt;&lt; "$(commande)".</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
+        <extracomment>Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un caractère que la page de code %2 ne peut pas représenter. Changez la clé, ou donnez avec --code-page une page de code qui le représente.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a zero character, which would end the key early. Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un caractère nul, qui la terminerait trop tôt. Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 holds a line break or another control character, which a key may not hold (a tab is the only one it may). Change the key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 contient un saut de ligne ou un autre caractère de contrôle, qu’une clé ne peut pas contenir (seule la tabulation est permise). Changez la clé.</translation>
+    </message>
+    <message>
+        <source>The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most %4. Choose a shorter key.</source>
+        <extracomment>%1 is the number of a file descriptor.</extracomment>
+        <translation>La clé lue dans le descripteur de fichier %1 fait %2 octets dans la page de code %3, mais une clé en a au plus %4. Choisissez une clé plus courte.</translation>
     </message>
 </context>
 <context>

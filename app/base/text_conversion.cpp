@@ -120,6 +120,7 @@ class StreamEncoding {
 // What a code page allows, found once per name: opening a converter costs
 // far more than converting a short text.
 struct CodePageTraits {
+  CodePageFault fault = CodePageFault::kNone;
   QString problem;             // empty when the code page is usable
   bool asciiIsItself = false;  // every ASCII character is the byte of its code
   bool exactEncoder = false;   // the encoder reports every character it lacks
@@ -166,10 +167,12 @@ const CodePageTraits& TraitsOf(const QString& codePage) {
   QString ascii;
   for (char16_t c = 1; c < 0x80; ++c) ascii.append(QChar(c));
   if (!MakeEncoder(codePage).isValid() || !MakeDecoder(codePage).isValid()) {
+    traits.fault = CodePageFault::kUnknown;
     traits.problem =
         Text::tr("“%1” is not a code page known here. Use UTF-8, or a name such as windows-1252 or ISO-8859-15.")
             .arg(codePage);
   } else if (!EncodeExactly(letters, codePage, bytes) || bytes != letters.toLatin1()) {
+    traits.fault = CodePageFault::kLettersNotAscii;
     traits.problem = Text::tr(
                          "The code page “%1” does not write the letters a to p as single ASCII bytes, so cipher "
                          "text cannot pass through it. Use UTF-8, or a code page such as windows-1252.")
@@ -364,6 +367,8 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
   }
   return at - begin;
 }
+
+CodePageFault CodePageFaultOf(const QString& codePage) { return TraitsOf(codePage).fault; }
 
 QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }
 

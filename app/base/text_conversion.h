@@ -30,10 +30,19 @@ struct DecodedText {
   QString error;  // empty on success; otherwise a message for the user
 };
 
-// Why `codePage` cannot serve, or an empty string when it can. A usable code
-// page is one that Qt's converters know and that writes the letters a to p and
-// the line-break bytes 13 and 10 as single ASCII bytes, as the cipher text
+// Why a code page cannot serve, as a value: a usable code page is one that
+// Qt's converters know and that writes the letters a to p and the
+// line-break bytes 13 and 10 as single ASCII bytes, as the cipher text
 // format and the line breaks need.
+enum class CodePageFault {
+  kNone,             // it can serve
+  kUnknown,          // Qt's converters do not know the name
+  kLettersNotAscii,  // it does not write a to p, 13 and 10 as single ASCII bytes
+};
+CodePageFault CodePageFaultOf(const QString& codePage);
+
+// Why `codePage` cannot serve (CodePageFaultOf's text, naming the code page),
+// or an empty string when it can.
 QString CodePageProblem(const QString& codePage);
 
 // Names one character for a message: the character itself where it prints,

@@ -67,6 +67,11 @@ class FilterRun {
   ReadEnd ReadCipherText(DecryptReading& reading, BufferPool& buffers, BlockQueue<CipherBlock>& letters);
   ReadEnd DecryptPass(DecryptReading& reading, cipher::DecryptContext& cipher, TextBlockDecoder* text,
                       DecryptCheck& check, bool& writeFailed);
+  // Makes the next pass read the input from its start, anew, as it is;
+  // false where the input or the output cannot start again.
+  bool RestartDecrypt(DecryptReading& reading, cipher::DecryptContext& cipher, std::optional<TextBlockDecoder>& text,
+                      std::unique_ptr<DecryptCheck>& check);
+  QString CannotReadAgainText(const CipherTextBlocks::Scan& scan) const;
   // An empty message (standard output closed by its reader) says nothing.
   int Refused(const QString& message) {
     if (!message.isEmpty()) Say(message);
@@ -117,9 +122,9 @@ int FilterRun::Finished(int status) {
 }
 
 int FilterRun::Run() {
-  if (const QString problem = input_.Open(request_.input); !problem.isEmpty()) return Refused(problem);
-  if (const QString problem = output_.Open(request_.output, input_.status()); !problem.isEmpty()) {
-    return Refused(problem);
+  if (const auto refused = input_.Open(request_.input)) return Refused(FilterOpenRefusalText(*refused));
+  if (const auto refused = output_.Open(request_.output, input_.status())) {
+    return Refused(FilterOpenRefusalText(*refused));
   }
   key_ = ReadFilterKey(request_);
   if (!key_.error.isEmpty()) return Refused(key_.error);
@@ -364,6 +369,49 @@ ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& 
   return read;
 }
 
+// Why cipher text that must be read again from its start, as it is (its
+// `scan` names the first character that is neither a letter nor white
+// space), cannot be.
+QString FilterRun::CannotReadAgainText(const CipherTextBlocks::Scan& scan) const {
+  FilterInputFault fault;
+  fault.kind = FilterInputFault::Kind::kCannotReadAgain;
+  fault.cipherText = true;
+  fault.input = input_.shownName();
+  fault.character = scan.firstOther;
+  fault.line = scan.firstOtherLine;
+  fault.column = scan.firstOtherColumn;
+  return FilterInputFaultText(fault);
+}
+
+bool FilterRun::RestartDecrypt(DecryptReading& reading, cipher::DecryptContext& cipher,
+                               std::optional<TextBlockDecoder>& text, std::unique_ptr<DecryptCheck>& check) {
+  // From the beginning again, on the text as it is: from the kept start
+  // while it is all of the input so far, else from a file read again.
+  const bool fromKept = reading.inputBytes <= kKeptInput;
+  if (!output_.Rewind() || !(fromKept || input_.Rewind())) return false;
+  reading.cipherText.RestartAsWritten();
+  cipher::WipeContext(cipher);
+  cipher::StartDecrypt(cipher, key_.key.c_str());
+  if (text) text.emplace(key_.codePage);
+  check = std::make_unique<DecryptCheck>(key_);
+  reading.replayKept = fromKept;
+  if (!fromKept) reading.ended = false;
+  return true;
+}
+
+// The window's finding on a result, once it is written: on cipher text that
+// is not letters and white space alone (`scan`), on an odd number of
+// letters, or, in text mode (`text`), the notice's check of the text.
+static DecryptFinding ResultFinding(const CipherTextBlocks::Scan& scan, bool text, DecryptCheck& check) {
+  if (!scan.lettersOnly) return NotCipherTextFinding(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
+  if (scan.letters % 2 != 0) return OddLetterCountFinding(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
+  // Bytes taken as they are (--binary) are no text to judge.
+  if (!text) return {};
+  DecryptFinding finding = check.Finding();
+  cipher::WipeKeyMaterial();
+  return finding;
+}
+
 int FilterRun::Decrypt() {
   WipedContext<cipher::DecryptContext> cipher;
   cipher::StartDecrypt(cipher.context, key_.key.c_str());
@@ -371,18 +419,7 @@ int FilterRun::Decrypt() {
   std::optional<TextBlockDecoder> text;
   if (!request_.binary) text.emplace(key_.codePage);
   auto check = std::make_unique<DecryptCheck>(key_);
-  CipherTextBlocks& cipherText = reading.cipherText;
-  auto cannotRestart = [&]() {
-    const CipherTextBlocks::Scan& scan = cipherText.scan();
-    FilterInputFault fault;
-    fault.kind = FilterInputFault::Kind::kCannotReadAgain;
-    fault.cipherText = true;
-    fault.input = input_.shownName();
-    fault.character = scan.firstOther;
-    fault.line = scan.firstOtherLine;
-    fault.column = scan.firstOtherColumn;
-    return FilterInputFaultText(fault);
-  };
+  const CipherTextBlocks& cipherText = reading.cipherText;
   for (;;) {
     bool writeFailed = false;
     const ReadEnd read = DecryptPass(reading, cipher.context, text ? &*text : nullptr, *check, writeFailed);
@@ -390,17 +427,7 @@ int FilterRun::Decrypt() {
     if (read == ReadEnd::kFailed) return Refused(input_.error());
     if (read == ReadEnd::kFault) return Refused(PlainFault(cipherText.plain(), true));
     if (read != ReadEnd::kRestart) break;
-    // From the beginning again, on the text as it is: from the kept start
-    // while it is all of the input so far, else from a file read again.
-    const bool fromKept = reading.inputBytes <= kKeptInput;
-    if (!output_.Rewind() || !(fromKept || input_.Rewind())) return Refused(cannotRestart());
-    cipherText.RestartAsWritten();
-    cipher::WipeContext(cipher.context);
-    cipher::StartDecrypt(cipher.context, key_.key.c_str());
-    if (text) text.emplace(key_.codePage);
-    check = std::make_unique<DecryptCheck>(key_);
-    reading.replayKept = fromKept;
-    if (!fromKept) reading.ended = false;
+    if (!RestartDecrypt(reading, cipher.context, text, check)) return Refused(CannotReadAgainText(cipherText.scan()));
   }
   if (text) {
     QByteArray utf8;
@@ -409,19 +436,8 @@ int FilterRun::Decrypt() {
   }
   if (!output_.Commit()) return Refused(output_.error());
 
-  // The window's finding on the result, once it is written, in the
-  // command line's words.
-  const CipherTextBlocks::Scan& scan = cipherText.scan();
-  DecryptFinding finding;
-  if (!scan.lettersOnly) {
-    finding = NotCipherTextFinding(scan.firstOther, {scan.firstOtherLine, scan.firstOtherColumn});
-  } else if (scan.letters % 2 != 0) {
-    finding = OddLetterCountFinding(scan.letters, {scan.lastLetterLine, scan.lastLetterColumn});
-  } else if (text) {
-    // Bytes taken as they are (--binary) are no text to judge.
-    finding = check->Finding();
-    cipher::WipeKeyMaterial();
-  }
+  // The window's finding, in the command line's words.
+  const DecryptFinding finding = ResultFinding(cipherText.scan(), text.has_value(), *check);
   if (!finding) return kFilterDone;
   if (!request_.quiet) Say(DecryptFindingText(finding, Audience::kCommandLine));
   return kFilterLooksWrong;

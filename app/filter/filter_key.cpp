@@ -132,6 +132,14 @@ QString FilterKeyRefusalText(const FilterKeyRefusal& refusal) {
                  "File descriptor %1 is a terminal, which would show the key as it is typed. Use --ask-key to type "
                  "the key without echo.")
           .arg(QString::number(refusal.fd));
+    case Kind::kEndsInCarriageReturn:
+      //: %1 is the number of a file descriptor. "CR", "LF" and "tr -d '\r'" stay as they are; "%1< <(...)" is
+      //: a shell redirection, which stays as it is but for the file's name.
+      return Text::tr(
+                 "The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text "
+                 "file does, and a key holds no control characters. Give the key without it: save the file with LF "
+                 "alone at the line's end, or take the CR away on the way, as in %1< <(tr -d '\\r' < keyfile).")
+          .arg(QString::number(refusal.fd));
     case Kind::kTooLong:
       return Text::tr(
                  "The key given for this run is longer than any key can be: a key has one to "
@@ -144,7 +152,10 @@ QString FilterKeyRefusalText(const FilterKeyRefusal& refusal) {
       KeyCheck check;
       check.problem = refusal.problem;
       check.byteCount = refusal.byteCount;
-      return KeyProblemText(check, refusal.codePage, KeySubject::kTyped);
+      if (refusal.fd < 0) return KeyProblemText(check, refusal.codePage, KeySubject::kTyped);
+      KeyPlace place;
+      place.fd = refusal.fd;
+      return KeyProblemText(check, refusal.codePage, KeySubject::kDescriptor, place);
     }
     case Kind::kNoTerminal:
       return Text::tr(
@@ -174,10 +185,12 @@ static CommandKey Refused(const FilterKeyRefusal& refusal) {
   return CommandKey::Refused(FilterKeyRefusalText(refusal));
 }
 
-// The key's text checked by the key rules in `key.codePage`, into `key`.
-static CommandKey Checked(CommandKey key, const KeyText& text) {
+// The key's text, read from file descriptor `fd` or typed on the terminal
+// (`fd` -1), checked by the key rules in `key.codePage`, into `key`.
+static CommandKey Checked(CommandKey key, const KeyText& text, int fd) {
   FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kTooLong);
   refusal.codePage = key.codePage;
+  refusal.fd = fd;
   if (text.tooLong) return Refused(refusal);
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString characters = decoder.decode(text.bytes.view());
@@ -213,7 +226,15 @@ static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
     refusal.error = text.error;
     return Refused(refusal);
   }
-  return Checked(std::move(key), text);
+  // A key from a Windows text file: its line ends in CR LF, and the CR is
+  // no part of the key, which holds no control characters. Named as such,
+  // never taken away without a word.
+  if (!text.tooLong && text.bytes.view().endsWith('\r')) {
+    FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kEndsInCarriageReturn);
+    refusal.fd = fd;
+    return Refused(refusal);
+  }
+  return Checked(std::move(key), text, fd);
 }
 
 static CommandKey KeyFromTerminal(CommandKey key, bool twice) {
@@ -242,7 +263,7 @@ static CommandKey KeyFromTerminal(CommandKey key, bool twice) {
   }
   close(terminal);
   if (refusal) return Refused(*refusal);
-  return Checked(std::move(key), first);
+  return Checked(std::move(key), first, -1);
 }
 
 CommandKey ReadFilterKey(const FilterRequest& request) {

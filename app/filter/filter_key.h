@@ -19,9 +19,11 @@ struct FilterKeyRefusal {
   enum class Kind {
     kDescriptorUnreadable,  // reading file descriptor `fd` failed with `error` (an errno)
     kDescriptorIsTerminal,  // file descriptor `fd` is a terminal, which would echo the key
+    kEndsInCarriageReturn,  // the key read from file descriptor `fd` ends in a CR (a Windows text file's line end)
     kTooLong,               // longer than any key can be in `codePage`, not even held
     kNotUtf8,               // the key's text is not UTF-8
-    kBreaksKeyRules,        // `problem` of the key rules in `codePage`; `byteCount` its length there
+    kBreaksKeyRules,        // `problem` of the key rules in `codePage`; `byteCount` its length there;
+                            // read from file descriptor `fd`, or typed on the terminal where `fd` is -1
     kNoTerminal,            // /dev/tty cannot be opened: `error`
     kTerminalUnreadable,    // asking on the terminal failed with `error`
     kKeysDiffer,            // --ask-key with --crypt: the two keys typed differ

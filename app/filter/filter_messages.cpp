@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "byte_paths.h"
 #include "text_conversion.h"
 
 namespace {
@@ -13,6 +14,51 @@ struct Text {
 }  // namespace
 
 static QString Number(qint64 n) { return QLocale().toString(n); }
+
+QString FilterOpenRefusalText(const FilterOpenRefusal& refusal) {
+  using Kind = FilterOpenRefusal::Kind;
+  const QString error = ErrnoText(refusal.error);
+  switch (refusal.kind) {
+    case Kind::kInputNotOpened:
+      return Text::tr("The input file %1 cannot be opened: %2. Nothing was written.").arg(refusal.path, error);
+    case Kind::kInputIsFolder:
+      return Text::tr("The input (%1) is a folder, not a file. Nothing was written.").arg(refusal.path);
+    case Kind::kOutputNotLooked:
+      return Text::tr("The output file %1 cannot be looked at: %2. Nothing was written.").arg(refusal.path, error);
+    case Kind::kOutputNotRegular:
+      //: "> %1" is a shell's redirection, which stays as it is; --output is an option.
+      return Text::tr(
+                 "The output %1 is not a regular file (it is a device, a pipe or standard output, for example), so "
+                 "it cannot be replaced: write to it with a shell redirection (> %1) instead of --output. Nothing "
+                 "was written.")
+          .arg(refusal.path);
+    case Kind::kOutputIsInput:
+      return Text::tr(
+                 "The output file %1 is the input itself, which would be lost: write to another file, and rename it "
+                 "afterwards.")
+          .arg(refusal.path);
+    case Kind::kOutputHardLinks:
+      //: "> %1" is a shell's redirection, which stays as it is; --output is an option. %2 is a number.
+      return Text::tr(
+                 "The output file %1 has %2 hard links: replacing it would cut it off from its other names, which "
+                 "would keep the old content. Write to it with a shell redirection (> %1) instead of --output, or "
+                 "name another file. Nothing was written.")
+          .arg(refusal.path, Number(refusal.links));
+    case Kind::kOutputNotWritable:
+      return Text::tr(
+                 "The output file %1 may not be written: %2. Give yourself write permission on it, or name another "
+                 "file. Nothing was written.")
+          .arg(refusal.path, error);
+    case Kind::kNewFileNotMade:
+      //: "> %1" is a shell's redirection, which stays as it is; --output is an option.
+      return Text::tr(
+                 "A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, "
+                 "which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or "
+                 "write to %1 with a shell redirection (> %1) instead of --output. Nothing was written.")
+          .arg(refusal.path, error);
+  }
+  return {};
+}
 
 // The messages about a character at a line and column.
 static QString CharacterFaultText(const FilterInputFault& fault) {

@@ -1,11 +1,35 @@
-// The filter's own messages, made from values: why an input cannot be
-// taken, and the warning of a run under the shared key. They speak of the
+// The filter's own messages, made from values: why its input or output
+// cannot be opened, why an input cannot be taken, and the warning of a run under the shared key. They speak of the
 // command line's options, never of the window's boxes or shortcuts. (The
 // window's refusals about its boxes, such as a text too long for the lower
 // box, cannot come up here: the filter streams, with no box to fill.)
 #pragma once
 
 #include <QString>
+
+// Why the filter's input or output cannot be opened, as a value: the step
+// that refused (its kind) and what its message names. Nothing was written
+// when it comes.
+struct FilterOpenRefusal {
+  enum class Kind {
+    kInputNotOpened,     // the input file `path` cannot be opened: `error`
+    kInputIsFolder,      // the input `path` (a file, or standard input) is a folder
+    kOutputNotLooked,    // the output file `path`, or a link on the way, cannot be looked at: `error`
+    kOutputNotRegular,   // the output `path` is no regular file (a device, a pipe, a link into /proc)
+    kOutputIsInput,      // the output file `path` is the input itself
+    kOutputHardLinks,    // the output file `path` has `links` hard links
+    kOutputNotWritable,  // the output file `path` may not be written: `error`
+    kNewFileNotMade,     // the new file beside the output file `path` cannot be made: `error`
+  };
+  Kind kind = Kind::kInputNotOpened;
+  QString path;      // as shown (ShownPath), or "standard input"
+  int error = 0;     // an errno value
+  qint64 links = 0;  // kOutputHardLinks
+};
+
+// The message for `refusal`, in the user's language: whole sentences that
+// name the file, why, and what to do on the command line.
+QString FilterOpenRefusalText(const FilterOpenRefusal& refusal);
 
 // Why the input cannot be taken, as a value: a kind and what its message
 // names.

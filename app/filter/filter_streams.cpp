@@ -53,7 +53,7 @@ FilterInput::~FilterInput() {
   if (interrupt_ >= 0) close(interrupt_);
 }
 
-QString FilterInput::Open(const QByteArray& path) {
+std::optional<FilterOpenRefusal> FilterInput::Open(const QByteArray& path) {
   if (path.isEmpty()) {
     fd_ = STDIN_FILENO;
     WidenPipe(fd_);
@@ -61,15 +61,11 @@ QString FilterInput::Open(const QByteArray& path) {
   } else {
     shownName_ = ShownPath(path);
     fd_ = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      return Text::tr("The input file %1 cannot be opened: %2. Nothing was written.").arg(shownName_, ErrorText(errno));
-    }
+    if (fd_ < 0) return FilterOpenRefusal{FilterOpenRefusal::Kind::kInputNotOpened, shownName_, errno};
     owned_ = true;
   }
   if (fstat(fd_, &status_) != 0) status_ = {};
-  if (S_ISDIR(status_.st_mode)) {
-    return Text::tr("The input (%1) is a folder, not a file. Nothing was written.").arg(shownName_);
-  }
+  if (S_ISDIR(status_.st_mode)) return FilterOpenRefusal{FilterOpenRefusal::Kind::kInputIsFolder, shownName_};
   // A read from a regular file never waits for long; one from a pipe or a
   // terminal may wait for ever, so it waits for the interruption too.
   if (!S_ISREG(status_.st_mode)) interrupt_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -182,7 +178,7 @@ static bool OnProc(const QByteArray& folder) {
 // The links are followed at most this many times, as the kernel does.
 static constexpr int kMostLinks = 40;
 
-QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
+std::optional<FilterOpenRefusal> FilterOutput::Open(const QByteArray& path, const struct stat& input) {
   buffer_.reserve(kOutputBuffer);
   if (path.isEmpty()) {
     fd_ = STDOUT_FILENO;
@@ -190,64 +186,65 @@ QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
     return {};
   }
   path_ = path;
-  const QString shown = ShownPath(path_);
-  const QString notRegular = Text::tr(
-                                 "The output %1 is not a regular file (it is a device, a pipe or standard output, for "
-                                 "example), so it cannot be replaced: write to it with a shell redirection (> %1) "
-                                 "instead of --output. Nothing was written.")
-                                 .arg(shown);
+  std::optional<struct stat> existing;
+  if (auto refused = FindTarget(existing)) return refused;
+  if (existing) {
+    if (auto refused = CheckReplaceable(*existing, input)) return refused;
+  }
+  return MakeNewFile(existing);
+}
+
+FilterOpenRefusal FilterOutput::Refusal(FilterOpenRefusal::Kind kind, int error) const {
+  return FilterOpenRefusal{kind, ShownPath(path_), error};
+}
+
+std::optional<FilterOpenRefusal> FilterOutput::FindTarget(std::optional<struct stat>& existing) {
+  using Kind = FilterOpenRefusal::Kind;
   // The last part's links, followed one at a time; the folders on the way
   // are the kernel's to resolve, so that "a/link/.." means what it means to
-  // every other program.
+  // every other program (and what rename takes: it follows every part but
+  // the last).
   target_ = path_;
-  struct stat existing {};
-  bool exists = false;
   for (int links = 0;; ++links) {
-    if (lstat(target_.constData(), &existing) != 0) {
-      const int error = errno;
-      if (error != ENOENT) {
-        return Text::tr("The output file %1 cannot be looked at: %2. Nothing was written.")
-            .arg(shown, ErrorText(error));
-      }
+    struct stat status {};
+    if (lstat(target_.constData(), &status) != 0) {
+      if (errno != ENOENT) return Refusal(Kind::kOutputNotLooked, errno);
       break;
     }
-    if (!S_ISLNK(existing.st_mode)) {
-      exists = true;
+    if (!S_ISLNK(status.st_mode)) {
+      existing = status;
       break;
     }
-    if (links == kMostLinks) {
-      return Text::tr("The output file %1 cannot be looked at: %2. Nothing was written.").arg(shown, ErrorText(ELOOP));
-    }
-    if (OnProc(FolderOf(target_))) return notRegular;
+    if (links == kMostLinks) return Refusal(Kind::kOutputNotLooked, ELOOP);
+    if (OnProc(FolderOf(target_))) return Refusal(Kind::kOutputNotRegular);
     const QByteArray link = LinkTargetAt(AT_FDCWD, target_.constData());
-    if (link.isEmpty()) return notRegular;
+    if (link.isEmpty()) return Refusal(Kind::kOutputNotRegular);
     target_ = link.startsWith('/') ? link : JoinPath(FolderOf(target_), link);
   }
-  if (OnProc(FolderOf(target_))) return notRegular;
+  if (OnProc(FolderOf(target_))) return Refusal(Kind::kOutputNotRegular);
+  return {};
+}
+
+std::optional<FilterOpenRefusal> FilterOutput::CheckReplaceable(const struct stat& existing,
+                                                                const struct stat& input) const {
+  using Kind = FilterOpenRefusal::Kind;
+  if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
+    return Refusal(Kind::kOutputIsInput);
+  }
+  if (!S_ISREG(existing.st_mode)) return Refusal(Kind::kOutputNotRegular);
+  if (existing.st_nlink > 1) {
+    FilterOpenRefusal refusal = Refusal(Kind::kOutputHardLinks);
+    refusal.links = static_cast<qint64>(existing.st_nlink);
+    return refusal;
+  }
+  if (faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) return Refusal(Kind::kOutputNotWritable, errno);
+  return {};
+}
+
+std::optional<FilterOpenRefusal> FilterOutput::MakeNewFile(const std::optional<struct stat>& existing) {
   mode_t mode = 0666;
-  if (exists) {
-    if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
-      return Text::tr(
-                 "The output file %1 is the input itself, which would be lost: write to another file, and "
-                 "rename it afterwards.")
-          .arg(shown);
-    }
-    if (!S_ISREG(existing.st_mode)) return notRegular;
-    if (existing.st_nlink > 1) {
-      return Text::tr(
-                 "The output file %1 has %2 hard links: replacing it would cut it off from its other names, "
-                 "which would keep the old content. Write to it with a shell redirection (> %1) instead of "
-                 "--output, or name another file. Nothing was written.")
-          .arg(shown)
-          .arg(existing.st_nlink);
-    }
-    if (faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) {
-      return Text::tr(
-                 "The output file %1 may not be written: %2. Give yourself write permission on it, or name "
-                 "another file. Nothing was written.")
-          .arg(shown, ErrorText(errno));
-    }
-    mode = existing.st_mode & 07777;
+  if (existing) {
+    mode = existing->st_mode & 07777;
   } else {
     const mode_t mask = umask(0);
     umask(mask);
@@ -258,8 +255,7 @@ QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
   newPath_ = JoinPath(FolderOf(target_), ".nibblecrypt-XXXXXX");
   if (newPath_.size() >= qsizetype(sizeof pendingNewFile)) {
     newPath_.clear();
-    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.")
-        .arg(shown, ErrorText(ENAMETOOLONG));
+    return Refusal(FilterOpenRefusal::Kind::kNewFileNotMade, ENAMETOOLONG);
   }
   // Signals are held while the file is made and the handler armed, so that
   // none comes between them.
@@ -274,13 +270,13 @@ QString FilterOutput::Open(const QByteArray& path, const struct stat& input) {
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (fd_ < 0) {
     newPath_.clear();
-    return Text::tr("A new file beside %1 cannot be made: %2. Nothing was written.").arg(shown, ErrorText(error));
+    return Refusal(FilterOpenRefusal::Kind::kNewFileNotMade, error);
   }
   // The owner first, since a change of owner clears the set-user-ID bits
   // that the mode then sets; where the user may not give the file away
   // (anyone but root), the group alone, where the user is in it.
-  if (exists && fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
-    (void)!fchown(fd_, static_cast<uid_t>(-1), existing.st_gid);
+  if (existing && fchown(fd_, existing->st_uid, existing->st_gid) != 0) {
+    (void)!fchown(fd_, static_cast<uid_t>(-1), existing->st_gid);
   }
   fchmod(fd_, mode);
   return {};

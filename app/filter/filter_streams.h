@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "filter_messages.h"
 
 // The input: a file, or standard input.
 class FilterInput {
@@ -17,8 +20,9 @@ class FilterInput {
   ~FilterInput();
 
   // Opens `path` (bytes, as the kernel takes them), or takes standard input
-  // when it is empty; a message when it cannot.
-  QString Open(const QByteArray& path);
+  // when it is empty; why not when it cannot (kInputNotOpened,
+  // kInputIsFolder).
+  std::optional<FilterOpenRefusal> Open(const QByteArray& path);
   // Reads up to `size` bytes into `into`: their number, 0 at the end, or -1
   // with error() set (or, after Interrupt, with error() as it was).
   qsizetype Read(char* into, qsizetype size);
@@ -72,8 +76,9 @@ class FilterOutput {
 
   // Standard output when `path` (bytes, as the kernel takes them) is empty,
   // else a new file beside the file it names; refuses `path` when it is the
-  // input itself (`input`, from fstat). A message when it cannot.
-  QString Open(const QByteArray& path, const struct stat& input);
+  // input itself (`input`, from fstat). Why not when it cannot (the kinds
+  // kOutput... and kNewFileNotMade); nothing is made then.
+  std::optional<FilterOpenRefusal> Open(const QByteArray& path, const struct stat& input);
   // Writes through a buffer, or at once when `size` is large (after what
   // the buffer holds), without copying; false with error() set.
   bool Write(const char* bytes, qsizetype size);
@@ -89,6 +94,16 @@ class FilterOutput {
   const QString& error() const { return error_; }
 
  private:
+  // The steps of Open: the file that FILE names, found by following the
+  // links of its last part into target_ (`existing` is its status, unset
+  // when nothing is there yet); whether that file may be replaced; the new
+  // file beside it, with the mode and owner of `existing`.
+  std::optional<FilterOpenRefusal> FindTarget(std::optional<struct stat>& existing);
+  std::optional<FilterOpenRefusal> CheckReplaceable(const struct stat& existing, const struct stat& input) const;
+  std::optional<FilterOpenRefusal> MakeNewFile(const std::optional<struct stat>& existing);
+  // A refusal of `kind` naming FILE.
+  FilterOpenRefusal Refusal(FilterOpenRefusal::Kind kind, int error = 0) const;
+
   bool Flush();
   QString Failed(int error);
 

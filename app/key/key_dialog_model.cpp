@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "byte_paths.h"
 #include "cipher_settings.h"
 #include "key_change.h"
 #include "key_source.h"
@@ -46,7 +47,8 @@ UserFileSettings ReadUserFileSettings() {
   // The key itself is not wanted here; the parsed file clears it.
   const SettingsFileReading reading = ReadSettingsFile(UserSettingsFile());
   UserFileSettings settings;
-  settings.problem = reading.error();
+  settings.file = ShownPath(UserSettingsFile());
+  settings.refusal = reading.refusal;
   if (reading.parsed.cipherKey) settings.cipherKeyLine = reading.parsed.cipherKey->line;
   if (reading.parsed.codePage) settings.codePage = reading.parsed.codePage->value;
   return settings;
@@ -174,6 +176,7 @@ void OkRemembering::AfterRemembering(const Remembering& remembering) {
 void OkRemembering::End(ApplyEnd end) {
   key_.Clear();
   result_.end = end;
+  model_.Applied(result_);
   Finish();
 }
 
@@ -182,10 +185,12 @@ void ForgetKeys::Begin() {
   KeyChangedByTheUser();
   if (model_.Keyring().answer == KeyringAnswer::kNoKeyring) {
     result_.outcome = Forgotten::kYes;  // nothing is, nor is recorded as, remembered
+    model_.lastForgotten_ = result_;
     return Finish();
   }
   Await(new KeyForgetting(this), [this](KeyForgetting& forgetting) {
     result_ = forgetting.result();
+    model_.lastForgotten_ = result_;
     Finish();
   });
 }
@@ -200,7 +205,28 @@ void KeyDialogModel::ReadFiles() {
   userFile_ = ReadUserFileSettings();
 }
 
+void KeyDialogModel::ReadChangedFiles() {
+  ChangedMeanwhile changed;
+  changed.kind = ChangedMeanwhile::Kind::kSettings;
+  changed.codePageShown = codePageRead_;
+  ReadFiles();
+  changed.codePageNow = codePageRead_;
+  changed_ = changed;
+}
+
+void KeyDialogModel::TakeKeyringChange(const ApplyOutcome& outcome) {
+  changed_ = {};
+  changed_.kind = ChangedMeanwhile::Kind::kKeyring;
+  changed_.keyringShown = outcome.keyringShown;
+  changed_.keyringNow = outcome.keyringNow;
+}
+
 bool KeyDialogModel::SettingsChanged() const { return !(TakeSettingsSnapshot() == shownSettings_); }
+
+ApplyOutcome KeyDialogModel::Applied(ApplyOutcome outcome) {
+  lastApplied_ = outcome;
+  return outcome;
+}
 
 KeyringLook* KeyDialogModel::LookAtKeyring() { return new KeyringLook(this); }
 
@@ -239,13 +265,14 @@ RememberLine KeyDialogModel::RememberLineFor(const TypedInput& input) const {
   if (!input.rememberChecked) {
     return keyring_.answer == KeyringAnswer::kKey ? RememberLine::kSessionBesideRemembered : RememberLine::kSessionOnly;
   }
-  if (!userFile_.problem.isEmpty()) return RememberLine::kFileCannotBeChecked;
+  if (userFile_.refusal) return RememberLine::kFileCannotBeChecked;
   if (userFile_.cipherKeyLine) return RememberLine::kFileLineRemoved;
   return RememberLine::kNoFileHoldsIt;
 }
 
 InputCheck KeyDialogModel::CheckInput(const TypedInput& input) const {
   InputCheck check;
+  check.codePageFault = CodePageFaultOf(input.codePage);
   check.codePageProblem = CodePageProblem(input.codePage);
   const bool codePageChanged = input.codePage != codePageRead_;
   const bool noKey = input.key.isEmpty();
@@ -297,7 +324,7 @@ OkPlan KeyDialogModel::PlanOk(const TypedInput& input) const {
   choice.rememberOffered = RememberOffered();
   choice.rememberChecked = input.rememberChecked;
   choice.userFileHoldsKey = userFile.cipherKeyLine.has_value();
-  choice.userFileUnreadable = !userFile.problem.isEmpty();
+  choice.userFileUnreadable = userFile.refusal.has_value();
   plan.steps = PlanApply(choice);
   plan.userFileCodePage = userFile.codePage;
   return plan;
@@ -321,35 +348,35 @@ ApplyOutcome KeyDialogModel::WriteCodePageAlone(const QString& codePage) {
   // for the settings as they were.
   if (SettingsChanged()) {
     outcome.end = ApplyEnd::kSettingsChanged;
-    return outcome;
+    return Applied(outcome);
   }
   outcome.problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), codePage);
   if (outcome.problem) {
     outcome.end = ApplyEnd::kNotWritten;
-    return outcome;
+    return Applied(outcome);
   }
   KeyChangedByTheUser();
-  return outcome;
+  return Applied(outcome);
 }
 
 ApplyOutcome KeyDialogModel::SetForSession(const OkPlan& plan, const TypedInput& input) {
   ApplyOutcome outcome;
   if (SettingsChanged()) {
     outcome.end = ApplyEnd::kSettingsChanged;
-    return outcome;
+    return Applied(outcome);
   }
   if (plan.steps.writeCodePage) {
     outcome.problem = WriteUserSetting(QString::fromLatin1(kCodePageSetting), plan.codePage);
     if (outcome.problem) {
       outcome.end = ApplyEnd::kNotWritten;
-      return outcome;
+      return Applied(outcome);
     }
     KeyChangedByTheUser();
   }
   if (plan.steps.recordRememberChoice) SetRememberChoice(false);
   SetSessionKey(CheckKey(input.key, plan.codePage).bytes.view());
   KeyChangedByTheUser();
-  return outcome;
+  return Applied(outcome);
 }
 
 OkRemembering* KeyDialogModel::Remember(OkPlan plan, const TypedInput& input) {

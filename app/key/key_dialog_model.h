@@ -3,8 +3,9 @@
 // says its messages; the model reads the settings files and the keyring,
 // checks what was typed, and takes OK's and Forget's steps (with the rules of
 // key_dialog_policy.h). Each value here is a fact or a kind, with the
-// values of the keyring and the settings' writer and the settings' messages
-// as they come; the dialog makes its own words (keydialog/key_dialog_texts.h).
+// values of the keyring, the settings files and the settings' writer as they
+// come (the code page's fault with the text conversion's own words for it);
+// the dialog makes its own words (keydialog/key_dialog_texts.h).
 //
 // What the model read is what the dialog shows: the code page the settings
 // give and the user's file as the file system describes it (a
@@ -39,7 +40,9 @@
 #include "key_dialog_policy.h"
 #include "key_rules.h"
 #include "keyring.h"
+#include "settings_chain.h"
 #include "settings_writer.h"
+#include "text_conversion.h"
 
 // The common code page names that Qt can use on this machine, UTF-8 first:
 // the dialog's list to choose from.
@@ -72,9 +75,10 @@ KeyringSnapshot SnapshotOf(const RememberedKey& remembered);
 // CipherKey, if any, and its CodePage as written, if any; or why it cannot
 // be read. Nothing of the key itself.
 struct UserFileSettings {
+  QString file;  // the user's settings file, as shown to the user
   std::optional<int> cipherKeyLine;
   std::optional<QString> codePage;
-  QString problem;
+  std::optional<SettingsFileRefusal> refusal;  // why it cannot be read
 };
 UserFileSettings ReadUserFileSettings();
 
@@ -105,14 +109,15 @@ enum class RememberLine {
   kNoKeyring,                // no keyring can keep the key: the keyring's problem says why
   kSessionOnly,              // unticked: the key is kept until the window closes
   kSessionBesideRemembered,  // the same, and the remembered key stays in the keyring
-  kFileCannotBeChecked,      // ticked, but the user's file cannot be read: UserFile().problem
+  kFileCannotBeChecked,      // ticked, but the user's file cannot be read: UserFile().refusal
   kFileLineRemoved,          // ticked: OK removes the clear-text key at UserFile().cipherKeyLine
   kNoFileHoldsIt,            // ticked, and no file holds the key
 };
 
 // The live checks of the typed input.
 struct InputCheck {
-  QString codePageProblem;  // why the code page cannot serve; empty when it can
+  CodePageFault codePageFault = CodePageFault::kNone;  // why the code page cannot serve
+  QString codePageProblem;                             // its text; empty when it can serve
   KeyCountLine count = KeyCountLine::kAfterCodePage;
   KeyCheck key;  // for kBytes and kProblem: the problem and the byte count, no bytes
   RepeatLine repeat = RepeatLine::kNone;
@@ -148,6 +153,21 @@ struct ApplyOutcome {
   bool changedMeanwhile = false;       // kRemembering: the settings changed while the keyring was asked
   SettingWriteProblem removalProblem;  // kRemembering: why the clear-text key line could not be removed
   bool removalSkipped = false;         // kRemembering: that line stays, since the file changed meanwhile
+};
+
+// What changed while the dialog was open, so that OK applied nothing and
+// the dialog shows the state anew: the line above the buttons says it.
+struct ChangedMeanwhile {
+  enum class Kind {
+    kNothing,   // OK has found nothing changed yet
+    kSettings,  // the settings files: what they gave when shown, and give now
+    kKeyring,   // the keyring's entry: its answer when shown, and at OK
+  };
+  Kind kind = Kind::kNothing;
+  QString codePageShown;                                   // kSettings: the code page the settings gave
+  QString codePageNow;                                     // kSettings: the code page they give now
+  KeyringAnswer keyringShown = KeyringAnswer::kNoKeyring;  // kKeyring
+  KeyringAnswer keyringNow = KeyringAnswer::kNoKeyring;    // kKeyring
 };
 
 class KeyDialogModel;
@@ -262,6 +282,15 @@ class KeyDialogModel : public QObject {
 
   // Reads the settings files afresh; the keyring is read by a KeyringLook.
   void ReadFiles();
+  // As ReadFiles, once OK found the settings changed since they were read:
+  // keeps what changed (Changed()), the code page they gave and give now.
+  void ReadChangedFiles();
+  // Keeps that OK found the keyring's entry changed (`outcome`, whose end is
+  // kKeyringChanged) as Changed(); the state is read afresh as after any OK.
+  void TakeKeyringChange(const ApplyOutcome& outcome);
+  // What changed while the dialog was open, as the last OK that applied
+  // nothing for it found; kNothing before any.
+  const ChangedMeanwhile& Changed() const { return changed_; }
   // Whether the settings are no longer as ReadFiles found them.
   bool SettingsChanged() const;
   // The code page the settings gave at the last read, or the default one
@@ -303,6 +332,11 @@ class KeyDialogModel : public QObject {
   // OK with a key to remember: its bytes are handed over to the job.
   OkRemembering* Remember(OkPlan plan, const TypedInput& input);
 
+  // How the last OK ended (the one in flight included, once it ended), and
+  // what the last Forget did: what the dialog's warnings are made from.
+  const ApplyOutcome& LastApplied() const { return lastApplied_; }
+  const Forgetting& LastForgotten() const { return lastForgotten_; }
+
   // Forget, once confirmed.
   ForgetKeys* Forget();
   // The key the commands use after Forget: the settings files' own.
@@ -313,12 +347,17 @@ class KeyDialogModel : public QObject {
  private:
   friend class KeyringLook;
   friend class OkRemembering;
+  friend class ForgetKeys;
+  ApplyOutcome Applied(ApplyOutcome outcome);
   void TakeKeyring(RememberedKey remembered);
   RememberLine RememberLineFor(const TypedInput& input) const;
 
   SettingsSnapshot shownSettings_;
   QString codePageRead_;
   UserFileSettings userFile_;
+  ChangedMeanwhile changed_;
+  ApplyOutcome lastApplied_;
+  Forgetting lastForgotten_;
   KeyringSnapshot shownKeyring_;
   RememberedKey keyring_;
   CommandKey keyInUse_;

@@ -104,6 +104,12 @@ void KeyDialog::Connect() {
 // answers.
 void KeyDialog::ShowState() {
   model_->ReadFiles();
+  ShowFilesRead();
+}
+
+// The state with the files as the model last read them, the keyring asked
+// afresh.
+void KeyDialog::ShowFilesRead() {
   if (keyringJob_ != nullptr) return;  // the wait in flight shows the keyring's state
   keySource_->setText(AskingKeyringText());
   AskKeyring(model_->LookAtKeyring(), [this] { ShowKeyringState(); });
@@ -262,11 +268,15 @@ bool KeyDialog::ShowedChangedSettings() {
 }
 
 void KeyDialog::ShowChangedSettings() {
-  const QString codePageBefore = model_->CodePageRead();
-  const bool codePageChosen = codePage_->currentText() != codePageBefore;
-  ShowState();
+  const bool codePageChosen = codePage_->currentText() != model_->CodePageRead();
+  model_->ReadChangedFiles();
+  ShowFilesRead();
   if (!codePageChosen) codePage_->setEditText(model_->CodePageRead());
-  settingsChanged_->setText(SettingsChangedText(codePageBefore, model_->CodePageRead()));
+  ShowWhatChanged();
+}
+
+void KeyDialog::ShowWhatChanged() {
+  settingsChanged_->setText(ChangedMeanwhileText(model_->Changed()));
   settingsChanged_->show();
 }
 
@@ -319,9 +329,9 @@ void KeyDialog::ShowOutcome(const ApplyOutcome& outcome) {
       ShowChangedSettings();
       return;
     case ApplyEnd::kKeyringChanged:
+      model_->TakeKeyringChange(outcome);
       ShowState();
-      settingsChanged_->setText(KeyringChangedText(outcome.keyringShown, outcome.keyringNow));
-      settingsChanged_->show();
+      ShowWhatChanged();
       return;
     case ApplyEnd::kStopped:  // the user stopped it: nothing applied
       return;

@@ -80,6 +80,7 @@ class KeyDialog : public QDialog {
   void Connect();
   void KeepHeightForTexts();
   void ShowState();
+  void ShowFilesRead();
   void ShowKeyringState();
   TypedInput Input(const QString& key, const QString& repeat) const;
   void CheckInput();
@@ -91,6 +92,7 @@ class KeyDialog : public QDialog {
   void AfterRemember(const ApplyOutcome& outcome);
   bool ShowedChangedSettings();
   void ShowChangedSettings();
+  void ShowWhatChanged();
   void Forget();
   bool ConfirmForget();
   void UseRememberedKey();

@@ -1,6 +1,5 @@
 #include "key_dialog_texts.h"
 
-#include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "key_dialog.h"
 #include "keyring_text.h"
@@ -8,7 +7,7 @@
 
 // The keyring's own messages, which the dialog's take whole: the one place
 // where the dialog reads them.
-static QString KeyringText(const RememberedKey& read) { return KeyringReadProblemText(read.problem); }
+static QString KeyringText(const KeyringReadProblem& problem) { return KeyringReadProblemText(problem); }
 static QString KeyringText(const Remembering& remembering) { return RememberProblemText(remembering.problem); }
 static QString KeyringText(const Forgetting& forgetting) { return ForgetProblemText(forgetting.problem); }
 
@@ -60,13 +59,17 @@ QString RepeatText(RepeatLine line) {
 }
 
 QString RememberNoteText(RememberLine line, const KeyDialogModel& model) {
+  return RememberNoteText(line, model.Keyring().problem, model.UserFile());
+}
+
+QString RememberNoteText(RememberLine line, const KeyringReadProblem& keyring, const UserFileSettings& userFile) {
   switch (line) {
     case RememberLine::kUntilAnswer:
       return KeyDialog::tr("Whether the desktop's keyring can keep the key is known once it answers.");
     case RememberLine::kNoKeyring:
       return KeyDialog::tr(
                  "No keyring can keep the key on this computer. %1 The key is then kept until the window closes.")
-          .arg(KeyringText(model.Keyring()));
+          .arg(KeyringText(keyring));
     case RememberLine::kSessionBesideRemembered:
       return KeyDialog::tr(
           "The key is kept until the window closes; the key remembered in the keyring stays there for the next "
@@ -77,19 +80,19 @@ QString RememberNoteText(RememberLine line, const KeyDialogModel& model) {
       return KeyDialog::tr(
                  "The keyring keeps the key for the next start, but your settings file cannot be checked for a key "
                  "in clear text. %1")
-          .arg(model.UserFile().problem);
+          .arg(userFile.refusal ? SettingsFileRefusalText(*userFile.refusal) : QString());
     case RememberLine::kFileLineRemoved:
       return KeyDialog::tr(
                  "Your settings file %1 holds a key in clear text on line %2: OK removes that line and keeps every "
                  "other line.")
-          .arg(ShownPath(UserSettingsFile()), QString::number(model.UserFile().cipherKeyLine.value_or(0)));
+          .arg(userFile.file, QString::number(userFile.cipherKeyLine.value_or(0)));
     case RememberLine::kNoFileHoldsIt:
       break;
   }
   return KeyDialog::tr("The keyring keeps the key for the next start; no file holds it.");
 }
 
-QString SettingsChangedText(const QString& codePageBefore, const QString& codePageNow) {
+static QString SettingsChangedText(const QString& codePageBefore, const QString& codePageNow) {
   if (codePageNow != codePageBefore) {
     return KeyDialog::tr(
                "The settings were changed while this window was open: the code page is now %1. Nothing was applied; "
@@ -101,7 +104,7 @@ QString SettingsChangedText(const QString& codePageBefore, const QString& codePa
       "again.");
 }
 
-QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now) {
+static QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now) {
   if (before == KeyringAnswer::kKey && now == KeyringAnswer::kNoKey) {
     return KeyDialog::tr(
         "The key remembered in the desktop's keyring was removed while this window was open. "
@@ -120,6 +123,18 @@ QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now) {
   return KeyDialog::tr(
       "The desktop's keyring answers otherwise than when this window showed it. Nothing was "
       "applied; check what is shown and press OK again.");
+}
+
+QString ChangedMeanwhileText(const ChangedMeanwhile& changed) {
+  switch (changed.kind) {
+    case ChangedMeanwhile::Kind::kNothing:
+      break;
+    case ChangedMeanwhile::Kind::kSettings:
+      return SettingsChangedText(changed.codePageShown, changed.codePageNow);
+    case ChangedMeanwhile::Kind::kKeyring:
+      return KeyringChangedText(changed.keyringShown, changed.keyringNow);
+  }
+  return {};
 }
 
 QString NotWrittenText(const SettingWriteProblem& problem) {

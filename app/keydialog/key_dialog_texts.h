@@ -17,12 +17,16 @@ QString AskingKeyringText();
 // The live checks' lines under the key, its repeat and "Remember".
 QString KeyCountText(const InputCheck& check, const QString& codePage);
 QString RepeatText(RepeatLine line);
+// The note under "Remember", with the keyring's problem (kNoKeyring) and
+// what the user's file holds (kFileCannotBeChecked, kFileLineRemoved).
+QString RememberNoteText(RememberLine line, const KeyringReadProblem& keyring, const UserFileSettings& userFile);
+// The same, from what `model` read.
 QString RememberNoteText(RememberLine line, const KeyDialogModel& model);
 
 // What the line above the buttons says when OK applied nothing, since the
-// settings or the keyring's entry changed while the dialog was open.
-QString SettingsChangedText(const QString& codePageBefore, const QString& codePageNow);
-QString KeyringChangedText(KeyringAnswer before, KeyringAnswer now);
+// settings or the keyring's entry changed while the dialog was open; empty
+// for kNothing.
+QString ChangedMeanwhileText(const ChangedMeanwhile& changed);
 
 // The warning of a code page that could not be written: nothing changed.
 QString NotWrittenText(const SettingWriteProblem& problem);

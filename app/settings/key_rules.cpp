@@ -110,6 +110,49 @@ static QString TypedKeyText(const KeyCheck& check, const QString& codePage) {
   return {};
 }
 
+// The messages for the key read from file descriptor `fd` for one run
+// (--key-fd, on the command line alone): it was not typed, so each names
+// the descriptor, and an empty one says that the descriptor gave no key.
+static QString DescriptorKeyText(const KeyCheck& check, const QString& codePage, int fd) {
+  const QString descriptor = QString::number(fd);
+  switch (check.problem) {
+    case KeyProblem::kNone:
+      return {};
+    case KeyProblem::kEmpty:
+      //: Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); "%1< keyfile" and
+      //: "%1<<< "$(command)"" are shell redirections, which stay as they are but for the file's name.
+      return Text::tr(
+                 "File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten "
+                 "bytes on its first line, as in %1< keyfile or %1<<< \"$(command)\".")
+          .arg(descriptor);
+    case KeyProblem::kNotInCodePage:
+      //: Shown on the command line: --code-page is an option. %1 is the number of a file descriptor.
+      return Text::tr(
+                 "The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change "
+                 "the key, or give a code page that holds it with --code-page.")
+          .arg(descriptor, codePage);
+    case KeyProblem::kZeroCharacter:
+      //: %1 is the number of a file descriptor.
+      return Text::tr(
+                 "The key read from file descriptor %1 holds a zero character, which would end the key early. "
+                 "Change the key.")
+          .arg(descriptor);
+    case KeyProblem::kLineBreak:
+      //: %1 is the number of a file descriptor.
+      return Text::tr(
+                 "The key read from file descriptor %1 holds a line break or another control character, which a key "
+                 "may not hold (a tab is the only one it may). Change the key.")
+          .arg(descriptor);
+    case KeyProblem::kTooLong:
+      //: %1 is the number of a file descriptor.
+      return Text::tr(
+                 "The key read from file descriptor %1 is %2 bytes long in the code page %3, but a key has at most "
+                 "%4. Choose a shorter key.")
+          .arg(descriptor, QString::number(check.byteCount), codePage, QString::number(cipher::kKeyBytes));
+  }
+  return {};
+}
+
 // Why the key remembered in the keyring cannot serve, as a sentence of its
 // own; the remembered bytes have no code page of their own to name, but a
 // character the code page cannot hold names the one in use.
@@ -183,6 +226,8 @@ QString KeyProblemText(const KeyCheck& check, const QString& codePage, KeySubjec
       return TypedKeyText(check, codePage);
     case KeySubject::kRemembered:
       return RememberedKeyText(check, codePage, place.entry, audience);
+    case KeySubject::kDescriptor:
+      return DescriptorKeyText(check, codePage, place.fd);
   }
   return {};
 }

@@ -42,6 +42,7 @@ enum class KeySubject {
   kSetting,     // CipherKey in a settings file, at a file and line
   kTyped,       // the key typed into the key dialog
   kRemembered,  // the key remembered in the desktop's keyring
+  kDescriptor,  // the key for one run read from a file descriptor (--key-fd), up to its first LF
 };
 
 // Where the key stands, for the messages that name it.
@@ -50,12 +51,14 @@ struct KeyPlace {
   int line = 0;   // kSetting: the line, counted from 1
   QString entry;  // kRemembered: where the keyring keeps it, as a sentence
                   // such as "The entry /org/... is in the collection “Login”."
+  int fd = -1;    // kDescriptor: the file descriptor's number
 };
 
 // Why a key with `check.problem` cannot serve, as a whole message about
 // `subject` with what to do about it: "The key is 11 bytes long in the code
 // page UTF-8, but a key has at most 10. Choose a shorter key." Each subject
-// has its own sentences, so that translators see them whole. The way on from
+// has its own sentences, so that translators see them whole; the key from a
+// file descriptor names it, since it was never typed. The way on from
 // a remembered key differs for each `audience` (the window's menu entry, the
 // dialog's own button, the command line's options); the other subjects' do
 // not. Empty for kNone.

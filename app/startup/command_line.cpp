@@ -89,11 +89,16 @@ struct Parser {
 };
 }  // namespace
 
+// An argument of the user's (ArgumentText's form) as a message shows it,
+// as a file's name is shown: its bytes that are not UTF-8 and its control
+// characters made visible, so that none reaches the terminal as it is.
+static QString ShownArgument(const QString& argument) { return ShownPath(ArgumentBytes(argument)); }
+
 QString UsageRefusalText(const UsageRefusal& refusal) {
   using Kind = UsageRefusal::Kind;
   switch (refusal.kind) {
     case Kind::kUnknownOption:
-      return Text::tr("Unknown option '%1'.").arg(refusal.option);
+      return Text::tr("Unknown option '%1'.").arg(ShownArgument(refusal.option));
     case Kind::kParser:
       return refusal.parserText;
     case Kind::kBothDirections:
@@ -105,7 +110,7 @@ QString UsageRefusalText(const UsageRefusal& refusal) {
       return Text::tr("--key-fd and --ask-key cannot be used together: choose one of them.");
     case Kind::kKeyFdNotANumber:
       return Text::tr("--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.")
-          .arg(refusal.argument);
+          .arg(ShownArgument(refusal.argument));
     case Kind::kCodePageEmpty:
       return Text::tr("--code-page takes the name of a code page, such as windows-1252.");
     case Kind::kOutputEmpty:
@@ -113,14 +118,15 @@ QString UsageRefusalText(const UsageRefusal& refusal) {
           "--output takes the name of the file to write; without --output the result goes to standard "
           "output.");
     case Kind::kSecondFile:
-      return Text::tr("Only one file can be read at a time, and “%1” is one more.").arg(refusal.argument);
+      return Text::tr("Only one file can be read at a time, and “%1” is one more.")
+          .arg(ShownArgument(refusal.argument));
     case Kind::kNeedsFilter:
       return Text::tr("The option --%1 works only with --crypt or --decrypt.").arg(refusal.option);
     case Kind::kWindowTakesNoText:
       return Text::tr(
                  "“%1” is not an option, and the window takes no text from the command line: type or "
                  "paste the text into the window, or give the file to read with --crypt or --decrypt.")
-          .arg(refusal.argument);
+          .arg(ShownArgument(refusal.argument));
     case Kind::kNoDisplay:
       return Text::tr(
           "There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is "

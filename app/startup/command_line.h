@@ -50,7 +50,8 @@ struct UsageRefusal {
 };
 
 // The message for `refusal` in the current language: whole sentences that
-// name the option or the argument and what to do (without the usage, nor
+// name the option or the argument (shown as ShownPath shows a file's name)
+// and what to do (without the usage, nor
 // the line that sends to --help).
 QString UsageRefusalText(const UsageRefusal& refusal);
 

@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+Q_DECLARE_METATYPE(CodePageFault)
+
 class TextConversionTest : public QObject {
   Q_OBJECT
 
@@ -132,17 +134,21 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold() {
 
 void TextConversionTest::refusesUnusableCodePages_data() {
   QTest::addColumn<QString>("codePage");
-  QTest::newRow("unknown") << "no-such-code-page";
-  QTest::newRow("empty") << "";
-  QTest::newRow("not ASCII-based") << "UTF-16";
+  QTest::addColumn<CodePageFault>("fault");
+  QTest::newRow("unknown") << "no-such-code-page" << CodePageFault::kUnknown;
+  QTest::newRow("empty") << "" << CodePageFault::kUnknown;
+  QTest::newRow("not ASCII-based") << "UTF-16" << CodePageFault::kLettersNotAscii;
 }
 
 void TextConversionTest::refusesUnusableCodePages() {
   QFETCH(QString, codePage);
+  QFETCH(CodePageFault, fault);
+  QCOMPARE(CodePageFaultOf(codePage), fault);
   QVERIFY(!CodePageProblem(codePage).isEmpty());
   QVERIFY(!EncodeText(QStringLiteral("abc"), codePage).error.isEmpty());
   QVERIFY(!DecodeText("abc", codePage).error.isEmpty());
   QVERIFY(CodePageProblem(QStringLiteral("windows-1252")).isEmpty());
+  QCOMPARE(CodePageFaultOf(QStringLiteral("windows-1252")), CodePageFault::kNone);
 }
 
 void TextConversionTest::decodes_data() {

@@ -18,9 +18,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
+#include "byte_paths.h"
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "command_line.h"
@@ -164,6 +166,13 @@ QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offs
   return "nibblecrypt: " + FilterInputFaultText(fault) + '\n';
 }
 
+// The message line of a refusal to open the input or the output, as the
+// filter makes it, naming `path` (as given to the filter).
+QString OpenRefusalLine(FilterOpenRefusal::Kind kind, const QString& path, int error = 0, qint64 links = 0) {
+  FilterOpenRefusal refusal{kind, ShownPath(QFile::encodeName(path)), error, links};
+  return "nibblecrypt: " + FilterOpenRefusalText(refusal) + '\n';
+}
+
 // The message line of the key for the run's refusal `kind`, as the filter
 // makes it, with the details that `fill` gives.
 QString KeyRefusalLine(FilterKeyRefusal::Kind kind, const std::function<void(FilterKeyRefusal&)>& fill = {}) {
@@ -174,11 +183,12 @@ QString KeyRefusalLine(FilterKeyRefusal::Kind kind, const std::function<void(Fil
   return "nibblecrypt: " + FilterKeyRefusalText(refusal) + '\n';
 }
 
-// The message line of a key for the run that breaks the key rules with
-// `problem` in `codePage`, `byteCount` bytes long there.
+// The message line of a key for the run from --key-fd 3 that breaks the
+// key rules with `problem` in `codePage`, `byteCount` bytes long there.
 QString KeyRulesLine(KeyProblem problem, qsizetype byteCount = 0,
                      const QString& codePage = QString::fromLatin1(kDefaultCodePage)) {
   return KeyRefusalLine(FilterKeyRefusal::Kind::kBreaksKeyRules, [&](FilterKeyRefusal& refusal) {
+    refusal.fd = 3;
     refusal.problem = problem;
     refusal.byteCount = byteCount;
     refusal.codePage = codePage;
@@ -474,10 +484,12 @@ void FilterTest::refuses_data() {
   QTest::newRow("cipher text not in the code page")
       << QStringList{"--decrypt", "--code-page", "windows-1252"} << QByteArray("ab Ω") << settings << QByteArray()
       << QStringList() << fault(true, F::kNotInCodePage, 0, 1, 4, U'Ω', windows1252);
+  using O = FilterOpenRefusal::Kind;
   QTest::newRow("missing input file") << QStringList{"--crypt", "/nonexistent/input"} << QByteArray() << settings
-                                      << QByteArray() << QStringList{"/nonexistent/input"} << QString();
+                                      << QByteArray() << QStringList()
+                                      << OpenRefusalLine(O::kInputNotOpened, "/nonexistent/input", ENOENT);
   QTest::newRow("input is a folder") << QStringList{"--crypt", "/"} << QByteArray() << settings << QByteArray()
-                                     << QStringList{"/"} << QString();
+                                     << QStringList() << OpenRefusalLine(O::kInputIsFolder, "/");
   // Settings and key.
   using S = SettingsRefusal::Kind;
   QTest::newRow("no key") << crypt << QByteArray("x") << QByteArray("[General]\n") << QByteArray() << QStringList()
@@ -501,14 +513,22 @@ void FilterTest::refuses_data() {
   using K = FilterKeyRefusal::Kind;
   QTest::newRow("key-fd: empty key") << fd << QByteArray("x") << settings << QByteArray("\n") << QStringList()
                                      << KeyRulesLine(KeyProblem::kEmpty);
+  QTest::newRow("key-fd: empty descriptor")
+      << fd << QByteArray("x") << settings << QByteArray("") << QStringList() << KeyRulesLine(KeyProblem::kEmpty);
   QTest::newRow("key-fd: too long") << fd << QByteArray("x") << settings << QByteArray("elevenbytes") << QStringList()
                                     << KeyRulesLine(KeyProblem::kTooLong, 11);
   QTest::newRow("key-fd: far too long") << fd << QByteArray("x") << settings << QByteArray(500, 'k') << QStringList()
                                         << KeyRefusalLine(K::kTooLong);
   QTest::newRow("key-fd: control character") << fd << QByteArray("x") << settings << QByteArray("ke\ty\x01")
                                              << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
-  QTest::newRow("key-fd: CR before the LF") << fd << QByteArray("x") << settings << QByteArray("key\r\n")
-                                            << QStringList() << KeyRulesLine(KeyProblem::kLineBreak);
+  // A Windows text file's line end: the CR is named, and no part of the key.
+  const auto endsInCr = KeyRefusalLine(K::kEndsInCarriageReturn, [](FilterKeyRefusal& refusal) { refusal.fd = 3; });
+  QTest::newRow("key-fd: CR before the LF")
+      << fd << QByteArray("x") << settings << QByteArray("key\r\n") << QStringList() << endsInCr;
+  QTest::newRow("key-fd: CR at the end") << fd << QByteArray("x") << settings << QByteArray("key\r") << QStringList()
+                                         << endsInCr;
+  QTest::newRow("key-fd: CR inside") << fd << QByteArray("x") << settings << QByteArray("ke\ry\n") << QStringList()
+                                     << KeyRulesLine(KeyProblem::kLineBreak);
   QTest::newRow("key-fd: not in the code page")
       << QStringList{"--crypt", "--key-fd", "3", "--code-page", "windows-1252"} << QByteArray("x") << settings
       << QByteArray("kΩy") << QStringList()
@@ -529,6 +549,10 @@ void FilterTest::refuses_data() {
                                        << QStringList() << UsageLines(U::kNeedsFilter, QStringLiteral("binary"));
   QTest::newRow("two files") << QStringList{"--crypt", "a", "b"} << QByteArray() << settings << QByteArray()
                              << QStringList() << UsageLines(U::kSecondFile, {}, QStringLiteral("b"));
+  // Shown as a file's name is, the escape sequence made visible.
+  QTest::newRow("two files, the second with an escape")
+      << QStringList{"--crypt", "a", "b\x1b[2J"} << QByteArray() << settings << QByteArray() << QStringList{"b\\x1B[2J"}
+      << UsageLines(U::kSecondFile, {}, QStringLiteral("b\x1b[2J"));
   QTest::newRow("two key sources") << QStringList{"--crypt", "--key-fd", "3", "--ask-key"} << QByteArray() << settings
                                    << QByteArray() << QStringList() << UsageLines(U::kBothKeySources);
   QTest::newRow("key-fd not a number") << QStringList{"--crypt", "--key-fd", "three"} << QByteArray() << settings
@@ -570,6 +594,10 @@ void FilterTest::refuses() {
   const int lines = MessageLines(run.error);
   QVERIFY2(lines == 1 || (lines == 2 && run.error.contains("--help")), run.error.constData());
   for (const QString& name : named) QVERIFY2(run.error.contains(name.toUtf8()), run.error.constData());
+  // Nothing of the user's reaches the terminal as control characters.
+  QVERIFY2(std::none_of(run.error.begin(), run.error.end(),
+                        [](char byte) { return (byte >= 0 && byte < 0x20 && byte != '\n') || byte == 0x7F; }),
+           run.error.constData());
   if (!message.isEmpty()) {
     QCOMPARE(QString::fromUtf8(run.error),
              QString(message).replace(kUserFileMark, QDir::toNativeSeparators(sandbox_->UserFile())));
@@ -667,7 +695,9 @@ void FilterTest::writesOutputOnlyOnSuccess() {
   // The input itself, by its name or on standard input, is refused.
   const QString input = FilePath(QStringLiteral("input"));
   WriteFile(input, "keep me");
-  QCOMPARE(RunFilter({"--crypt", input, "-o", input}, {}).status, 2);
+  const Run itself = RunFilter({"--crypt", input, "-o", input}, {});
+  QCOMPARE(itself.status, 2);
+  QCOMPARE(QString::fromUtf8(itself.error), OpenRefusalLine(FilterOpenRefusal::Kind::kOutputIsInput, input));
   QCOMPARE(ReadFile(input), QByteArray("keep me"));
   QProcess shell;
   shell.setEnvironment(FilterEnvironment());
@@ -683,7 +713,7 @@ void FilterTest::writesOutputOnlyOnSuccess() {
 }
 
 // --output writes what `> FILE` would: through a link to the file it names
-// (also one not there yet).
+// (also one not there yet), and through links among its folders.
 void FilterTest::followsLinksToTheFile() {
   UseKey(KeyFrom::kUserFile);
   const QByteArray folder = QFile::encodeName(files_->path());
@@ -702,6 +732,17 @@ void FilterTest::followsLinksToTheFile() {
   QCOMPARE(ReadFile(FilePath("new")), expected);
   QVERIFY(QFileInfo(FilePath("dangling")).isSymLink());
   QCOMPARE(entries().size(), 4);
+  // A link among the folders is the kernel's to follow, as rename follows
+  // it: the file is the same, and so is the input named another way.
+  QVERIFY(QDir(files_->path()).mkdir("sub"));
+  QVERIFY(symlink("sub", (folder + "/sublink").constData()) == 0);
+  QVERIFY(symlink("..", (folder + "/sub/up").constData()) == 0);
+  QCOMPARE(RunFilter({"--crypt", "-o", FilePath("sublink/up/link")}, "hi").status, 0);
+  QCOMPARE(ReadFile(FilePath("target")), expected);
+  const Run itself = RunFilter({"--crypt", FilePath("target"), "-o", FilePath("sublink/../link")}, {});
+  QCOMPARE(QString::fromUtf8(itself.error),
+           OpenRefusalLine(FilterOpenRefusal::Kind::kOutputIsInput, FilePath("sublink/../link")));
+  QCOMPARE(entries().size(), 6);
 }
 
 // The file's mode and owner kept (another user's file, where this test may
@@ -728,7 +769,8 @@ void FilterTest::keepsModeAndOwner() {
     QCOMPARE(after.st_gid, gid_t(23456));
   } else {
     QCOMPARE(readOnly.status, 2);
-    QVERIFY2(readOnly.error.contains("kept"), readOnly.error.constData());
+    QCOMPARE(QString::fromUtf8(readOnly.error),
+             OpenRefusalLine(FilterOpenRefusal::Kind::kOutputNotWritable, kept, EACCES));
     QCOMPARE(ReadFile(kept), QByteArray("before"));
   }
   QCOMPARE(entries().size(), 1);
@@ -776,26 +818,35 @@ void FilterTest::takesNamesThatAreNotUtf8() {
 }
 
 void FilterTest::refusesOutputsARenameCannotReplace_data() {
-  QTest::addColumn<QByteArray>("setup");          // shell commands run in the test's folder
-  QTest::addColumn<QString>("standardOutput");    // a file for the filter's standard output, in the folder
-  QTest::addColumn<bool>("pointsToRedirection");  // the message names `> FILE` as the way out
-  QTest::newRow("pipe") << QByteArray("mkfifo out") << QString() << true;
-  QTest::newRow("link to a device") << QByteArray("ln -s /dev/null out") << QString() << true;
+  QTest::addColumn<QByteArray>("setup");        // shell commands run in the test's folder
+  QTest::addColumn<QString>("standardOutput");  // a file for the filter's standard output, in the folder
+  QTest::addColumn<FilterOpenRefusal::Kind>("kind");
+  QTest::addColumn<int>("error");     // its errno value
+  QTest::addColumn<qint64>("links");  // its number of hard links
+  using O = FilterOpenRefusal::Kind;
+  QTest::newRow("pipe") << QByteArray("mkfifo out") << QString() << O::kOutputNotRegular << 0 << qint64(0);
+  QTest::newRow("link to a device") << QByteArray("ln -s /dev/null out") << QString() << O::kOutputNotRegular << 0
+                                    << qint64(0);
   // Standard output a file: through /proc, the link names the open file.
-  QTest::newRow("link to /proc/self/fd/1") << QByteArray("ln -s /proc/self/fd/1 out") << "stdout.txt" << true;
-  QTest::newRow("link to /dev/stdout") << QByteArray("ln -s /dev/stdout out") << "stdout.txt" << true;
-  QTest::newRow("hard link") << QByteArray("echo before >out && ln out other") << QString() << true;
+  QTest::newRow("link to /proc/self/fd/1")
+      << QByteArray("ln -s /proc/self/fd/1 out") << "stdout.txt" << O::kOutputNotRegular << 0 << qint64(0);
+  QTest::newRow("link to /dev/stdout") << QByteArray("ln -s /dev/stdout out") << "stdout.txt" << O::kOutputNotRegular
+                                       << 0 << qint64(0);
+  QTest::newRow("hard link") << QByteArray("echo before >out && ln out other") << QString() << O::kOutputHardLinks << 0
+                             << qint64(2);
   QTest::newRow("link to a hard link") << QByteArray("echo before >other && ln other third && ln -s other out")
-                                       << QString() << true;
-  QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << false;
+                                       << QString() << O::kOutputHardLinks << 0 << qint64(2);
+  QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << O::kOutputNotLooked << ELOOP << qint64(0);
 }
 
-// Each: status 2, one message naming the output and a way out, nothing
+// Each: status 2, its message naming the output and a way out, nothing
 // written, the folder as it was.
 void FilterTest::refusesOutputsARenameCannotReplace() {
   QFETCH(QByteArray, setup);
   QFETCH(QString, standardOutput);
-  QFETCH(bool, pointsToRedirection);
+  QFETCH(FilterOpenRefusal::Kind, kind);
+  QFETCH(int, error);
+  QFETCH(qint64, links);
   const QString named = FilePath("out");
   UseKey(KeyFrom::kUserFile);
   QProcess shell;
@@ -823,12 +874,9 @@ void FilterTest::refusesOutputsARenameCannotReplace() {
   filter.write("hi");
   filter.closeWriteChannel();
   QVERIFY(filter.waitForFinished(60000));
-  const QByteArray error = filter.readAllStandardError();
   QCOMPARE(filter.exitStatus(), QProcess::NormalExit);
   QCOMPARE(filter.exitCode(), 2);
-  QCOMPARE(MessageLines(error), 1);
-  QVERIFY2(error.contains(QFile::encodeName(named)), error.constData());
-  if (pointsToRedirection) QVERIFY2(error.contains("> " + QFile::encodeName(named)), error.constData());
+  QCOMPARE(QString::fromUtf8(filter.readAllStandardError()), OpenRefusalLine(kind, named, error, links));
   QCOMPARE(snapshot(), before);
 }
 
@@ -1071,9 +1119,9 @@ void FilterTest::windowWithoutDisplay() {
 
 // The filter's own messages, each kind once in each language: whole,
 // naming the input, the place and the character, and the command line's
-// options rather than the window's; the key for the run's refusals, the
-// missing key and the command line's usage refusals, naming what they are
-// about.
+// options rather than the window's; the input or output it cannot open,
+// the key for the run's refusals, the missing key and the command line's
+// usage refusals, naming what they are about.
 void FilterTest::messagesInEveryLanguage_data() { AddLanguageRows(); }
 
 void FilterTest::messagesInEveryLanguage() {
@@ -1097,13 +1145,25 @@ void FilterTest::messagesInEveryLanguage() {
         }
       }
     }
+    // Opening the input and the output.
+    using O = FilterOpenRefusal::Kind;
+    for (int kind = 0; kind <= int(O::kNewFileNotMade); ++kind) {
+      const FilterOpenRefusal refusal{O(kind), input, ENOENT, 3};
+      QStringList named{input};
+      if (refusal.kind == O::kOutputNotRegular || refusal.kind == O::kOutputHardLinks ||
+          refusal.kind == O::kNewFileNotMade) {
+        named << "> " + input << QStringLiteral("--output");
+      }
+      if (refusal.kind == O::kOutputHardLinks) named << number(3);
+      texts.append({FilterOpenRefusalText(refusal), named});
+    }
     texts.append({SharedKeyWarningText(QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input),
                   {QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input, QStringLiteral("--key-fd"),
                    QStringLiteral("CipherKey")}});
     // The key for the run.
     using K = FilterKeyRefusal::Kind;
-    for (const K kind : {K::kDescriptorUnreadable, K::kDescriptorIsTerminal, K::kTooLong, K::kNotUtf8,
-                         K::kBreaksKeyRules, K::kNoTerminal, K::kTerminalUnreadable, K::kKeysDiffer}) {
+    for (const K kind : {K::kDescriptorUnreadable, K::kDescriptorIsTerminal, K::kEndsInCarriageReturn, K::kTooLong,
+                         K::kNotUtf8, K::kBreaksKeyRules, K::kNoTerminal, K::kTerminalUnreadable, K::kKeysDiffer}) {
       FilterKeyRefusal refusal;
       refusal.kind = kind;
       refusal.fd = 7;
@@ -1115,7 +1175,8 @@ void FilterTest::messagesInEveryLanguage() {
       if (kind == K::kDescriptorUnreadable) named << QStringLiteral("7") << QStringLiteral("3<");
       if (kind == K::kDescriptorIsTerminal) named << QStringLiteral("7") << QStringLiteral("--ask-key");
       if (kind == K::kTooLong || kind == K::kBreaksKeyRules) named << QStringLiteral("windows-1252");
-      if (kind == K::kBreaksKeyRules) named << number(12);
+      if (kind == K::kBreaksKeyRules) named << number(12) << QStringLiteral("7");
+      if (kind == K::kEndsInCarriageReturn) named << QStringLiteral("7") << QStringLiteral("CR");
       if (kind == K::kNoTerminal) named << QStringLiteral("/dev/tty");
       if (kind == K::kNoTerminal || kind == K::kTerminalUnreadable) named << QStringLiteral("--key-fd");
       texts.append({FilterKeyRefusalText(refusal), named});

@@ -193,6 +193,13 @@ void KeyDialogModelTest::rememberNoteFollowsTheFileAndTheKeyring() {
   const QString key = QStringLiteral("sesame7");
   QCOMPARE(model->CheckInput({key, key, false, QStringLiteral("UTF-8"), checked}).remember, line);
   if (line == RememberLine::kFileLineRemoved) QCOMPARE(model->UserFile().cipherKeyLine, std::optional<int>(keyLine));
+  QCOMPARE(model->UserFile().file, QDir::toNativeSeparators(sandbox_.UserFile()));
+  // The file's refusal, as a value: the line it cannot read.
+  QCOMPARE(model->UserFile().refusal.has_value(), line == RememberLine::kFileCannotBeChecked);
+  if (model->UserFile().refusal) {
+    QCOMPARE(model->UserFile().refusal->kind, SettingsFileRefusal::Kind::kFormat);
+    QCOMPARE(model->UserFile().refusal->format.line, 2);
+  }
 }
 
 void KeyDialogModelTest::okWritesTheKeyAndTheFile_data() {
@@ -248,6 +255,7 @@ void KeyDialogModelTest::okWritesTheKeyAndTheFile() {
   const auto model = OpenedModel();
   const ApplyOutcome outcome = PressOk(*model, key, codePage, remember);
   QCOMPARE(outcome.end, end);
+  QCOMPARE(model->LastApplied().end, end);
   if (end == ApplyEnd::kRemembering) {
     QCOMPARE(outcome.remembering.outcome, Remembered::kYes);
     QVERIFY(!outcome.removalSkipped && !outcome.removalProblem);
@@ -264,13 +272,15 @@ void KeyDialogModelTest::okRefusesSettingsChangedSinceRead_data() {
   QTest::addColumn<bool>("remember");
   QTest::addColumn<QByteArray>("userFile");          // when read
   QTest::addColumn<QByteArray>("writtenMeanwhile");  // null: the file removed
+  QTest::addColumn<QString>("codePageNow");          // the code page the settings give then
   QTest::newRow("for the session: the code page written")
-      << "session01" << false << QByteArray() << QByteArray("CodePage=windows-1252\n");
+      << "session01" << false << QByteArray() << QByteArray("CodePage=windows-1252\n") << "windows-1252";
   QTest::newRow("to remember: a clear-text key written")
-      << "keyring02" << true << QByteArray() << QByteArray("CipherKey=userfile03\n");
+      << "keyring02" << true << QByteArray() << QByteArray("CipherKey=userfile03\n") << "UTF-8";
   QTest::newRow("the code page alone: the same bytes written again")
-      << QString() << false << QByteArray("CodePage=UTF-8\n") << QByteArray("CodePage=UTF-8\n");
-  QTest::newRow("to remember: the file removed") << "keyring02" << true << QByteArray("; mine\n") << QByteArray();
+      << QString() << false << QByteArray("CodePage=UTF-8\n") << QByteArray("CodePage=UTF-8\n") << "UTF-8";
+  QTest::newRow("to remember: the file removed")
+      << "keyring02" << true << QByteArray("; mine\n") << QByteArray() << "UTF-8";
 }
 
 // Another window, or an editor, writes the settings after they were read:
@@ -280,9 +290,11 @@ void KeyDialogModelTest::okRefusesSettingsChangedSinceRead() {
   QFETCH(bool, remember);
   QFETCH(QByteArray, userFile);
   QFETCH(QByteArray, writtenMeanwhile);
+  QFETCH(QString, codePageNow);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   const auto model = OpenedModel();
   QVERIFY(!model->SettingsChanged());
+  QCOMPARE(model->Changed().kind, ChangedMeanwhile::Kind::kNothing);
   QTest::qWait(10);  // a change time of its own for a rewrite
   if (writtenMeanwhile.isNull()) {
     sandbox_.RemoveUserFile();
@@ -292,12 +304,17 @@ void KeyDialogModelTest::okRefusesSettingsChangedSinceRead() {
   QVERIFY(model->SettingsChanged());
   const QString codePage = QStringLiteral("windows-1251");
   QCOMPARE(PressOk(*model, key, codePage, remember).end, ApplyEnd::kSettingsChanged);
+  QCOMPARE(model->LastApplied().end, ApplyEnd::kSettingsChanged);
   QVERIFY(!HasSessionKey());
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
-  model->ReadFiles();  // as the dialog shows them anew
+  model->ReadChangedFiles();  // as the dialog shows them anew, saying what changed
   QVERIFY(!model->SettingsChanged());
+  QCOMPARE(model->Changed().kind, ChangedMeanwhile::Kind::kSettings);
+  QCOMPARE(model->Changed().codePageShown, QStringLiteral("UTF-8"));
+  QCOMPARE(model->Changed().codePageNow, codePageNow);
+  QCOMPARE(model->CodePageRead(), codePageNow);
   const ApplyEnd applied = key.isEmpty() || !remember ? ApplyEnd::kApplied : ApplyEnd::kRemembering;
   QCOMPARE(PressOk(*model, key, codePage, remember).end, applied);
 }
@@ -329,6 +346,11 @@ void KeyDialogModelTest::okRefusesAKeyringEntryChangedSinceRead() {
   QCOMPARE(outcome.end, ApplyEnd::kKeyringChanged);
   QCOMPARE(outcome.keyringShown, before.isEmpty() ? KeyringAnswer::kNoKey : KeyringAnswer::kKey);
   QCOMPARE(outcome.keyringNow, now);
+  QCOMPARE(model->LastApplied().end, ApplyEnd::kKeyringChanged);
+  model->TakeKeyringChange(outcome);
+  QCOMPARE(model->Changed().kind, ChangedMeanwhile::Kind::kKeyring);
+  QCOMPARE(model->Changed().keyringShown, outcome.keyringShown);
+  QCOMPARE(model->Changed().keyringNow, now);
   QCOMPARE(ReadRememberedKey().key, meanwhile);
   QCOMPARE(sandbox_.UserFileContents(), QByteArray("CipherKey=userfile03\n"));
 
@@ -476,6 +498,7 @@ void KeyDialogModelTest::forgetEndsBothKeys() {
   std::unique_ptr<ForgetKeys> forgetting(model->Forget());
   QVERIFY(AwaitFinished(*forgetting));
   QCOMPARE(forgetting->result().outcome, Forgotten::kYes);
+  QCOMPARE(model->LastForgotten().outcome, Forgotten::kYes);
   QVERIFY(!HasSessionKey());
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(ReadCommandKey().key, QByteArray("userfile03"));

@@ -35,6 +35,16 @@
 #include "text_conversion.h"
 #include "user_language.h"
 
+Q_DECLARE_METATYPE(CodePageFault)
+Q_DECLARE_METATYPE(KeyCountLine)
+Q_DECLARE_METATYPE(KeyProblem)
+Q_DECLARE_METATYPE(KeySource)
+Q_DECLARE_METATYPE(KeyringAnswer)
+Q_DECLARE_METATYPE(Remembered)
+Q_DECLARE_METATYPE(RememberLine)
+Q_DECLARE_METATYPE(RememberProblem::Kind)
+Q_DECLARE_METATYPE(RepeatLine)
+
 // The key a Crypt of the fixed text used, found among `candidates` by its
 // letters; a refusal gives its message instead.
 static QString KeyUsedByCrypt(const QList<QByteArray>& candidates) {
@@ -56,6 +66,14 @@ static QString KeyInUseFrom(KeySource source) {
 
 // The model whose state `dialog` shows.
 static const KeyDialogModel& ModelOf(const KeyDialog& dialog) { return *dialog.findChild<KeyDialogModel*>(); }
+
+// Why a Crypt of the fixed text refuses, checked to be the message it shows.
+static CommandRefusal CryptRefusal() {
+  const CommandResult result = CryptText(kFixedText);
+  if (!result.refusal) qFatal("Crypt did not refuse");
+  if (result.error != CommandRefusalText(*result.refusal)) qFatal("Crypt's message is not its refusal's");
+  return *result.refusal;
+}
 
 // The dialog's parts, by the names it gives them.
 struct DialogParts {
@@ -89,6 +107,25 @@ struct DialogParts {
   QLabel* settingsChanged;
   QPushButton* ok;
 };
+
+// The live checks of what `dialog` shows now, as its model makes them.
+static InputCheck ShownCheck(KeyDialog& dialog) {
+  DialogParts parts(dialog);
+  const QString key = parts.key->text();
+  const QString repeat = parts.repeat->text();
+  return ModelOf(dialog).CheckInput({key, repeat, parts.key->echoMode() == QLineEdit::Normal,
+                                     parts.codePage->currentText(), parts.remember->isChecked()});
+}
+
+// The line under the key for `count`, with the key's problem and byte count.
+static QString KeyCountFor(KeyCountLine count, const QString& codePage, KeyProblem problem = KeyProblem::kNone,
+                           qsizetype byteCount = 0) {
+  InputCheck check;
+  check.count = count;
+  check.key.problem = problem;
+  check.key.byteCount = byteCount;
+  return KeyCountText(check, codePage);
+}
 
 // Waits until no key dialog waits for the keyring, the messages shown at
 // the end of a wait answered.
@@ -156,6 +193,20 @@ static QString ConfirmationAnsweredBy(const QString& answer, const std::function
       },
       action);
   return text;
+}
+
+// Runs `action`, answering every message box it shows with OK; returns the
+// boxes' texts, each a warning without an informative text.
+static QStringList WarningsShownBy(const std::function<void()>& action) {
+  QStringList warnings;
+  AnswerMessageBoxes(
+      [&](QMessageBox& box) {
+        warnings << box.text();
+        if (!box.informativeText().isEmpty()) warnings << QStringLiteral("and: ") + box.informativeText();
+        QVERIFY(ClickButton(box, QStringLiteral("OK")));
+      },
+      action);
+  return warnings;
 }
 
 // What is wrong with the layout of `dialog` as shown: a field or button
@@ -271,34 +322,40 @@ void KeyDialogTest::cleanup() {
 void KeyDialogTest::liveCheckOfKeyAndCodePage_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("codePage");
-  QTest::addColumn<QString>("shown");  // a part of the line under the key, or of the code page's problem
+  QTest::addColumn<KeyCountLine>("count");  // the line under the key
+  QTest::addColumn<KeyProblem>("problem");
+  QTest::addColumn<qsizetype>("byteCount");
+  QTest::addColumn<CodePageFault>("codePageFault");  // other than kNone: its problem shows
   QTest::addColumn<bool>("okEnabled");
+  using L = KeyCountLine;
+  using P = KeyProblem;
   QTest::newRow("seven bytes") << "sesame7"
-                               << "UTF-8"
-                               << "7 of 10 bytes in UTF-8" << true;
-  QTest::newRow("ten characters, eleven bytes") << QStringLiteral("zebrafincé") << "UTF-8"
-                                                << "The key is 11 bytes long in the code page UTF-8" << false;
-  QTest::newRow("the same in windows-1252") << QStringLiteral("zebrafincé") << "windows-1252"
-                                            << "10 of 10 bytes in windows-1252" << true;
+                               << "UTF-8" << L::kBytes << P::kNone << qsizetype(7) << CodePageFault::kNone << true;
+  QTest::newRow("ten characters, eleven bytes") << QStringLiteral("zebrafincé") << "UTF-8" << L::kProblem << P::kTooLong
+                                                << qsizetype(11) << CodePageFault::kNone << false;
+  QTest::newRow("the same in windows-1252") << QStringLiteral("zebrafincé") << "windows-1252" << L::kBytes << P::kNone
+                                            << qsizetype(10) << CodePageFault::kNone << true;
   QTest::newRow("empty") << ""
-                         << "UTF-8"
-                         << "The key is empty" << false;
-  QTest::newRow("a zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8"
-                                    << "The key holds a zero character" << false;
-  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252"
-                                        << "code page windows-1252 cannot hold" << false;
+                         << "UTF-8" << L::kProblem << P::kEmpty << qsizetype(0) << CodePageFault::kNone << false;
+  QTest::newRow("a zero character") << QStringLiteral("ab%1cd").arg(QChar(0)) << "UTF-8" << L::kProblem
+                                    << P::kZeroCharacter << qsizetype(5) << CodePageFault::kNone << false;
+  QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << "windows-1252" << L::kProblem << P::kNotInCodePage
+                                        << qsizetype(0) << CodePageFault::kNone << false;
   QTest::newRow("unknown code page") << "sesame7"
-                                     << "nonesuch-42"
-                                     << "“nonesuch-42” is not a code page known here" << false;
-  QTest::newRow("code page without ASCII letters") << "sesame7"
-                                                   << "UTF-16"
-                                                   << "does not write the letters a to p" << false;
+                                     << "nonesuch-42" << L::kAfterCodePage << P::kNone << qsizetype(0)
+                                     << CodePageFault::kUnknown << false;
+  QTest::newRow("code page without ASCII letters")
+      << "sesame7"
+      << "UTF-16" << L::kAfterCodePage << P::kNone << qsizetype(0) << CodePageFault::kLettersNotAscii << false;
 }
 
 void KeyDialogTest::liveCheckOfKeyAndCodePage() {
   QFETCH(QString, key);
   QFETCH(QString, codePage);
-  QFETCH(QString, shown);
+  QFETCH(KeyCountLine, count);
+  QFETCH(KeyProblem, problem);
+  QFETCH(qsizetype, byteCount);
+  QFETCH(CodePageFault, codePageFault);
   QFETCH(bool, okEnabled);
   KeyDialog dialog;
   WaitForKeyDialogs();
@@ -308,14 +365,25 @@ void KeyDialogTest::liveCheckOfKeyAndCodePage() {
   QVERIFY(parts.ok->isEnabled());
   parts.codePage->setEditText(codePage);
   parts.key->setText(key);
-  const QString lines = parts.keyCount->text() + QLatin1Char('\n') + parts.codePageProblem->text();
-  QVERIFY2(lines.contains(shown), qPrintable(lines));
+  const InputCheck check = ShownCheck(dialog);
+  QCOMPARE(check.count, count);
+  QCOMPARE(check.key.problem, problem);
+  QCOMPARE(check.key.byteCount, byteCount);
+  QCOMPARE(check.codePageFault, codePageFault);
+  QCOMPARE(check.codePageProblem, CodePageProblem(codePage));
+  QCOMPARE(check.codePageProblem.isEmpty(), codePageFault == CodePageFault::kNone);
+  QCOMPARE(parts.keyCount->text(), KeyCountFor(count, codePage, problem, byteCount));
+  QCOMPARE(parts.codePageProblem->text(), check.codePageProblem);
+  QCOMPARE(parts.codePageProblem->isVisibleTo(&dialog), codePageFault != CodePageFault::kNone);
   QCOMPARE(parts.ok->isEnabled(), okEnabled);
+  const QString lines = parts.keyCount->text() + QLatin1Char('\n') + parts.codePageProblem->text();
   if (key.size() > 3) QVERIFY2(!lines.contains(key.left(4)), qPrintable(lines));  // never the key itself
   // Back to a code page that serves: the count follows at once.
   parts.codePage->setEditText(QStringLiteral("windows-1252"));
   parts.key->setText(QStringLiteral("abc"));
-  QCOMPARE(parts.keyCount->text(), QStringLiteral("3 of 10 bytes in windows-1252"));
+  QCOMPARE(ShownCheck(dialog).count, KeyCountLine::kBytes);
+  QCOMPARE(parts.keyCount->text(),
+           KeyCountFor(KeyCountLine::kBytes, QStringLiteral("windows-1252"), KeyProblem::kNone, 3));
   QVERIFY(parts.ok->isEnabled());
 }
 
@@ -368,21 +436,25 @@ void KeyDialogTest::sourceOfTheKeyInUse_data() {
   QTest::addColumn<QByteArray>("rememberedKey");
   QTest::addColumn<QByteArray>("userFile");
   QTest::addColumn<bool>("deliveredDefaults");
-  QTest::addColumn<QString>("shown");
+  QTest::addColumn<KeySource>("source");
+  QTest::addColumn<int>("refusal");  // the settings' SettingsRefusal::Kind; -1: they do not refuse
   QTest::addColumn<bool>("namesUserFile");
   QTest::addColumn<bool>("forgetEnabled");
+  const int none = -1;
+  const int noKey = int(SettingsRefusal::Kind::kNoKey);
+  const int file = int(SettingsRefusal::Kind::kFile);
   QTest::newRow("session") << QByteArray("session01") << QByteArray("keyring02") << QByteArray("CipherKey=u\n") << true
-                           << "Key in use: set for this session" << false << true;
+                           << KeySource::kSession << none << false << true;
   QTest::newRow("keyring") << QByteArray() << QByteArray("keyring02") << QByteArray("CipherKey=u\n") << true
-                           << "Key in use: remembered in the keyring" << false << true;
+                           << KeySource::kKeyring << none << false << true;
   QTest::newRow("user file") << QByteArray() << QByteArray() << QByteArray("CipherKey=u\n") << true
-                             << "Key in use: your settings file, " << true << false;
-  QTest::newRow("delivered defaults")
-      << QByteArray() << QByteArray() << QByteArray("CodePage=UTF-8\n") << true
-      << "Key in use: the delivered default key, which is the same in every installation" << false << false;
-  QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << false << "No key is set" << true << false;
+                             << KeySource::kUserFile << none << true << false;
+  QTest::newRow("delivered defaults") << QByteArray() << QByteArray() << QByteArray("CodePage=UTF-8\n") << true
+                                      << KeySource::kDefaults << none << false << false;
+  QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << false << KeySource::kNone << noKey << true
+                        << false;
   QTest::newRow("broken settings file") << QByteArray("session01") << QByteArray() << QByteArray("CipherKey=a;b\n")
-                                        << true << "No key can be used now. " << true << true;
+                                        << true << KeySource::kNone << file << true << true;
 }
 
 void KeyDialogTest::sourceOfTheKeyInUse() {
@@ -390,7 +462,8 @@ void KeyDialogTest::sourceOfTheKeyInUse() {
   QFETCH(QByteArray, rememberedKey);
   QFETCH(QByteArray, userFile);
   QFETCH(bool, deliveredDefaults);
-  QFETCH(QString, shown);
+  QFETCH(KeySource, source);
+  QFETCH(int, refusal);
   QFETCH(bool, namesUserFile);
   QFETCH(bool, forgetEnabled);
   if (!sessionKey.isEmpty()) SetSessionKey(sessionKey);
@@ -400,9 +473,18 @@ void KeyDialogTest::sourceOfTheKeyInUse() {
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
-  const QString text = parts.keySource->text();
-  QVERIFY2(text.contains(shown), qPrintable(text));
-  QCOMPARE(text.contains(QDir::toNativeSeparators(sandbox_.UserFile())), namesUserFile);
+  const CommandKey& inUse = ModelOf(dialog).KeyInUse();
+  QCOMPARE(inUse.source, source);
+  QCOMPARE(inUse.settingsRefusal ? int(inUse.settingsRefusal->kind) : -1, refusal);
+  const QString shownFile = QDir::toNativeSeparators(sandbox_.UserFile());
+  if (inUse.settingsRefusal) {
+    const SettingsRefusal& why = *inUse.settingsRefusal;
+    QCOMPARE(why.kind == SettingsRefusal::Kind::kFile ? why.file.path : why.path, shownFile);
+    QCOMPARE(inUse.error, SettingsRefusalText(why, Audience::kKeyDialog));
+  }
+  if (source == KeySource::kUserFile) QCOMPARE(inUse.keyFile, shownFile);
+  QCOMPARE(parts.keySource->text(), KeyInUseText(inUse));
+  QCOMPARE(parts.keySource->text().contains(shownFile), namesUserFile);
   QCOMPARE(parts.forget->isEnabled(), forgetEnabled);
 }
 
@@ -498,16 +580,13 @@ void KeyDialogTest::rememberingRemovesTheClearTextKeyLine() {
 void KeyDialogTest::rememberSaysWhatTheKeyringTook_data() {
   QTest::addColumn<QString>("defaultCollection");
   QTest::addColumn<bool>("taken");  // the keyring takes the key, but an older entry of ours stays
-  QTest::addColumn<QStringList>("said");
+  QTest::addColumn<Remembered>("outcomeOfRemember");
+  QTest::addColumn<RememberProblem::Kind>("problem");
   QTest::newRow("the keyring stores nothing")
-      << kLoginCollection << false
-      << QStringList{QStringLiteral("The key could not be remembered. The desktop's keyring did not store the key"),
-                     QStringLiteral("The key in use and the code page stay as they were.")};
+      << kLoginCollection << false << Remembered::kNo << RememberProblem::Kind::kNotStored;
   QTest::newRow("the key stored, an older entry left")
-      << QStringLiteral("/org/freedesktop/secrets/collection/session") << true
-      << QStringList{QStringLiteral("The key is remembered in the keyring, but not every step succeeded. The "
-                                    "desktop's keyring did not remove the older entry"),
-                     QStringLiteral("Forget the key and remember it again.")};
+      << QStringLiteral("/org/freedesktop/secrets/collection/session") << true << Remembered::kWithProblem
+      << RememberProblem::Kind::kOlderEntryStays;
 }
 
 // A keyring that cannot write its files (see KeyringFiles): the warning
@@ -517,7 +596,8 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook_data() {
 void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
   QFETCH(QString, defaultCollection);
   QFETCH(bool, taken);
-  QFETCH(QStringList, said);
+  QFETCH(Remembered, outcomeOfRemember);
+  QFETCH(RememberProblem::Kind, problem);
   if (taken) StoreWithSecretTool(QByteArray("older1").toBase64(), QStringLiteral("base64"));
   SetDefaultCollection(defaultCollection);
   filesUnwritable_ = true;
@@ -527,9 +607,16 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
   DialogParts parts(*dialog);
   QVERIFY(parts.remember->isEnabled() && parts.remember->isChecked());
   parts.codePage->setEditText(QStringLiteral("windows-1252"));
-  const QString warning = ConfirmationAnsweredBy(QStringLiteral("OK"), [&] { EnterKey(*dialog, "keyring02"); });
-  for (const QString& part : said) QVERIFY2(warning.contains(part), qPrintable(warning));
-  QVERIFY2(!warning.contains(QStringLiteral("Nothing was changed")), qPrintable(warning));
+  const QStringList warnings = WarningsShownBy([&] { EnterKey(*dialog, "keyring02"); });
+  // The code page was written, and then put back or kept with the key.
+  const ApplyOutcome& outcome = ModelOf(*dialog).LastApplied();
+  QCOMPARE(outcome.end, ApplyEnd::kRemembering);
+  QCOMPARE(outcome.remembering.outcome, outcomeOfRemember);
+  QCOMPARE(outcome.remembering.problem.kind, problem);
+  QVERIFY(outcome.codePageWritten && !outcome.changedMeanwhile);
+  QVERIFY(!outcome.removalProblem && !outcome.removalSkipped);
+  QCOMPARE(warnings, RememberWarnings(outcome, ModelOf(*dialog).CodePageRead()));
+  QCOMPARE(warnings.size(), 1);
   QVERIFY(dialog->isVisible());
   QCOMPARE(HasSessionKey(), !taken);
   QCOMPARE(ReadKeyRecord().state, taken ? RecordedKey::kRemembered : RecordedKey::kNone);
@@ -544,7 +631,11 @@ void KeyDialogTest::rememberSaysWhatTheKeyringTook() {
   QCOMPARE(remembered.problem.places.size(), size_t(2));
   QCOMPARE(parts.keySource->text(), KeyInUseText(ReadCommandKey(remembered, Audience::kKeyDialog)));
   QVERIFY(parts.forget->isEnabled());
-  QVERIFY(KeyUsedByCrypt({"keyring02", "session01"}).startsWith(QStringLiteral("refused: ")));
+  const CommandRefusal refused = CryptRefusal();  // two entries: neither is used
+  QCOMPARE(refused.kind, CommandRefusal::Kind::kKey);
+  QCOMPARE(refused.keyring.kind, KeyRefusal::Kind::kKeyringAnswer);
+  QCOMPARE(refused.keyring.answer, KeyringAnswer::kUnusable);
+  QCOMPARE(refused.keyring.problem.kind, KeyringReadProblem::Kind::kSeveralEntries);
 }
 
 void KeyDialogTest::changedCodePageIsWrittenAndShapesTheKey() {
@@ -735,19 +826,13 @@ void KeyDialogTest::useTheRememberedKeyEndsTheSessionKey() {
 void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
   QTest::addColumn<bool>("shown");
   QTest::addColumn<QString>("repeat");  // typed into the repeat field after Enter in the key field
-  QTest::addColumn<QString>("repeatNote");
+  QTest::addColumn<RepeatLine>("repeatLine");
   QTest::addColumn<bool>("accepted");
-  QTest::newRow("masked, repeated") << false << "sesame7"
-                                    << "Both keys agree." << true;
-  QTest::newRow("masked, a typo") << false << "sesane7"
-                                  << "The two keys differ." << false;
-  QTest::newRow("masked, repeat cut short") << false << "sesame"
-                                            << "Type the key once more: a typo in a key that enciphers locks the text "
-                                               "away."
-                                            << false;
-  QTest::newRow("masked, repeat too long") << false << "sesame77"
-                                           << "The two keys differ." << false;
-  QTest::newRow("shown, typed once") << true << QString() << QString() << true;
+  QTest::newRow("masked, repeated") << false << "sesame7" << RepeatLine::kAgree << true;
+  QTest::newRow("masked, a typo") << false << "sesane7" << RepeatLine::kDiffer << false;
+  QTest::newRow("masked, repeat cut short") << false << "sesame" << RepeatLine::kUnderway << false;
+  QTest::newRow("masked, repeat too long") << false << "sesame77" << RepeatLine::kDiffer << false;
+  QTest::newRow("shown, typed once") << true << QString() << RepeatLine::kNone << true;
 }
 
 // Enter in the key field moves on to an empty repeat field, and is OK once
@@ -755,7 +840,7 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked_data() {
 void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
   QFETCH(bool, shown);
   QFETCH(QString, repeat);
-  QFETCH(QString, repeatNote);
+  QFETCH(RepeatLine, repeatLine);
   QFETCH(bool, accepted);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
@@ -772,7 +857,9 @@ void KeyDialogTest::newKeyIsTypedTwiceWhileMasked() {
     QVERIFY(dialog->isVisible());
     QCOMPARE(QApplication::focusWidget(), parts.repeat);
     Type(parts.repeat, repeat);
-    QCOMPARE(parts.repeatNote->text(), repeatNote);
+    QCOMPARE(ShownCheck(*dialog).repeat, repeatLine);
+    QCOMPARE(parts.repeatNote->text(), RepeatText(repeatLine));
+    QVERIFY(!parts.repeatNote->text().isEmpty());
     QCOMPARE(parts.ok->isEnabled(), accepted);
     // Enter in either field is OK once both agree, and nothing before.
     QTest::keyClick(parts.key, Qt::Key_Return);
@@ -840,11 +927,19 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   QVERIFY(!parts.ok->isEnabled());  // nothing to apply yet
-  parts.codePage->setEditText(QStringLiteral("windows-1252"));
-  InputCheck codePageAlone;
-  codePageAlone.count = KeyCountLine::kCodePageAlone;
-  QCOMPARE(parts.keyCount->text(), KeyCountText(codePageAlone, QStringLiteral("windows-1252")));
+  const QString codePage = QStringLiteral("windows-1252");
+  parts.codePage->setEditText(codePage);
+  QCOMPARE(ShownCheck(*dialog).count, KeyCountLine::kCodePageAlone);
+  QCOMPARE(parts.keyCount->text(), KeyCountFor(KeyCountLine::kCodePageAlone, codePage));
   QVERIFY(parts.ok->isEnabled());
+  // The files' key that the new code page gives other bytes: the question names it.
+  const std::optional<CommandKey> changed = ModelOf(*dialog).KeyChangedByCodePage(codePage);
+  QCOMPARE(changed.has_value(), !answer.isEmpty());
+  if (changed) {
+    QCOMPARE(changed->source, KeySource::kUserFile);
+    QCOMPARE(changed->keyFile, QDir::toNativeSeparators(sandbox_.UserFile()));
+    QCOMPARE(changed->codePage, QStringLiteral("UTF-8"));
+  }
   QString warning;
   AnswerMessageBoxes(
       [&](QMessageBox& box) {
@@ -860,17 +955,21 @@ void KeyDialogTest::codePageAloneKeepsTheKey() {
   if (answer.isEmpty()) {
     QCOMPARE(warning, QString());
   } else {
-    QVERIFY2(warning.contains(QStringLiteral("would no longer decrypt")) &&
-                 warning.contains(QDir::toNativeSeparators(sandbox_.UserFile())),
-             qPrintable(warning));
+    const CodePageQuestion question = CodePageQuestionFor(*changed, codePage);
+    QCOMPARE(warning, question.text + QLatin1Char(' ') + question.informative);
+    QVERIFY2(warning.contains(changed->keyFile), qPrintable(warning));
   }
   if (!writtenWhileAsked.isEmpty()) {
     QVERIFY(dialog->isVisible());
     QCOMPARE(sandbox_.UserFileContents(), writtenWhileAsked);
-    QVERIFY2(parts.settingsChanged->isVisible() &&
-                 parts.settingsChanged->text().contains(QStringLiteral("Nothing was applied")),
-             qPrintable(parts.settingsChanged->text()));
-    QCOMPARE(parts.codePage->currentText(), QStringLiteral("windows-1252"));  // the user's choice stays
+    QCOMPARE(ModelOf(*dialog).LastApplied().end, ApplyEnd::kSettingsChanged);
+    const ChangedMeanwhile& meanwhile = ModelOf(*dialog).Changed();
+    QCOMPARE(meanwhile.kind, ChangedMeanwhile::Kind::kSettings);
+    QCOMPARE(meanwhile.codePageShown, QStringLiteral("UTF-8"));
+    QCOMPARE(meanwhile.codePageNow, QStringLiteral("ISO-8859-15"));
+    QVERIFY(parts.settingsChanged->isVisible());
+    QCOMPARE(parts.settingsChanged->text(), ChangedMeanwhileText(meanwhile));
+    QCOMPARE(parts.codePage->currentText(), codePage);  // the user's choice stays
     QCOMPARE(ConfirmationAnsweredBy(QStringLiteral("none"),
                                     [&] {
                                       QTest::keyClick(parts.key, Qt::Key_Return);
@@ -889,17 +988,14 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile_data() {
   QTest::addColumn<QByteArray>("writtenMeanwhile");
   QTest::addColumn<bool>("codePageChosen");  // the user chose windows-1251 before OK
   QTest::addColumn<QString>("codePageShown");
-  QTest::addColumn<QString>("note");
-  QTest::addColumn<QString>("rememberNote");
+  QTest::addColumn<QString>("codePageNow");  // the one the settings give now, which the note names where it changed
+  QTest::addColumn<RememberLine>("rememberLine");
   QTest::newRow("code page") << QByteArray("CodePage=windows-1252\n") << false << "windows-1252"
-                             << "the code page is now windows-1252"
-                             << "no file holds it";
+                             << "windows-1252" << RememberLine::kNoFileHoldsIt;
   QTest::newRow("code page, the user's choice kept") << QByteArray("CodePage=windows-1252\n") << true << "windows-1251"
-                                                     << "the code page is now windows-1252"
-                                                     << "no file holds it";
+                                                     << "windows-1252" << RememberLine::kNoFileHoldsIt;
   QTest::newRow("a clear-text key") << QByteArray("; added\nCipherKey=userfile03\n") << false << "UTF-8"
-                                    << "The settings were changed while this window was open. Nothing was applied"
-                                    << "clear text on line 2";
+                                    << "UTF-8" << RememberLine::kFileLineRemoved;
 }
 
 // Another window of the program, or an editor, changes the settings while
@@ -909,8 +1005,8 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   QFETCH(QByteArray, writtenMeanwhile);
   QFETCH(bool, codePageChosen);
   QFETCH(QString, codePageShown);
-  QFETCH(QString, note);
-  QFETCH(QString, rememberNote);
+  QFETCH(QString, codePageNow);
+  QFETCH(RememberLine, rememberLine);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
   QVERIFY(!parts.settingsChanged->isVisible());
@@ -922,10 +1018,17 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
   WaitForKeyDialogs();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
-  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
-           qPrintable(parts.settingsChanged->text()));
+  const KeyDialogModel& model = ModelOf(*dialog);
+  QCOMPARE(model.Changed().kind, ChangedMeanwhile::Kind::kSettings);
+  QCOMPARE(model.Changed().codePageShown, QStringLiteral("UTF-8"));
+  QCOMPARE(model.Changed().codePageNow, codePageNow);
+  QVERIFY(parts.settingsChanged->isVisible());
+  QCOMPARE(parts.settingsChanged->text(), ChangedMeanwhileText(model.Changed()));
   QCOMPARE(parts.codePage->currentText(), codePageShown);
-  QVERIFY2(parts.rememberNote->text().contains(rememberNote), qPrintable(parts.rememberNote->text()));
+  QCOMPARE(ShownCheck(*dialog).remember, rememberLine);
+  QCOMPARE(model.UserFile().cipherKeyLine,
+           rememberLine == RememberLine::kFileLineRemoved ? std::optional<int>(2) : std::optional<int>());
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(rememberLine, model));
   QCOMPARE(ReadRememberedKey().answer, KeyringAnswer::kNoKey);
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
 
@@ -942,10 +1045,12 @@ void KeyDialogTest::okShowsSettingsChangedMeanwhile() {
 void KeyDialogTest::okShowsTheKeyringChangedMeanwhile_data() {
   QTest::addColumn<QByteArray>("before");     // the remembered key when the dialog opens; empty: none
   QTest::addColumn<QByteArray>("meanwhile");  // what another window remembers; empty: it forgets
-  QTest::addColumn<QString>("note");
-  QTest::newRow("replaced") << QByteArray("before01") << QByteArray("other002") << "was replaced";
-  QTest::newRow("added") << QByteArray() << QByteArray("other002") << "A key was remembered";
-  QTest::newRow("removed") << QByteArray("before01") << QByteArray() << "was removed";
+  QTest::addColumn<KeyringAnswer>("shown");   // the keyring's answer when the dialog showed it
+  QTest::addColumn<KeyringAnswer>("now");     // and at OK
+  using A = KeyringAnswer;
+  QTest::newRow("replaced") << QByteArray("before01") << QByteArray("other002") << A::kKey << A::kKey;
+  QTest::newRow("added") << QByteArray() << QByteArray("other002") << A::kNoKey << A::kKey;
+  QTest::newRow("removed") << QByteArray("before01") << QByteArray() << A::kKey << A::kNoKey;
 }
 
 // Another window of the program remembers or forgets a key while the dialog
@@ -954,7 +1059,8 @@ void KeyDialogTest::okShowsTheKeyringChangedMeanwhile_data() {
 void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
   QFETCH(QByteArray, before);
   QFETCH(QByteArray, meanwhile);
-  QFETCH(QString, note);
+  QFETCH(KeyringAnswer, shown);
+  QFETCH(KeyringAnswer, now);
   if (!before.isEmpty()) QCOMPARE(RememberKey(before).outcome, Remembered::kYes);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
@@ -969,8 +1075,12 @@ void KeyDialogTest::okShowsTheKeyringChangedMeanwhile() {
   parts.ok->click();
   WaitForKeyDialogs();
   QVERIFY(dialog->isVisible());
-  QVERIFY2(parts.settingsChanged->isVisible() && parts.settingsChanged->text().contains(note),
-           qPrintable(parts.settingsChanged->text()));
+  const ChangedMeanwhile& changed = ModelOf(*dialog).Changed();
+  QCOMPARE(changed.kind, ChangedMeanwhile::Kind::kKeyring);
+  QCOMPARE(changed.keyringShown, shown);
+  QCOMPARE(changed.keyringNow, now);
+  QVERIFY(parts.settingsChanged->isVisible());
+  QCOMPARE(parts.settingsChanged->text(), ChangedMeanwhileText(changed));
   QCOMPARE(ReadRememberedKey().key, meanwhile);
   QCOMPARE(parts.key->text(), QStringLiteral("keyring02"));  // what the user typed stays
 
@@ -985,18 +1095,17 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten_data() {
   QTest::addColumn<QByteArray>("userFile");
   QTest::addColumn<bool>("codePageChosen");  // the user chose windows-1252 before OK
   QTest::addColumn<QByteArray>("writtenMeanwhile");
-  QTest::addColumn<QString>("said");                    // a part of the warning; empty: none shows
+  QTest::addColumn<bool>("removalSkipped");  // the clear-text key line was not removed, since the file changed
+  QTest::addColumn<QString>("codePageNow");  // the code page the warning names; empty: no warning shows
   QTest::addColumn<QByteArray>("userFileAfterNextOk");  // null: no second OK
   QTest::newRow("not remembered: the code page not put back")
-      << false << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n")
-      << "The code page was not put back, since the settings were changed while the keyring was asked: it is now "
-         "ISO-8859-15."
+      << false << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n") << false << "ISO-8859-15"
       << QByteArray();
   QTest::newRow("remembered: a key in clear text written meanwhile stays until the next OK")
-      << true << QByteArray("CipherKey=userfile03\n") << false << QByteArray("; mine\nCipherKey=other04\n")
-      << "so no key in clear text was removed from it" << QByteArray("; mine\n");
+      << true << QByteArray("CipherKey=userfile03\n") << false << QByteArray("; mine\nCipherKey=other04\n") << true
+      << "UTF-8" << QByteArray("; mine\n");
   QTest::newRow("remembered, nothing to remove: the change stays")
-      << true << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n") << QString() << QByteArray();
+      << true << QByteArray() << true << QByteArray("CodePage=ISO-8859-15\n") << false << QString() << QByteArray();
 }
 
 // The keyring may wait on the user (its unlock prompt) while another
@@ -1008,7 +1117,8 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   QFETCH(QByteArray, userFile);
   QFETCH(bool, codePageChosen);
   QFETCH(QByteArray, writtenMeanwhile);
-  QFETCH(QString, said);
+  QFETCH(bool, removalSkipped);
+  QFETCH(QString, codePageNow);
   QFETCH(QByteArray, userFileAfterNextOk);
   if (!keyringStores) {
     filesUnwritable_ = true;
@@ -1021,38 +1131,43 @@ void KeyDialogTest::fileChangedWhileTheKeyringIsAskedIsNotWritten() {
   if (codePageChosen) parts.codePage->setEditText(QStringLiteral("windows-1252"));
   Type(parts.key, QStringLiteral("keyring02"));
   Type(parts.repeat, QStringLiteral("keyring02"));
-  QString warnings;
-  AnswerMessageBoxes(
-      [&](QMessageBox& box) {
-        warnings += WholeText(box);
-        QVERIFY(ClickButton(box, QStringLiteral("OK")));
-      },
-      [&] {
-        // OK turns the event loop while it waits for the keyring, first to
-        // check that the entry is as shown, then to remember. The other
-        // program writes once the dialog has begun to change things: its
-        // own code page written, or the keyring's entry made.
-        const QByteArray before = sandbox_.UserFileContents();
-        QTimer meanwhile;
-        connect(&meanwhile, &QTimer::timeout, [&] {
-          if (sandbox_.UserFileContents() == before && OurEntryPaths().isEmpty()) return;
-          meanwhile.stop();
-          sandbox_.WriteUserFile(writtenMeanwhile);
-        });
-        meanwhile.start(0);
-        parts.ok->click();
-        WaitForKeyDialogs();
-        WaitForKeyDialogs();
-      });
+  const QStringList warnings = WarningsShownBy([&] {
+    // OK turns the event loop while it waits for the keyring, first to
+    // check that the entry is as shown, then to remember. The other
+    // program writes once the dialog has begun to change things: its
+    // own code page written, or the keyring's entry made.
+    const QByteArray before = sandbox_.UserFileContents();
+    QTimer meanwhile;
+    connect(&meanwhile, &QTimer::timeout, [&] {
+      if (sandbox_.UserFileContents() == before && OurEntryPaths().isEmpty()) return;
+      meanwhile.stop();
+      sandbox_.WriteUserFile(writtenMeanwhile);
+    });
+    meanwhile.start(0);
+    parts.ok->click();
+    WaitForKeyDialogs();
+    WaitForKeyDialogs();
+  });
   QCOMPARE(sandbox_.UserFileContents(), writtenMeanwhile);
   QCOMPARE(ReadRememberedKey().key, QByteArray(keyringStores ? "keyring02" : ""));
   QVERIFY(!HasSessionKey());
-  if (said.isEmpty()) {
-    QCOMPARE(warnings, QString());
+  const ApplyOutcome& outcome = ModelOf(*dialog).LastApplied();
+  QCOMPARE(outcome.end, ApplyEnd::kRemembering);
+  QCOMPARE(outcome.remembering.outcome, keyringStores ? Remembered::kYes : Remembered::kNo);
+  QCOMPARE(outcome.remembering.problem.kind,
+           keyringStores ? RememberProblem::Kind::kNone : RememberProblem::Kind::kNotStored);
+  QCOMPARE(outcome.codePageWritten, codePageChosen);
+  QVERIFY(outcome.changedMeanwhile);
+  QCOMPARE(outcome.removalSkipped, removalSkipped);
+  QVERIFY(!outcome.removalProblem);
+  if (codePageNow.isEmpty()) {
+    QCOMPARE(warnings, QStringList());
     QVERIFY(!dialog->isVisible());
     return;
   }
-  QVERIFY2(warnings.contains(said), qPrintable(warnings));
+  QCOMPARE(ModelOf(*dialog).CodePageRead(), codePageNow);  // the settings as they are now, shown
+  QCOMPARE(warnings, RememberWarnings(outcome, codePageNow));
+  QCOMPARE(warnings.size(), 1);
   QVERIFY(dialog->isVisible());
   if (userFileAfterNextOk.isNull()) return;
   QCOMPARE(ModelOf(*dialog).UserFile().cipherKeyLine, std::optional<int>(2));
@@ -1072,13 +1187,33 @@ void KeyDialogTest::brokenUserFileIsNamedAndItsClearTextKeyExplained() {
   sandbox_.WriteUserFile(broken);
   const auto dialog = OpenDialog();
   DialogParts parts(*dialog);
-  for (const QLabel* label : {parts.keySource, parts.rememberNote}) {
-    QVERIFY2(label->text().contains(QStringLiteral("line 2")) && !label->text().contains(QStringLiteral("no file")),
-             qPrintable(label->text()));
-  }
-  const QString warning = ConfirmationAnsweredBy(QStringLiteral("OK"), [&] { EnterKey(*dialog, "keyring02"); });
-  QVERIFY2(warning.contains(QStringLiteral("could not be removed")) && warning.contains(QStringLiteral("line 2")),
-           qPrintable(warning));
+  const KeyDialogModel& model = ModelOf(*dialog);
+  const QString file = QDir::toNativeSeparators(sandbox_.UserFile());
+  // The file's refusal, at its line 2: as the key in use and under "Remember".
+  const auto verifyRefusal = [&](const std::optional<SettingsFileRefusal>& refusal) {
+    QVERIFY(refusal);
+    QCOMPARE(refusal->kind, SettingsFileRefusal::Kind::kFormat);
+    QCOMPARE(refusal->path, file);
+    QCOMPARE(refusal->format.kind, SettingsProblem::Kind::kNeither);
+    QCOMPARE(refusal->format.line, 2);
+  };
+  const CommandKey& inUse = model.KeyInUse();
+  QCOMPARE(inUse.source, KeySource::kNone);
+  QVERIFY(inUse.settingsRefusal && inUse.settingsRefusal->kind == SettingsRefusal::Kind::kFile);
+  verifyRefusal(inUse.settingsRefusal->file);
+  QCOMPARE(parts.keySource->text(), KeyInUseText(inUse));
+  verifyRefusal(model.UserFile().refusal);
+  QCOMPARE(ShownCheck(*dialog).remember, RememberLine::kFileCannotBeChecked);
+  QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileCannotBeChecked, model));
+  const QStringList warnings = WarningsShownBy([&] { EnterKey(*dialog, "keyring02"); });
+  const ApplyOutcome& outcome = model.LastApplied();
+  QCOMPARE(outcome.end, ApplyEnd::kRemembering);
+  QCOMPARE(outcome.remembering.outcome, Remembered::kYes);
+  QCOMPARE(outcome.removalProblem.kind, SettingWriteProblem::Kind::kFileRefused);
+  QCOMPARE(outcome.removalProblem.file, file);
+  verifyRefusal(outcome.removalProblem.refusal);
+  QCOMPARE(warnings, RememberWarnings(outcome, model.CodePageRead()));
+  QCOMPARE(warnings.size(), 1);
   QCOMPARE(ReadRememberedKey().key, QByteArray("keyring02"));
   QCOMPARE(sandbox_.UserFileContents(), broken);
 
@@ -1103,8 +1238,15 @@ void KeyDialogTest::textsShowAsTheyAre() {
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
       QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + label->text()));
     }
-    QVERIFY2(parts.rememberNote->text().contains(file + QStringLiteral(" holds a key in clear text on line 2")),
-             qPrintable(parts.rememberNote->text()));
+    const KeyDialogModel& model = ModelOf(dialog);
+    QCOMPARE(ShownCheck(dialog).remember, RememberLine::kFileLineRemoved);
+    QCOMPARE(model.UserFile().file, file);
+    QCOMPARE(model.UserFile().cipherKeyLine, std::optional<int>(2));
+    QCOMPARE(parts.rememberNote->text(), RememberNoteText(RememberLine::kFileLineRemoved, model));
+    QVERIFY2(parts.rememberNote->text().contains(file), qPrintable(parts.rememberNote->text()));
+    QCOMPARE(model.KeyInUse().source, KeySource::kUserFile);
+    QCOMPARE(model.KeyInUse().keyFile, file);
+    QCOMPARE(parts.keySource->text(), KeyInUseText(model.KeyInUse()));
     QVERIFY2(parts.keySource->text().endsWith(file), qPrintable(parts.keySource->text()));
   }
   {
@@ -1132,9 +1274,15 @@ void KeyDialogTest::textsShowAsTheyAre() {
   SettingsSandbox::Write(QString::fromUtf8(UserSettingsFile()), markup);
   KeyDialog dialog;
   WaitForKeyDialogs();
+  const CommandKey& inUse = ModelOf(dialog).KeyInUse();
+  QVERIFY(inUse.settingsRefusal && inUse.settingsRefusal->kind == SettingsRefusal::Kind::kFile);
+  const SettingsFileRefusal& refusal = inUse.settingsRefusal->file;
+  QCOMPARE(refusal.kind, SettingsFileRefusal::Kind::kFormat);
+  QCOMPARE(refusal.path, file);
+  QCOMPARE(refusal.format.line, 2);
   const QString shown = DialogParts(dialog).keySource->text();
-  QVERIFY2(shown.contains(QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey")) &&
-               shown.contains(QStringLiteral("line 2")) && shown.contains(file),
+  QCOMPARE(shown, KeyInUseText(inUse));
+  QVERIFY2(shown.contains(QStringLiteral("<font size=1 color=#eeeeee>Old/CipherKey")) && shown.contains(file),
            qPrintable(shown));
 }
 
@@ -1333,7 +1481,10 @@ void KeyDialogWithoutServiceTest::rememberingIsOffAndSaysWhy() {
 void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   sandbox_.RemoveUserFile();
   QVERIFY(!RecordKeyRemembered(true));
-  QVERIFY(KeyUsedByCrypt({"zebrafinch"}).startsWith(QStringLiteral("refused: A key is remembered")));
+  const CommandRefusal refused = CryptRefusal();
+  QCOMPARE(refused.kind, CommandRefusal::Kind::kKey);
+  QCOMPARE(refused.keyring.kind, KeyRefusal::Kind::kKeyringAnswer);
+  QCOMPARE(refused.keyring.answer, KeyringAnswer::kUnreachable);
   KeyDialog dialog;
   WaitForKeyDialogs();
   DialogParts parts(dialog);
@@ -1344,9 +1495,11 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
   QVERIFY(!parts.remember->isEnabled());
   // The confirmation, then the warning that a key may stay in the keyring.
   QStringList shown;
+  QStringList informative;
   AnswerMessageBoxes(
       [&](QMessageBox& box) {
-        shown << WholeText(box);
+        shown << box.text();
+        informative << box.informativeText();
         if (!ClickButton(box, QStringLiteral("Forget"))) ClickButton(box, QStringLiteral("OK"));
       },
       [&] {
@@ -1355,7 +1508,14 @@ void KeyDialogWithoutServiceTest::recordedKeyCanBeForgottenWithoutKeyring() {
         WaitForKeyDialogs();
       });
   QCOMPARE(shown.size(), 2);
-  QVERIFY2(shown[1].contains(QStringLiteral("stays there")), qPrintable(shown[1]));
+  QCOMPARE(shown[0], ForgetQuestion(false, KeyringAnswer::kUnreachable));
+  QCOMPARE(informative[0], AfterForgetting(KeyDialogModel::KeyAfterForgetting()));
+  // A key remembered in the keyring that does not answer stays there: only the record goes.
+  const Forgetting& forgotten = ModelOf(dialog).LastForgotten();
+  QCOMPARE(forgotten.outcome, Forgotten::kRecordOnly);
+  QCOMPARE(forgotten.problem.kind, ForgetProblem::Kind::kRecordOnly);
+  QCOMPARE(shown[1], ForgetWarning(forgotten));
+  QCOMPARE(informative[1], QString());
   QCOMPARE(ReadKeyRecord().state, RecordedKey::kNone);
   QCOMPARE(KeyUsedByCrypt({"zebrafinch"}), QStringLiteral("zebrafinch"));
   QVERIFY(!parts.forget->isEnabled());

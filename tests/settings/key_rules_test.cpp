@@ -77,7 +77,7 @@ void KeyRulesTest::messagesInEveryLanguage() {
   const QString file = QStringLiteral("/home/üser/%x.conf");
   const QString entry =
       QStringLiteral("The entry /org/freedesktop/secrets/collection/login/1 is in the collection “Login”.");
-  const KeyPlace place{file, 47, entry};
+  const KeyPlace place{file, 47, entry, 7};
   const QString codePage = QStringLiteral("windows-1252");
   struct Message {
     QString text;
@@ -95,6 +95,11 @@ void KeyRulesTest::messagesInEveryLanguage() {
       messages.append({KeyProblemText(check, codePage, KeySubject::kSetting, place),
                        named + QStringList{file, QStringLiteral("47")}});
       messages.append({KeyProblemText(check, codePage, KeySubject::kTyped), named});
+      // Never typed: it names its descriptor, and an empty one the way to give it.
+      QStringList descriptor = named + QStringList{QStringLiteral("7")};
+      if (problem == KeyProblem::kEmpty) descriptor << QStringLiteral("7<");
+      if (problem == KeyProblem::kNotInCodePage) descriptor << QStringLiteral("--code-page");
+      messages.append({KeyProblemText(check, codePage, KeySubject::kDescriptor, place), descriptor});
       for (const Audience audience : {Audience::kWindow, Audience::kKeyDialog, Audience::kCommandLine}) {
         QStringList remembered = named + QStringList{entry};
         if (audience == Audience::kCommandLine) remembered << QStringLiteral("--key-fd") << QStringLiteral("--ask-key");

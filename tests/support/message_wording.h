@@ -14,9 +14,11 @@
 #include "user_language.h"
 
 // One message to check: its text, and what it must name in every language.
+// A label's line or a button's caption is whole too, but no sentence.
 struct Wording {
   QString text;
   QStringList named;
+  bool sentence = true;  // false: it need not end as a sentence does
 };
 
 // Adds one row per language, in a column "language": English, German,
@@ -50,7 +52,7 @@ inline void VerifyWording(QLocale::Language language, const std::function<QList<
     const QString where = QStringLiteral("message %1: %2").arg(i).arg(text);
     QVERIFY2(!text.isEmpty(), qPrintable(where));
     QVERIFY2(!text.contains(placeholder), qPrintable(where));
-    QVERIFY2(text.trimmed().contains(sentenceEnd), qPrintable(where));
+    if (texts[i].sentence) QVERIFY2(text.trimmed().contains(sentenceEnd), qPrintable(where));
     for (const QString& named : texts[i].named) QVERIFY2(text.contains(named), qPrintable(where + " lacks " + named));
     if (language != QLocale::English) QVERIFY2(text != english[i].text, qPrintable(where));
   }
