@@ -13,6 +13,7 @@
 #include "application_identity.h"
 #include "close_guard.h"
 #include "command_notices.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "key_dialog_opener.h"
@@ -39,7 +40,7 @@ void WaylandWindowTest::windowWorksUnderACompositor() {
   auto* notices = new CommandNotices(form);
   new CloseGuard(form);
   ShowAtDesignedBounds(form);
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(QTest::qWaitForWindowExposed(&form, kEventWaitMs));
 
   const QString text = QStringLiteral("Grüße aus Wayland");
   form.Memo1->setPlainText(text);
@@ -51,7 +52,7 @@ void WaylandWindowTest::windowWorksUnderACompositor() {
   // popup of the window's surface, below the box it speaks of.
   NoticePopup& popup = notices->popup();
   QVERIFY(popup.isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(&popup));
+  QVERIFY(QTest::qWaitForWindowExposed(&popup, kEventWaitMs));
   QCOMPARE(popup.windowHandle()->transientParent(), form.windowHandle());
   const QRect box(form.Memo2->mapToGlobal(QPoint()), form.Memo2->size());
   QVERIFY(popup.geometry().top() >= box.bottom());
@@ -64,12 +65,13 @@ void WaylandWindowTest::windowWorksUnderACompositor() {
 
   keyDialog->Open();
   QDialog* dialog = nullptr;
-  QTRY_VERIFY((dialog = form.findChild<QDialog*>()));
-  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  QTRY_VERIFY_WITH_TIMEOUT((dialog = form.findChild<QDialog*>()), kEventWaitMs);
+  QVERIFY(QTest::qWaitForWindowExposed(dialog, kEventWaitMs));
   QVERIFY(dialog->isModal());
-  QTRY_VERIFY(!qobject_cast<KeyDialog*>(dialog)->WaitsForKeyring());  // Cancel would stop the wait first
+  // Cancel would stop the wait first.
+  QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<KeyDialog*>(dialog)->WaitsForKeyring(), kEventWaitMs);
   dialog->reject();
-  QTRY_VERIFY(!form.findChild<QDialog*>());
+  QTRY_VERIFY_WITH_TIMEOUT(!form.findChild<QDialog*>(), kEventWaitMs);
   QCOMPARE(form.Memo1->toPlainText(), text);
 }
 

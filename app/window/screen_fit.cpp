@@ -3,8 +3,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 QRect AvailableAreaFor(const QWidget& window) {
   const QScreen* screen = window.screen();
@@ -55,7 +57,9 @@ void KeepInsideScreen(QWidget& window) {
 namespace {
 // How long after its showing a window is kept inside the screen: the window
 // manager frames and places it in that time, by steps whose order varies;
-// after it, a move is the user's.
+// after it, a move is the user's. On a loaded machine the steps may come
+// later: the window is kept inside once more when it is first exposed,
+// framed and placed by then, whenever that is.
 constexpr qint64 kPlacingMilliseconds = 1000;
 
 // Watches one window while the window manager places it.
@@ -65,12 +69,25 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == surface_ && event->type() == QEvent::Expose) {
+      // After the event, once Qt has taken in what the window manager did.
+      if (awaitingExposure_ && surface_->isExposed()) {
+        awaitingExposure_ = false;
+        QMetaObject::invokeMethod(this, &ScreenKeeper::KeepInsideOnceFramed, Qt::QueuedConnection);
+      }
+      return false;
+    }
     if (watched != &window_) return false;
     switch (event->type()) {
       case QEvent::Show:
         // Placed by its own showEvent, which follows: a dialog's centres it
         // over its parent, unless it has been moved before.
         shown_.start();
+        awaitingExposure_ = true;
+        if (QWindow* surface = window_.windowHandle(); surface && surface != surface_) {
+          surface_ = surface;
+          surface->installEventFilter(this);
+        }
         break;
       case QEvent::Move:
       case QEvent::Resize:
@@ -89,8 +106,14 @@ class ScreenKeeper : public QObject {
   }
 
  private:
+  void KeepInsideOnceFramed() {
+    if (window_.isVisible() && !OwnFrameOf(window_).isNull()) KeepInsideScreen(window_);
+  }
+
   QWidget& window_;
   QElapsedTimer shown_;
+  QPointer<QWindow> surface_;      // the window's own, watched for its exposure
+  bool awaitingExposure_ = false;  // shown, and not exposed since
 };
 }  // namespace
 

@@ -220,6 +220,23 @@ QString NoticeLine(const DecryptFinding& finding) {
   return "nibblecrypt: " + DecryptFindingText(finding, Audience::kCommandLine) + '\n';
 }
 
+// The notice line of a result under the user file's key, in UTF-8, that is
+// no valid text: `kind` at `at` (of `character`), for `cause`, with the hint
+// to check the key and the code page.
+QString ResultNoticeLine(DecryptFinding::Kind kind, DecryptFinding::Cause cause, const DecryptPosition& at,
+                         char32_t character = 0) {
+  DecryptFinding finding;
+  finding.kind = kind;
+  finding.character = character;
+  finding.cause = cause;
+  finding.hint = DecryptFinding::Hint::kCheckKeyAndCodePage;
+  finding.at = at;
+  finding.codePage = QString::fromLatin1(kDefaultCodePage);
+  finding.keySource = KeySource::kUserFile;
+  finding.keyFile = kUserFileMark;
+  return NoticeLine(finding);
+}
+
 }  // namespace
 
 class FilterTest : public QObject {
@@ -404,17 +421,19 @@ void FilterTest::decrypts_data() {
   QTest::newRow("odd letter count") << decrypt << letters + "a\n"
                                     << plain << 1 << QByteArray("37") << NoticeLine(OddLetterCountFinding(37, {1, 37}));
   const QByteArray withZero = CipherLetters(QByteArray("ab\0cd", 5), kUserKey).toLatin1();
-  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1 << QByteArray() << QString();
+  using D = DecryptFinding;
+  QTest::newRow("zero byte ends the text") << decrypt << withZero << QByteArray("ab") << 1 << QByteArray()
+                                           << ResultNoticeLine(D::Kind::kZeroByte, D::Cause::kTooShort, {1, 3});
   QTest::newRow("binary keeps every byte")
       << QStringList{"--decrypt", "--binary"} << withZero << QByteArray("ab\0cd", 5) << 0 << QByteArray() << QString();
   const QByteArray latin = CipherLetters("w\xF6rld", kUserKey).toLatin1();
   QTest::newRow("windows-1252") << QStringList{"--decrypt", "--code-page", "windows-1252"} << latin
                                 << QByteArray("wörld") << 0 << QByteArray() << QString();
-  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1 << QByteArray("UTF-8")
-                                   << QString();
+  QTest::newRow("wrong code page") << decrypt << latin << QByteArray("w\xEF\xBF\xBDrld") << 1 << QByteArray()
+                                   << ResultNoticeLine(D::Kind::kNotText, D::Cause::kTooShort, {1, 2});
   const QByteArray otherKey = CipherLetters("a text of some length, to tell the key", "otherkey").toLatin1();
   QTest::newRow("wrong key") << decrypt << otherKey << DecryptOutput(otherKey, kUserKey) << 1 << QByteArray()
-                             << QString();
+                             << ResultNoticeLine(D::Kind::kControlCharacter, D::Cause::kKeyInDoubt, {1, 2}, U'\x1E');
 }
 
 void FilterTest::decrypts() {
@@ -432,7 +451,10 @@ void FilterTest::decrypts() {
   QVERIFY2(run.error.contains(named), run.error.constData());
   // The command line's words: never a box or the window's shortcut.
   QVERIFY2(!run.error.contains("box") && !run.error.contains("Ctrl+K"), run.error.constData());
-  if (!notice.isEmpty()) QCOMPARE(QString::fromUtf8(run.error), notice);
+  if (!notice.isEmpty()) {
+    QCOMPARE(QString::fromUtf8(run.error),
+             QString(notice).replace(kUserFileMark, QDir::toNativeSeparators(sandbox_->UserFile())));
+  }
   // --quiet leaves the notice out, never the status.
   const Run quiet = RunFilter(arguments + QStringList{"--quiet"}, input);
   QCOMPARE(quiet.status, status);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "help_opener.h"
 #include "help_window.h"
@@ -133,15 +134,17 @@ void FitsScreenTest::windowFitsAndEveryParagraphIsReached() {
     }
   }
   QVERIFY(window);
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QVERIFY(QTest::qWaitForWindowExposed(window, kEventWaitMs));
   // The window manager frames and places it.
-  QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                                      .arg(window->frameGeometry().x())
-                                                                      .arg(window->frameGeometry().y())
-                                                                      .arg(window->frameGeometry().width())
-                                                                      .arg(window->frameGeometry().height())
-                                                                      .arg(area.width())
-                                                                      .arg(area.height())));
+  QTRY_VERIFY2_WITH_TIMEOUT(area.contains(window->frameGeometry()),
+                            qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                           .arg(window->frameGeometry().x())
+                                           .arg(window->frameGeometry().y())
+                                           .arg(window->frameGeometry().width())
+                                           .arg(window->frameGeometry().height())
+                                           .arg(area.width())
+                                           .arg(area.height())),
+                            kEventWaitMs);
   if (auto* box = qobject_cast<PlainMessageBox*>(window)) {
     scroll = box->TextScroll();
     if (!scroll) {

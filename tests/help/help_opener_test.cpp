@@ -15,6 +15,7 @@
 
 #include "about_box.h"
 #include "byte_paths.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "help_window.h"
 #include "settings_chain.h"
@@ -46,7 +47,7 @@ void HelpOpenerTest::f1OpensTheHelpFromEveryControl() {
   for (QWidget* control : {static_cast<QWidget*>(form_->Button1), static_cast<QWidget*>(form_->Memo1),
                            static_cast<QWidget*>(form_->Memo2), static_cast<QWidget*>(form_->Button2)}) {
     form_->activateWindow();  // offscreen, no window manager gives it back
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
     control->setFocus();
     QTest::keyClick(control, Qt::Key_F1);
     HelpWindow* help = Help();
@@ -54,9 +55,9 @@ void HelpOpenerTest::f1OpensTheHelpFromEveryControl() {
     QVERIFY(!help->isModal());  // the window can be used beside it
     QTest::keyClick(form_.get(), Qt::Key_F1);
     QCOMPARE(form_->findChildren<HelpWindow*>().size(), 1);  // brought forward, not opened twice
-    QTRY_VERIFY(QApplication::activeWindow() == help);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == help, kEventWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!Help());  // closed, and gone
+    QTRY_VERIFY_WITH_TIMEOUT(!Help(), kEventWaitMs);  // closed, and gone
   }
   QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("Memo1\n"));
   QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("Memo2\n"));
@@ -91,7 +92,7 @@ void HelpOpenerTest::helpSaysWhatTheWindowDoes() {
     QVERIFY2(whole.contains(part), qPrintable(part));
   }
   // The keyboard scrolls the sections from the start.
-  QTRY_VERIFY(QApplication::focusWidget() == Help()->Scroll());
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == Help()->Scroll(), kEventWaitMs);
   Help()->close();
 }
 
@@ -104,7 +105,7 @@ void HelpOpenerTest::aboutSaysVersionLicenceQtAndSettings() {
   about->trigger();
   auto* box = form_->findChild<QMessageBox*>();
   QVERIFY(box);
-  QTRY_VERIFY(box->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), kEventWaitMs);
   QVERIFY(box->isModal());
   QCOMPARE(box->textFormat(), Qt::PlainText);
   QCOMPARE(box->text(), QStringLiteral("nibblecrypt"));
@@ -120,9 +121,9 @@ void HelpOpenerTest::aboutSaysVersionLicenceQtAndSettings() {
         QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), chain.constFirst(), chain.last()}) {
     QVERIFY2(box->informativeText().contains(part), qPrintable(part));
   }
-  QTRY_VERIFY(QApplication::activeWindow() == box);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == box, kEventWaitMs);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QTRY_VERIFY(!form_->findChild<QMessageBox*>());
+  QTRY_VERIFY_WITH_TIMEOUT(!form_->findChild<QMessageBox*>(), kEventWaitMs);
 }
 
 QTEST_MAIN(HelpOpenerTest)

@@ -10,6 +10,7 @@
 #include "awaited_commands.h"
 #include "cipher_letters.h"
 #include "commands.h"
+#include "event_wait.h"
 #include "secret_service_session.h"
 #include "settings_sandbox.h"
 
@@ -68,10 +69,10 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   monitor.start(
       QStringLiteral("dbus-monitor"),
       {QStringLiteral("--session"), QStringLiteral("type='method_call',destination='org.freedesktop.secrets'")});
-  QVERIFY(monitor.waitForStarted());
+  QVERIFY(monitor.waitForStarted(kEventWaitMs));
   // Until it watches: the bus takes its name away as it becomes a monitor.
   QByteArray watching;
-  QTRY_VERIFY_WITH_TIMEOUT((watching += monitor.readAllStandardOutput()).contains("member=NameLost"), 60'000);
+  QTRY_VERIFY_WITH_TIMEOUT((watching += monitor.readAllStandardOutput()).contains("member=NameLost"), kEventWaitMs);
   SetSessionKey("sesame");
   const CommandResult result = DecryptLetters(CipherLetters("Hello, world.", "keyringkey"));
   QVERIFY(result.finding);
@@ -81,7 +82,7 @@ void KeysAtHandTest::keyringIsNeverAskedForAHint() {
   // A read, for comparison, is seen.
   ReadRememberedKey(UnlockPrompt::kNever);
   QByteArray duringTheRead;
-  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("method call"), 60'000);
+  QTRY_VERIFY_WITH_TIMEOUT((duringTheRead += monitor.readAllStandardOutput()).contains("method call"), kEventWaitMs);
   monitor.kill();
   monitor.waitForFinished();
   QVERIFY2(!duringTheHint.contains("method call"), duringTheHint.constData());

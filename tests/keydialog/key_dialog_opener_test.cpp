@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "event_wait.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "settings_sandbox.h"
@@ -80,17 +81,17 @@ void KeyDialogOpenerTest::ctrlKOpensTheDialogFromEveryControl() {
   for (QWidget* control : {static_cast<QWidget*>(form_->Button1), static_cast<QWidget*>(form_->Memo1),
                            static_cast<QWidget*>(form_->Memo2), static_cast<QWidget*>(form_->Button2)}) {
     form_->activateWindow();  // offscreen, no window manager gives it back
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
     control->setFocus();
     if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->moveCursor(QTextCursor::Start);
     QTest::keyClick(control, Qt::Key_K, Qt::ControlModifier);
     KeyDialog* dialog = OpenDialog();
     QVERIFY2(dialog && dialog->isVisible(), control->objectName().toLatin1());
     QVERIFY(dialog->isModal());
-    QTRY_VERIFY(QApplication::activeWindow() == dialog);
-    QTRY_VERIFY(!dialog->WaitsForKeyring());  // Escape would stop the wait first
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dialog, kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->WaitsForKeyring(), kEventWaitMs);  // Escape would stop the wait first
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!OpenDialog());  // closed, and gone
+    QTRY_VERIFY_WITH_TIMEOUT(!OpenDialog(), kEventWaitMs);  // closed, and gone
   }
   QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("Memo1\n"));
   QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("Memo2\n"));
@@ -103,9 +104,9 @@ void KeyDialogOpenerTest::entryForTheBoxMenus() {
   QCOMPARE(entries.constFirst()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
   entries.constFirst()->trigger();
   QVERIFY(OpenDialog() && OpenDialog()->isVisible());
-  QTRY_VERIFY(!OpenDialog()->WaitsForKeyring());  // Cancel would stop the wait first
+  QTRY_VERIFY_WITH_TIMEOUT(!OpenDialog()->WaitsForKeyring(), kEventWaitMs);  // Cancel would stop the wait first
   OpenDialog()->reject();
-  QTRY_VERIFY(!OpenDialog());
+  QTRY_VERIFY_WITH_TIMEOUT(!OpenDialog(), kEventWaitMs);
 }
 
 QTEST_MAIN(KeyDialogOpenerTest)

@@ -23,6 +23,7 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "commands.h"
+#include "event_wait.h"
 #include "key_dialog_model.h"
 #include "key_dialog_texts.h"
 #include "key_source.h"
@@ -138,7 +139,7 @@ static void WaitForKeyDialogs() {
         }
         return true;
       },
-      30'000);
+      kEventWaitMs);
   if (!answered) qFatal("a key dialog still waits for the keyring");
   // The layout follows the texts shown at the answer.
   QCoreApplication::sendPostedEvents();
@@ -150,7 +151,7 @@ static void WaitForKeyDialogs() {
 static std::unique_ptr<KeyDialog> OpenDialog() {
   auto dialog = std::make_unique<KeyDialog>();
   dialog->show();
-  if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("the key dialog did not become active");
+  if (!QTest::qWaitForWindowActive(dialog.get(), kEventWaitMs)) qWarning("the key dialog did not become active");
   WaitForKeyDialogs();
   return dialog;
 }
@@ -1388,7 +1389,7 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
   // again, as low as it lets itself be made: the labels wrap into more lines.
   const int opened = dialog->width();
   dialog->resize(opened * 2, dialog->height());
-  QTRY_COMPARE(dialog->width(), opened * 2);
+  QTRY_COMPARE_WITH_TIMEOUT(dialog->width(), opened * 2, kEventWaitMs);
   if (settingsChanged) {
     Type(parts.key, QStringLiteral("keyring02"));
     Type(parts.repeat, QStringLiteral("keyring02"));
@@ -1405,7 +1406,7 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
   QCoreApplication::processEvents();  // the layout follows the texts at the next turn of the event loop
   QVERIFY2(LayoutFault(*dialog).isEmpty(), qPrintable(LayoutFault(*dialog)));
   dialog->resize(opened, 0);
-  QTRY_COMPARE(dialog->width(), opened);
+  QTRY_COMPARE_WITH_TIMEOUT(dialog->width(), opened, kEventWaitMs);
   QCoreApplication::processEvents();
   QVERIFY2(LayoutFault(*dialog).isEmpty(), qPrintable(LayoutFault(*dialog)));
 
@@ -1417,7 +1418,7 @@ void KeyDialogTest::layoutFitsWhatTheLabelsSay() {
   }
   const int taller = dialog->height() + 100;
   dialog->resize(opened, taller);
-  QTRY_COMPARE(dialog->height(), taller);
+  QTRY_COMPARE_WITH_TIMEOUT(dialog->height(), taller, kEventWaitMs);
   QCoreApplication::processEvents();
   for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!child->isVisible()) continue;

@@ -19,17 +19,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "event_wait.h"
 #include "key_dialog.h"
 #include "settings_sandbox.h"
 
 // Characters of the keys typed below, none of which the code page field's
 // texts ("UTF-8", "k", "OI8-R", ".") hold: any of them on the bus is a leak.
 static const QString kKeyCharacters = QStringLiteral("zq7#xwmju");
-
-// How long a step may wait for the accessibility bus, the listener or
-// another X client, in milliseconds: bounds a hang only, as a sanitized
-// build on a loaded machine may take seconds for what takes a blink alone.
-static constexpr int kWaitMilliseconds = 30'000;
 
 // A screen reader's view of this process, through the accessibility bus.
 class Listener {
@@ -49,7 +45,7 @@ class Listener {
     if (!listener_.waitForFinished(5000)) listener_.kill();
   }
 
-  bool WaitUntil(const std::function<bool(const QJsonObject&)>& seen, int timeout = kWaitMilliseconds) {
+  bool WaitUntil(const std::function<bool(const QJsonObject&)>& seen, int timeout = kEventWaitMs) {
     return QTest::qWaitFor(
         [&] {
           for (const QJsonObject& line : received_) {
@@ -109,9 +105,9 @@ static bool OnlyMaskCharacters(const QString& text) {
 // Shows `dialog` and gives it the keyboard; no window manager runs to do so.
 static void ShowActive(QWidget& dialog) {
   dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kEventWaitMs));
   dialog.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QVERIFY(QTest::qWaitForWindowActive(&dialog, kEventWaitMs));
 }
 
 static QString Show(const QJsonObject& line) { return QString::fromUtf8(QJsonDocument(line).toJson()); }
@@ -133,9 +129,9 @@ void SecretFieldTest::init() { sandbox_.RemoveUserFile(); }
 
 void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   // The bridge switches accessibility on once it has reached the bus.
-  QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, kWaitMilliseconds));
+  QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, kEventWaitMs));
   KeyDialog dialog;
-  QTRY_VERIFY(!dialog.WaitsForKeyring());
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kEventWaitMs);
   ShowActive(dialog);
   auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
   auto* repeat = dialog.findChild<QLineEdit*>(QStringLiteral("RepeatField"));
@@ -149,7 +145,7 @@ void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   // listener: the code page field's own text, which is no secret, shows when
   // that is so. Each try replaces the field's text with the same "k".
   bool flowing = false;
-  for (QDeadlineTimer deadline(kWaitMilliseconds); !flowing && !deadline.hasExpired();) {
+  for (QDeadlineTimer deadline(kEventWaitMs); !flowing && !deadline.hasExpired();) {
     codePage->selectAll();
     QTest::keyClick(codePage, Qt::Key_K);
     flowing = listener.WaitUntil(
@@ -162,16 +158,16 @@ void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   // Typed, corrected, replaced, shown, cleared: every way a text changes.
   // Qt's bridge lets a screen reader see each key before the field does, so
   // a key may reach the field only once the event loop has run.
-  QTRY_COMPARE(codePage->text(), QStringLiteral("kOI8-R"));
+  QTRY_COMPARE_WITH_TIMEOUT(codePage->text(), QStringLiteral("kOI8-R"), kEventWaitMs);
   key->setFocus();
   QTest::keyClicks(key, QStringLiteral("zq7#xw"));
   QTest::keyClick(key, Qt::Key_Backspace);
   QTest::keyClick(key, Qt::Key_Left);
   QTest::keyClick(key, Qt::Key_Backspace);
   QTest::keyClicks(key, QStringLiteral("mj"));
-  QTRY_COMPARE(key->text(), QStringLiteral("zq7mjx"));
+  QTRY_COMPARE_WITH_TIMEOUT(key->text(), QStringLiteral("zq7mjx"), kEventWaitMs);
   QTest::keyClicks(repeat, QStringLiteral("zq7#"));
-  QTRY_COMPARE(repeat->text(), QStringLiteral("zq7#"));
+  QTRY_COMPARE_WITH_TIMEOUT(repeat->text(), QStringLiteral("zq7#"), kEventWaitMs);
   const std::optional<QJsonArray> texts = listener.Texts();
   QVERIFY(texts);
   int passwordFields = 0;
@@ -188,10 +184,10 @@ void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   QCOMPARE(passwordFields, 2);
   key->selectAll();
   QTest::keyClick(key, Qt::Key_U);
-  QTRY_COMPARE(key->text(), QStringLiteral("u"));
+  QTRY_COMPARE_WITH_TIMEOUT(key->text(), QStringLiteral("u"), kEventWaitMs);
   showKey->trigger();
   QTest::keyClicks(key, QStringLiteral("zq"));
-  QTRY_COMPARE(key->text(), QStringLiteral("uzq"));
+  QTRY_COMPARE_WITH_TIMEOUT(key->text(), QStringLiteral("uzq"), kEventWaitMs);
   const std::optional<QJsonArray> textsShown = listener.Texts();
   QVERIFY(textsShown);
   for (const QJsonValue& value : *textsShown) {
@@ -202,7 +198,7 @@ void SecretFieldTest::accessibilityBusGetsMaskCharactersOnly() {
   }
   key->selectAll();
   QTest::keyClick(key, Qt::Key_Delete);
-  QTRY_COMPARE(key->text(), QString());
+  QTRY_COMPARE_WITH_TIMEOUT(key->text(), QString(), kEventWaitMs);
   key->setText(QStringLiteral("x7"));
   dialog.reject();  // wipes both fields
 
@@ -244,12 +240,12 @@ void SecretFieldTest::shownKeyStaysOutOfThePrimarySelection() {
     xclip.start(QStringLiteral("xclip"),
                 {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("primary")});
     // The event loop runs meanwhile, so that this process can answer.
-    if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, kWaitMilliseconds)) xclip.kill();
+    if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, kEventWaitMs)) xclip.kill();
     return QString::fromUtf8(xclip.readAllStandardOutput());
   };
 
   KeyDialog dialog;
-  QTRY_VERIFY(!dialog.WaitsForKeyring());
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kEventWaitMs);
   ShowActive(dialog);
   auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
   QLineEdit* codePage = dialog.findChild<QComboBox*>(QStringLiteral("CodePage"))->lineEdit();

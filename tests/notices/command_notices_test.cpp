@@ -301,14 +301,14 @@ void CommandNoticesTest::noticeGoesAway() {
     case Trigger::kOtherWindow:
       other.show();
       other.activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(&other));
+      QVERIFY(QTest::qWaitForWindowActive(&other, kEventWaitMs));
       break;
     case Trigger::kTimeout:
       QTest::qWait(NoticePopup::ReadingTime(Popup().text()) - 1500);
       QVERIFY(Popup().isVisible());
       break;
   }
-  QTRY_VERIFY_WITH_TIMEOUT(!closings.isEmpty() && !Popup().isVisible(), 60'000);
+  QTRY_VERIFY_WITH_TIMEOUT(!closings.isEmpty() && !Popup().isVisible(), kEventWaitMs);
   const NoticePopup::Closing expected = trigger == Trigger::kTimeout  ? NoticePopup::Closing::kRead
                                         : trigger == Trigger::kEscape ? NoticePopup::Closing::kUser
                                                                       : NoticePopup::Closing::kOther;
@@ -325,10 +325,10 @@ void CommandNoticesTest::noticeFollowsTheWindow() {
   QVERIFY(belowTheBox());
   const QRect before = Popup().geometry();
   form_->move(form_->pos() + QPoint(30, 20));
-  QTRY_COMPARE(Popup().geometry().topLeft(), before.topLeft() + QPoint(30, 20));
+  QTRY_COMPARE_WITH_TIMEOUT(Popup().geometry().topLeft(), before.topLeft() + QPoint(30, 20), kEventWaitMs);
   QVERIFY(Popup().isVisible());
   form_->resize(form_->size() + QSize(60, 40));
-  QTRY_VERIFY(belowTheBox());
+  QTRY_VERIFY_WITH_TIMEOUT(belowTheBox(), kEventWaitMs);
   QVERIFY(Popup().isVisible());
 }
 
@@ -373,7 +373,7 @@ void CommandNoticesTest::escapeElsewhereLeavesTheNotice() {
   QWidget other;
   other.show();
   other.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(QTest::qWaitForWindowActive(&other, kEventWaitMs));
   form_->Memo1->setPlainText(QStringLiteral("Hi"));
   form_->Button1Click();  // the shared key's notice, shown while the other window is active
   WaitForCommand();
@@ -426,3 +426,4 @@ void CommandNoticesTest::noticesInEveryLanguage() {
 
 QTEST_MAIN(CommandNoticesTest)
 #include "command_notices_test.moc"
+#include "event_wait.h"

@@ -13,6 +13,7 @@
 
 #include "cipher_letters.h"
 #include "command_notices.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "key_dialog_opener.h"
@@ -67,7 +68,7 @@ void FollowedHintTest::codePageHintGivesTheText() {
   auto* notices = new CommandNotices(form);
   auto* opener = new KeyDialogOpener(form);
   form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QVERIFY(QTest::qWaitForWindowActive(&form, kEventWaitMs));
 
   form.Memo2->setPlainText(CipherLetters(text.toLatin1(), letterKey.constData()));  // windows-1252 bytes
   form.Button2Click();
@@ -80,10 +81,10 @@ void FollowedHintTest::codePageHintGivesTheText() {
   QCOMPARE(notices->popup().text(), CommandNoticeText(told));
 
   opener->Open();
-  QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kEventWaitMs);
   auto* dialog = qobject_cast<KeyDialog*>(QApplication::activeModalWidget());
   QVERIFY(dialog);
-  QTRY_VERIFY(!dialog->WaitsForKeyring());  // its first read of the keyring
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog->WaitsForKeyring(), kEventWaitMs);  // its first read of the keyring
   dialog->findChild<QComboBox*>(QStringLiteral("CodePage"))->setEditText(QStringLiteral("windows-1252"));
   QString asked;
   AnswerMessageBoxes(
@@ -93,7 +94,7 @@ void FollowedHintTest::codePageHintGivesTheText() {
       },
       [&] { QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("KeyField")), Qt::Key_Return); });
   QCOMPARE(asked.isEmpty(), answer.isEmpty());
-  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kEventWaitMs);
 
   form.Button2Click();
 

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "command_notices.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "key_source.h"
 #include "notice_popup.h"
@@ -35,14 +36,14 @@ class PressCounter : public QWidget {
 static bool Xdotool(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), arguments);
-  return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+  return xdotool.waitForFinished(kEventWaitMs) && xdotool.exitStatus() == QProcess::NormalExit &&
+         xdotool.exitCode() == 0;
 }
 
-// How long a step of the X server or the window manager (a move, a click,
-// a window's state) may take to show, in milliseconds: a safety net for a
-// loaded machine, not a bound the test checks. Where a notice could also
-// go by itself once its reading time is over, the test checks how it went.
-static constexpr int kSafetyNetMs = 60'000;
+// A step of the X server or the window manager (a move, a click, a
+// window's state) is waited for up to kEventWaitMs: a safety net, not a
+// bound the test checks. Where a notice could also go by itself once its
+// reading time is over, the test checks how it went.
 
 static bool MovePointer(QPoint to) {
   return Xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
@@ -101,14 +102,19 @@ void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelowAndClosesIt() {
 
   // A window of this program where the notice stands; the window manager
   // activates it, which takes the notice away, so the notice comes anew
-  // once the form is active again.
+  // once the form is active again. The window manager activates a new
+  // window some time after it is exposed: only once it is active can the
+  // form be made active again for good, else the late activation of the
+  // new window takes the second notice away too.
   PressCounter below;
   below.setWindowFlag(Qt::WindowStaysOnTopHint);  // above the form once that is active again
   below.setGeometry(popup.geometry());
   below.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&below, kSafetyNetMs));
+  below.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&below, kEventWaitMs));
+  QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), kEventWaitMs);
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kSafetyNetMs));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   form_->Button2Click();
   WaitForCommand();
   QVERIFY(popup.isVisible());
@@ -120,8 +126,8 @@ void NoticeWindowX11Test::clickOnTheNoticeReachesWhatIsBelowAndClosesIt() {
   const QPoint centre = popup.geometry().center();
   QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                    QStringLiteral("click"), QStringLiteral("1")}));
-  QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, kSafetyNetMs);
-  QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), kSafetyNetMs);
+  QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, kEventWaitMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), kEventWaitMs);
   // By the click (or the window below, which the window manager activates
   // for it), not at the end of its reading time.
   QVERIFY(!LastClosedAs(NoticePopup::Closing::kRead));
@@ -139,7 +145,7 @@ void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
   QVERIFY(readingTime > 10'000 + 300 * 20);  // the notice has more than 20 words
   QTest::qWait(readingTime - 1000 - int(shown.elapsed()));
   QVERIFY(Popup().isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kEventWaitMs);
   QVERIFY(LastClosedAs(NoticePopup::Closing::kRead));
   QVERIFY2(shown.elapsed() >= readingTime,
            qPrintable(QStringLiteral("%1 ms of %2").arg(shown.elapsed()).arg(readingTime)));
@@ -155,7 +161,7 @@ void NoticeWindowX11Test::noticeStaysItsReadingTimeAndWhileThePointerRests() {
   QTest::qWait(decryptReadingTime + 1500);
   QVERIFY(Popup().isVisible());
   QVERIFY(MovePointer({1, 1}));
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kEventWaitMs);
   QVERIFY(LastClosedAs(NoticePopup::Closing::kRead));
 }
 
@@ -176,21 +182,21 @@ void NoticeWindowX11Test::noticeFollowsTheWindow() {
   const QPoint formBefore = form_->geometry().topLeft();
   QVERIFY(Xdotool({QStringLiteral("windowmove"), WindowId(), QString::number(formBefore.x() + 60),
                    QString::number(formBefore.y() + 40)}));
-  QTRY_VERIFY_WITH_TIMEOUT(form_->geometry().topLeft() != formBefore, kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->geometry().topLeft() != formBefore, kEventWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(Popup().geometry().topLeft(), before + (form_->geometry().topLeft() - formBefore),
-                            kSafetyNetMs);
+                            kEventWaitMs);
   QVERIFY(Popup().isVisible());
   QVERIFY(belowTheBox());
 
   const QSize sizeBefore = form_->size();
   QVERIFY(Xdotool({QStringLiteral("windowsize"), WindowId(), QString::number(sizeBefore.width() + 80),
                    QString::number(sizeBefore.height() + 60)}));
-  QTRY_VERIFY_WITH_TIMEOUT(form_->size() != sizeBefore, kSafetyNetMs);
-  QTRY_VERIFY_WITH_TIMEOUT(belowTheBox(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->size() != sizeBefore, kEventWaitMs);
+  QTRY_VERIFY_WITH_TIMEOUT(belowTheBox(), kEventWaitMs);
   QVERIFY(Popup().isVisible());
 
   QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kEventWaitMs);
   QVERIFY(LastClosedAs(NoticePopup::Closing::kOther));
 }
 
@@ -206,16 +212,16 @@ void NoticeWindowX11Test::sharedKeyComesBackUntilHad() {
   QVERIFY(SharedKeyNoticeShown());
 
   QVERIFY(Xdotool({QStringLiteral("windowminimize"), WindowId()}));
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kEventWaitMs);
   QVERIFY(LastClosedAs(NoticePopup::Closing::kOther));
   form_->showNormal();
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kSafetyNetMs));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   Crypt();
   QVERIFY(SharedKeyNoticeShown());
 
   QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("--window"), WindowId(), QStringLiteral("Escape")}));
-  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!Popup().isVisible(), kEventWaitMs);
   QVERIFY(LastClosedAs(NoticePopup::Closing::kUser));
   Crypt();
   QVERIFY(!Popup().isVisible());

@@ -19,6 +19,8 @@
 #include <QThread>
 #include <csignal>
 
+#include "event_wait.h"
+
 // Whether the Secret Service runs (true) or is absent (false). Outside the
 // harness there is no answer, and the test fails rather than reach the
 // user's own keyring.
@@ -89,10 +91,10 @@ inline void StoreWithSecretTool(const QByteArray& secret, const QString& type, c
   if (!type.isEmpty()) arguments << QStringLiteral("type") << type;
   QProcess tool;
   tool.start(QStringLiteral("secret-tool"), arguments);
-  QVERIFY(tool.waitForStarted());
+  QVERIFY(tool.waitForStarted(kEventWaitMs));
   tool.write(secret);
   tool.closeWriteChannel();
-  QVERIFY(tool.waitForFinished());
+  QVERIFY(tool.waitForFinished(kEventWaitMs));
   QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError().constData());
 }
 
@@ -135,13 +137,26 @@ inline bool SecretServiceOnBus() {
   return QDBusConnection::sessionBus().interface()->isServiceRegistered(kSecretService);
 }
 
-// Waits up to about ten seconds for the Secret Service to be there or gone.
-inline bool WaitForSecretService(bool there) {
-  for (int tenth = 0; tenth < 100; ++tenth) {
-    if (SecretServiceOnBus() == there) return true;
+// The process ID of the Secret Service's owner on the bus, 0 for none.
+inline pid_t SecretServicePid() {
+  const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(kSecretService);
+  return owner.isValid() ? static_cast<pid_t>(owner.value()) : 0;
+}
+
+// Polls `condition` every tenth of a second, up to kEventWaitMs; whether it
+// came true. The event loop does not run meanwhile.
+template <typename Condition>
+inline bool PollUntil(Condition condition) {
+  for (int waited = 0; waited < kEventWaitMs; waited += 100) {
+    if (condition()) return true;
     QThread::msleep(100);
   }
-  return false;
+  return condition();
+}
+
+// Waits for the Secret Service to be there or gone.
+inline bool WaitForSecretService(bool there) {
+  return PollUntil([there] { return SecretServiceOnBus() == there; });
 }
 
 // Stops the keyring daemon of the session, as a crash or a logout would.
@@ -176,14 +191,22 @@ inline void StartKeyringDaemon(KeyringFiles files = KeyringFiles::kWritable) {
       signal(SIGXFSZ, SIG_IGN);
     });
   }
+  // A daemon that runs still owns the name while the new one replaces it,
+  // and leaves it, and the bus, only then: the new one has come once the
+  // name is owned by another process than before.
+  const pid_t before = SecretServicePid();
   daemon.start(QStringLiteral("gnome-keyring-daemon"),
                {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-  QVERIFY(daemon.waitForStarted());
+  QVERIFY(daemon.waitForStarted(kEventWaitMs));
   daemon.write(qgetenv("NIBBLECRYPT_TEST_KEYRING_PASSWORD"));
   daemon.closeWriteChannel();
-  QVERIFY(daemon.waitForFinished());  // it forks into the background
+  QVERIFY(daemon.waitForFinished(kEventWaitMs));  // it forks into the background
   QCOMPARE(daemon.exitCode(), 0);
-  QVERIFY2(WaitForSecretService(true), "the keyring daemon did not come on the bus");
+  QVERIFY2(PollUntil([before] {
+             const pid_t now = SecretServicePid();
+             return now != 0 && now != before;
+           }),
+           "the keyring daemon did not come on the bus");
 }
 
 // Makes the collection at `path` the default one, where a new entry goes:

@@ -6,16 +6,12 @@
 #include <QTest>
 #include <memory>
 
+#include "event_wait.h"
 #include "form1.h"
 
 // What the window must have become before the test goes on: exposed, or
 // also the active window (which a window manager may not grant at once).
 enum class ShownUntil { kExposed, kActive };
-
-// How long a window may take to be exposed or made active, in milliseconds:
-// a safety net against a hang, long enough for a loaded machine, where Qt's
-// own five seconds are not.
-inline constexpr int kWindowShownSafetyNetMs = 60'000;
 
 // Replaces `form` with a fresh window, attaches one of each `Attachments` to
 // it in the order given (the window owns them) and shows it at its designed
@@ -26,6 +22,6 @@ template <typename... Attachments>
   form = std::make_unique<TForm1>();
   (new Attachments(*form), ...);
   ShowAtDesignedBounds(*form);
-  return until == ShownUntil::kActive ? QTest::qWaitForWindowActive(form.get(), kWindowShownSafetyNetMs)
-                                      : QTest::qWaitForWindowExposed(form.get(), kWindowShownSafetyNetMs);
+  return until == ShownUntil::kActive ? QTest::qWaitForWindowActive(form.get(), kEventWaitMs)
+                                      : QTest::qWaitForWindowExposed(form.get(), kEventWaitMs);
 }

@@ -6,11 +6,12 @@
 #include <QTest>
 
 #include "busy_feedback.h"
+#include "event_wait.h"
 
 // Waits until no command of the window runs, its message (if any) answered;
-// false when one still runs after half a minute.
+// false when one still runs after kEventWaitMs.
 inline bool WaitForCommand() {
-  return QTest::qWaitFor([] { return !BusyFeedback::CommandRunning(); }, 30'000);
+  return QTest::qWaitFor([] { return !BusyFeedback::CommandRunning(); }, kEventWaitMs);
 }
 
 // Clicks `button` and waits for the command it starts.

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "event_wait.h"
 #include "form1.h"
 #include "text_box.h"
 
@@ -46,7 +47,7 @@ void ParagraphCapacityTest::fillsBelowTheTallestParagraph() {
   box.setGeometry(0, 0, 313, 81);
   box.setWordWrapMode(mode);
   box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QVERIFY(QTest::qWaitForWindowExposed(&box, kEventWaitMs));
 
   const qint64 capacity = ParagraphCapacity(box, alphabet);
   QVERIFY(capacity > 0 && capacity < 2'000'000);

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "event_wait.h"
 #include "text_box.h"
 
 Q_DECLARE_METATYPE(QTextOption::WrapMode)
@@ -87,7 +88,7 @@ void ParagraphLayoutTest::sameLinesAsTheToolkit() {
     each->setPlainText(text);
     each->show();
   }
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QVERIFY(QTest::qWaitForWindowExposed(&box, kEventWaitMs));
   const auto lines = LineStarts(box);
   QCOMPARE(lines, LineStarts(reference));
   QCOMPARE(Bounds(box), Bounds(reference));
@@ -103,7 +104,7 @@ void ParagraphLayoutTest::sameLinesAsTheToolkit() {
     cursor.insertText(QStringLiteral("\nlast"));
     each->resize(200, 81);
   }
-  QTRY_COMPARE(LineStarts(box), LineStarts(reference));
+  QTRY_COMPARE_WITH_TIMEOUT(LineStarts(box), LineStarts(reference), kEventWaitMs);
   QCOMPARE(Bounds(box), Bounds(reference));
 }
 
@@ -115,7 +116,7 @@ void ParagraphLayoutTest::longParagraphsKeepTheirShaping() {
   const QString longParagraph(ParagraphLayout::kKeptShapingLength + 1, QLatin1Char('x'));
   box.setPlainText(QStringLiteral("short\n") + longParagraph + QStringLiteral("\nshort"));
   box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QVERIFY(QTest::qWaitForWindowExposed(&box, kEventWaitMs));
   for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
     box.document()->documentLayout()->blockBoundingRect(block);
     QCOMPARE(block.layout()->cacheEnabled(), block.length() > ParagraphLayout::kKeptShapingLength);

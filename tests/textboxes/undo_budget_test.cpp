@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "event_wait.h"
 #include "form1.h"
 #include "settings_sandbox.h"
 #include "text_box.h"
@@ -86,7 +87,7 @@ void UndoBudgetTest::init() {
   sandbox_.RemoveUserFile();
   form_ = std::make_unique<TForm1>();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kEventWaitMs));
 }
 
 void UndoBudgetTest::cleanup() { form_.reset(); }

@@ -105,9 +105,9 @@ void BoxContextMenuTest::menusStartWithTheWindowEntries() {
       break;
   }
   QVERIFY(opened);
-  QTRY_VERIFY(opened->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(opened->isVisible(), kEventWaitMs);
   opened->close();
-  QTRY_VERIFY(!opened->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), kEventWaitMs);
 }
 
 void BoxContextMenuTest::everyEntryOfOursHasAnAccessKeyOfItsOwn_data() {
@@ -127,7 +127,7 @@ void BoxContextMenuTest::everyEntryOfOursHasAnAccessKeyOfItsOwn() {
   new HelpOpener(form);
   new BoxContextMenu(form);
   ShowAtDesignedBounds(form);
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(QTest::qWaitForWindowExposed(&form, kEventWaitMs));
   for (QPlainTextEdit* box : {form.Memo1, form.Memo2}) {
     box->setFocus();
     box->selectAll();  // Qt's entries all enabled, as they are where they clash
@@ -151,3 +151,4 @@ void BoxContextMenuTest::everyEntryOfOursHasAnAccessKeyOfItsOwn() {
 
 QTEST_MAIN(BoxContextMenuTest)
 #include "box_context_menu_test.moc"
+#include "event_wait.h"

@@ -103,7 +103,7 @@ void CloseGuardTest::CloseByWindowManager() {
   QProcess close;
   close.start(QStringLiteral("wmctrl"),
               {QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("0x%1").arg(form_->winId(), 0, 16)});
-  QVERIFY(close.waitForFinished());
+  QVERIFY(close.waitForFinished(kEventWaitMs));
   QCOMPARE(close.exitCode(), 0);
 }
 
@@ -140,7 +140,7 @@ void CloseGuardTest::asksExactlyWhenTypedTextWouldBeLost() {
         },
         [&] {
           CloseByWindowManager();
-          QTRY_COMPARE(questions, 1);
+          QTRY_COMPARE_WITH_TIMEOUT(questions, 1, kEventWaitMs);
         });
     QTest::qWait(200);
     QVERIFY(form_->isVisible());
@@ -154,7 +154,7 @@ void CloseGuardTest::asksExactlyWhenTypedTextWouldBeLost() {
       },
       [&] {
         CloseByWindowManager();
-        QTRY_VERIFY(!form_->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->isVisible(), kEventWaitMs);
       });
   QCOMPARE(questions, asked ? 2 : 0);
 }
@@ -177,7 +177,7 @@ void CloseGuardTest::escapeAndTheDefaultCancel() {
       },
       [&] {
         CloseByWindowManager();
-        QTRY_VERIFY(answered);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, kEventWaitMs);
       });
   QTest::qWait(200);
   QVERIFY(form_->isVisible());
@@ -216,3 +216,4 @@ void CloseGuardTest::sessionEndAsksOnlyWhenItMayInteract() {
 
 QTEST_MAIN(CloseGuardTest)
 #include "close_guard_test.moc"
+#include "event_wait.h"

@@ -23,6 +23,7 @@
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
 #include "control_scaling.h"
+#include "event_wait.h"
 #include "message_boxes.h"
 #include "settings_sandbox.h"
 #include "window_commands.h"
@@ -123,7 +124,7 @@ void Form1Test::layout() {
 
 void Form1Test::windowBoundsFontAndFocus() {
   ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
   QCOMPARE(form_->frameGeometry(), QRect(206, 109, 435, 300));
   QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
@@ -135,7 +136,7 @@ void Form1Test::windowBoundsFontAndFocus() {
 
 void Form1Test::tabOrderAndTextBoxes() {
   ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   const QWidget* order[] = {form_->Button1, form_->Memo1, form_->Memo2, form_->Button2, form_->Button1};
   for (const QWidget* expected : order) {
     QCOMPARE(QApplication::focusWidget(), expected);
@@ -173,11 +174,12 @@ void Form1Test::scrollBarsWhenTheWindowIsSmall() {
   auto* area = form_->findChild<QScrollArea*>();
   QVERIFY(area);
   ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kEventWaitMs));
   QVERIFY(!area->horizontalScrollBar()->isVisible());
   QVERIFY(!area->verticalScrollBar()->isVisible());
   form_->resize(200, 150);
-  QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible(),
+                           kEventWaitMs);
   QCOMPARE(form_->Memo1->geometry(), QRect(64, 80, 313, 81));  // resizing moves no control
 }
 
@@ -212,7 +214,7 @@ void Form1Test::accessibleNamesAndDescriptions() {
   QFETCH(QString, name);
   QFETCH(QString, description);
   ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kEventWaitMs));
   auto* widget = form_->findChild<QWidget*>(control);
   QVERIFY(widget);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -408,7 +410,7 @@ void Form1Test::waitCursorAndInputMeanwhile() {
   QFETCH(int, button);
   QFETCH(Press, press);
   ShowAtDesignedBounds(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
   QPushButton* const pressed = button == 1 ? form_->Button1 : form_->Button2;
   QPlainTextEdit* const source = button == 1 ? form_->Memo1 : form_->Memo2;
   QPlainTextEdit* const destination = button == 1 ? form_->Memo2 : form_->Memo1;

@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "busy_feedback.h"
 #include "cipher_letters.h"
 #include "close_guard.h"
+#include "event_wait.h"
 #include "form1.h"
 #include "key_dialog.h"
 #include "key_dialog_model.h"
@@ -38,28 +40,43 @@
 
 static const QByteArray kRememberedKey("waitkey01");
 
-// How long a wait of the test's own may take at most, in milliseconds: a
-// safety net for a loaded machine, past the keyring's bound (which ends
-// every wait of the program's first), never a bound the test checks.
-static constexpr int kSafetyNetMs = 3 * static_cast<int>(kKeyringBound.count());
+// The test's own waits are safety nets for a loaded machine, past the
+// keyring's bound (which ends every wait of the program's first), never a
+// bound the test checks.
+static_assert(kEventWaitMs > 2 * kKeyringBound.count());
 
 static QString TextOf(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
+// Whether the process `pid` is stopped by a signal, as its state in /proc
+// says ("T").
+static bool ProcessStopped(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "PID (NAME) STATE ...": the name may hold anything but the last ")".
+  const QByteArray line = stat.readAll();
+  const qsizetype state = line.lastIndexOf(") ") + 2;
+  return state >= 2 && state < line.size() && line.at(state) == 'T';
+}
+
 // The keyring daemon of the session, stopped while this lives (SIGSTOP:
-// it keeps its bus name and takes calls, and answers none).
+// it keeps its bus name and takes calls, and answers none). A signal is
+// delivered after kill() returns: the daemon counts as stopped once its
+// state says so, and as going on once it no longer does.
 class StoppedDaemon {
  public:
   StoppedDaemon() {
-    const QDBusReply<uint> daemon = QDBusConnection::sessionBus().interface()->servicePid(kSecretService);
-    if (daemon.isValid()) pid_ = static_cast<pid_t>(daemon.value());
-    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+    const pid_t daemon = SecretServicePid();
+    if (daemon > 0 && ::kill(daemon, SIGSTOP) == 0 && PollUntil([daemon] { return ProcessStopped(daemon); })) {
+      pid_ = daemon;
+    }
   }
   StoppedDaemon(const StoppedDaemon&) = delete;
   StoppedDaemon& operator=(const StoppedDaemon&) = delete;
   ~StoppedDaemon() { Continue(); }
-  bool Stopped() const { return pid_ > 0; }
+  // Stopped, and still the owner of the Secret Service's name.
+  bool Stopped() const { return pid_ > 0 && SecretServicePid() == pid_; }
   void Continue() {
-    if (pid_ > 0) ::kill(pid_, SIGCONT);
+    if (pid_ > 0 && ::kill(pid_, SIGCONT) == 0) PollUntil([daemon = pid_] { return !ProcessStopped(daemon); });
     pid_ = 0;
   }
 
@@ -149,11 +166,11 @@ void KeyringWaitTest::windowAnswersAndEscapeRefuses() {
   button->click();
   QVERIFY(BusyFeedback::CommandRunning());
   form_->Memo1->viewport()->update();
-  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, kEventWaitMs);
   QVERIFY(BusyFeedback::CommandRunning());  // painted while it waits
   QWidget* line = nullptr;
   QTRY_VERIFY_WITH_TIMEOUT(
-      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kSafetyNetMs);
+      (line = form_->findChild<QWidget*>(QStringLiteral("KeyringWaitingLine"))) && line->isVisible(), kEventWaitMs);
   QVERIFY(BusyFeedback::CommandRunning());  // said so before the bound
   QCOMPARE(line->findChild<QLabel*>()->text(), BusyFeedback::WaitingText());
 
@@ -265,14 +282,14 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
   sinceOpen.start();
   KeyDialog dialog;
   dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kSafetyNetMs));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog, kEventWaitMs));
   QVERIFY(dialog.WaitsForKeyring());
   auto* waiting = dialog.findChild<QWidget*>(QStringLiteral("KeyringWaiting"));
-  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(waiting->isVisible(), kEventWaitMs);
   QVERIFY(dialog.WaitsForKeyring());  // said so before the bound
   QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"))->isEnabled());
   QTest::keyClick(&dialog, Qt::Key_Escape);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.WaitsForKeyring(), kEventWaitMs);
   // Ended by Escape, not by the bound: sooner than the bound from the start.
   QVERIFY2(sinceOpen.elapsed() < kKeyringBound.count(), qPrintable(QString::number(sinceOpen.elapsed())));
   QVERIFY(dialog.isVisible());
@@ -286,7 +303,7 @@ void KeyringWaitTest::keyDialogWaitsAndStops() {
 
   daemon.Continue();
   KeyDialog again;
-  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kSafetyNetMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!again.WaitsForKeyring(), kEventWaitMs);
   QCOMPARE(again.findChild<KeyDialogModel*>()->Keyring().answer, KeyringAnswer::kKey);
   CommandKey remembered;
   remembered.source = KeySource::kKeyring;
@@ -334,8 +351,10 @@ void KeyringWaitTest::lostEntryRefusesAndNoOtherKeyIsUsed() {
   tool.start(QStringLiteral("secret-tool"),
              {QStringLiteral("clear"), QStringLiteral("user"), QStringLiteral("CipherKey"), QStringLiteral("server"),
               QStringLiteral("nibblecrypt")});
-  QVERIFY(tool.waitForFinished());
-  QCOMPARE(OurEntryPaths(), QStringList());
+  QVERIFY(tool.waitForFinished(kEventWaitMs));
+  QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError().constData());
+  // Gone once the keyring says so, which may be after the tool has ended.
+  QTRY_COMPARE_WITH_TIMEOUT(OurEntryPaths(), QStringList(), kEventWaitMs);
   if (restarted) StartKeyringDaemon();
 
   for (int click = 0; click < 2; ++click) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "event_wait.h"
 #include "form1.h"
 #include "large_blocks.h"
 #include "settings_sandbox.h"
@@ -93,7 +94,7 @@ void MemoryEstimateTest::estimateCoversARealCommand() {
   plain.truncate(kPlainBytes);
   TForm1 form;
   ShowAtDesignedBounds(form);
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(QTest::qWaitForWindowExposed(&form, kEventWaitMs));
   form.Memo1->setPlainText(plain);
   if (!crypt) {
     ClickAndWait(form.Button1);

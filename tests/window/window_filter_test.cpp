@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "event_wait.h"
 #include "form1.h"
 #include "settings_sandbox.h"
 #include "window_commands.h"
@@ -44,7 +45,7 @@ void WindowFilterTest::init() {
   sandbox_.UseDeliveredDefaults(true);
   form_ = std::make_unique<TForm1>();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kEventWaitMs));
 }
 
 void WindowFilterTest::sameCipherText_data() {
