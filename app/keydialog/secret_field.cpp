@@ -6,7 +6,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTextBoundaryFinder>
 
 QChar SecretField::MaskCharacter() { return QChar(0x2022); }  // •, as on screen
 
@@ -132,6 +134,7 @@ void InstallMasking() {
 SecretField::SecretField(QWidget* parent) : QLineEdit(parent) {
   InstallMasking();
   connect(QApplication::clipboard(), &QClipboard::selectionChanged, this, &SecretField::TakeBackPrimarySelection);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &SecretField::KeepToCharacterBoundaries);
 }
 
 SecretField::~SecretField() { Wipe(); }
@@ -156,4 +159,38 @@ void SecretField::TakeBackPrimarySelection() {
   if (hasSelectedText() && echoMode() == QLineEdit::Normal && clipboard->ownsSelection()) {
     clipboard->clear(QClipboard::Selection);
   }
+}
+
+// Masked, the line that Qt lays out is one mask character for each UTF-16
+// unit, and the cursor moves over those: it would stop inside a character of
+// more than one unit (an emoji, a letter and its combining accent), where
+// what is typed next, or Delete, breaks the character apart unseen. So
+// whenever the cursor (which is also the moving end of a selection) comes
+// to rest inside a character, it goes on to that character's end in the
+// direction it moved, keeping the selection.
+void SecretField::KeepToCharacterBoundaries(int before, int now) {
+  if (echoMode() == QLineEdit::Normal) return;  // Qt moves over the characters shown
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text());
+  characters.setPosition(now);
+  if (characters.isAtBoundary()) return;
+  const qsizetype boundary = now < before ? characters.toPreviousBoundary() : characters.toNextBoundary();
+  if (boundary < 0) return;
+  // One step is one unit here; the move comes back here at a boundary.
+  if (boundary > now) {
+    cursorForward(hasSelectedText(), int(boundary - now));
+  } else {
+    cursorBackward(hasSelectedText(), int(now - boundary));
+  }
+}
+
+// Delete takes one mask character, one unit, while masked: the whole
+// character after the cursor is selected first, so that it goes whole.
+void SecretField::keyPressEvent(QKeyEvent* event) {
+  if (echoMode() != QLineEdit::Normal && event->matches(QKeySequence::Delete) && !hasSelectedText()) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text());
+    characters.setPosition(cursorPosition());
+    const qsizetype end = characters.toNextBoundary();
+    if (end > cursorPosition() + 1) setSelection(cursorPosition(), int(end - cursorPosition()));
+  }
+  QLineEdit::keyPressEvent(event);
 }

@@ -10,9 +10,18 @@
 //     character, in its text and in its text events, shown or not;
 //   - takes back the primary selection at once whenever its own selection
 //     was put there;
-//   - clears the text it holds when it is cleared or destroyed.
+//   - clears the text it holds when it is cleared or destroyed;
+//   - while it masks its text, keeps its cursor and the ends of its
+//     selection between whole characters (see KeepToCharacterBoundaries).
 // What Qt keeps elsewhere (the undo steps, the laid-out line, an input
 // method's buffer) is out of its reach.
+//
+// The mask shows one dot for each UTF-16 unit, not for each character: an
+// emoji shows two dots, a letter with a combining accent two. Qt lays out
+// the masked line itself, one mask character for each unit, with no call to
+// change it; a field that drew its own masked line would have to redo the
+// line edit's drawing, scrolling, cursor and mouse handling on the one field
+// that holds the key, so the dots stay as Qt draws them.
 #pragma once
 
 #include <QLineEdit>
@@ -31,6 +40,10 @@ class SecretField : public QLineEdit {
   // accessibility bus.
   static QChar MaskCharacter();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void TakeBackPrimarySelection();
+  void KeepToCharacterBoundaries(int before, int now);
 };

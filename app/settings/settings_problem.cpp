@@ -12,7 +12,8 @@ struct Text {
 }  // namespace
 
 // The messages about a value of the setting `name` (%1), in the file %2, on
-// line %3.
+// line %3. Kept whole: one table of sentences, which the one arg() call at
+// its end fills alike.
 static QString ValueProblemText(const SettingsProblem& problem, const QString& file) {
   using Kind = SettingsProblem::Kind;
   const char* text = nullptr;
@@ -127,9 +128,9 @@ static QString HiddenCharacterText(const SettingsProblem& problem, const QString
                             QString::number(problem.column), problem.meant);
 }
 
-// The messages about a whole line of the file %1. One table of texts, a case
-// for each kind, kept whole so that each text stands beside its arguments.
-static QString LineProblemText(const SettingsProblem& problem, const QString& file) {
+// The messages about the bytes or a character of a line of the file %1 that
+// other readers take differently.
+static QString CharacterProblemText(const SettingsProblem& problem, const QString& file) {
   using Kind = SettingsProblem::Kind;
   const QString line = QString::number(problem.line);
   const QString column = QString::number(problem.column);
@@ -164,6 +165,16 @@ static QString LineProblemText(const SettingsProblem& problem, const QString& fi
                  "drop or take as a line break. Remove it.")
           .arg(file, QStringLiteral("%1").arg(static_cast<uint>(problem.codePoint), 4, 16, QLatin1Char('0')).toUpper(),
                line);
+    default:
+      return {};
+  }
+}
+
+// The messages about what a whole line of the file %1 says.
+static QString LineProblemText(const SettingsProblem& problem, const QString& file) {
+  using Kind = SettingsProblem::Kind;
+  const QString line = QString::number(problem.line);
+  switch (problem.kind) {
     case Kind::kNeither:
       return Text::tr(
                  "The settings file %1 is not a valid settings file: line %2 is neither a setting (Name=value), a "
@@ -195,7 +206,7 @@ static QString LineProblemText(const SettingsProblem& problem, const QString& fi
 }
 
 QString SettingsProblemText(const SettingsProblem& problem, const QString& file) {
-  for (const auto text : {LineProblemText, ValueProblemText, HiddenCharacterText}) {
+  for (const auto text : {CharacterProblemText, LineProblemText, ValueProblemText, HiddenCharacterText}) {
     if (QString message = text(problem, file); !message.isEmpty()) return message;
   }
   return {};

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,67 @@ struct ParagraphBounds : QTextBlockUserData {
   int lineCount = 0;
   bool last = false;  // the document's last paragraph, which gets the bottom margin
   QRectF bounds;
+};
+
+// Fills a paragraph's lines at word boundaries, with a word wider than the
+// box broken anywhere, in time linear in the paragraph: each line is first
+// filled by words, and only a line whose first word does not fit is filled
+// anywhere, up to that word's end.
+class WordsOrAnywhere {
+ public:
+  WordsOrAnywhere(const QTextBlock& block, QTextLayout& layout, QTextOption option, qreal width)
+      : block_(block), layout_(layout), option_(std::move(option)), width_(width) {}
+
+  // Fills `line`, the layout's newest, to the width.
+  void Fill(QTextLine& line) {
+    bool anywhere = line.textStart() < wideWordEnd_;
+    if (anywhere) {
+      FillBy(QTextOption::WrapAnywhere, line);
+      // The rest of the word fits, and more: the rest of the line is words.
+      if (line.textStart() + line.textLength() > wideWordEnd_) anywhere = false;
+    }
+    if (!anywhere) {
+      FillBy(QTextOption::WordWrap, line);
+      if (line.naturalTextWidth() > width_) {  // its first word does not fit
+        wideWordEnd_ = EndOfWordAt(line.textStart());
+        FillBy(QTextOption::WrapAnywhere, line);
+      }
+    }
+  }
+
+ private:
+  // The layout reads its wrap mode afresh for every line it fills.
+  void FillBy(QTextOption::WrapMode mode, QTextLine& line) {
+    option_.setWrapMode(mode);
+    layout_.setTextOption(option_);
+    line.setLineWidth(width_);
+  }
+
+  // The end of the word that starts at `start`, in the text as laid out (with
+  // an input method's text being composed).
+  qsizetype EndOfWordAt(qsizetype start) {
+    if (!breaks_) {
+      QString text = block_.text();
+      if (!layout_.preeditAreaText().isEmpty()) {
+        text.insert(layout_.preeditAreaPosition(), layout_.preeditAreaText());
+      }
+      breaks_.emplace(QTextBoundaryFinder::Line, text);
+    }
+    breaks_->setPosition(start);
+    const qsizetype end = breaks_->toNextBoundary();
+    return end < 0 ? breaks_->string().size() : end;
+  }
+
+  const QTextBlock& block_;
+  QTextLayout& layout_;
+  QTextOption option_;
+  const qreal width_;
+  // Line breaking opportunities, found only for a paragraph that holds a word
+  // wider than the box.
+  std::optional<QTextBoundaryFinder> breaks_;
+  // While lines start before this position, they start inside a word wider
+  // than the box, which ends here.
+  qsizetype wideWordEnd_ = -1;
 };
 
 }  // namespace
@@ -62,72 +124,53 @@ void ParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdded
 }
 
 void ParagraphLayout::LayOut(const QTextBlock& block) {
-  QTextDocument* const doc = document();
   QTextLayout* const layout = block.layout();
   layout->setCacheEnabled(block.length() > kKeptShapingLength);
+  FillLines(block, *layout, LineWidth(block));
+  KeepLineCountAndBounds(block);
+}
 
+qreal ParagraphLayout::LineWidth(const QTextBlock& block) const {
   // The width the base class lays out in: the view's, which is also the
   // frame's as long as no line is wider than the view.
-  const qreal margin = doc->documentMargin();
+  const QTextDocument* const doc = document();
   qreal width = frameBoundingRect(nullptr).width();
   if (width <= 0) width = qreal(INT_MAX);
-  width -= 2 * margin;
-  QTextOption option = doc->defaultTextOption();
-  if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators) {
+  width -= 2 * doc->documentMargin();
+  if (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators) {
     width -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
   }
+  return width;
+}
+
+void ParagraphLayout::FillLines(const QTextBlock& block, QTextLayout& layout, qreal width) const {
+  const QTextDocument* const doc = document();
+  const qreal margin = doc->documentMargin();
+  const QTextOption option = doc->defaultTextOption();
   const bool wordsOrAnywhere = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
-  // The layout reads its wrap mode afresh for every line it fills.
-  const auto fillBy = [&](QTextOption::WrapMode mode, QTextLine& line) {
-    option.setWrapMode(mode);
-    layout->setTextOption(option);
-    line.setLineWidth(width);
-  };
-  if (!wordsOrAnywhere) layout->setTextOption(option);
+  if (!wordsOrAnywhere) layout.setTextOption(option);
+  std::optional<WordsOrAnywhere> filler;
+  if (wordsOrAnywhere) filler.emplace(block, layout, option, width);
 
-  // Line breaking opportunities, found only for a paragraph that holds a word
-  // wider than the box.
-  std::optional<QTextBoundaryFinder> breaks;
-  // While lines start before this position, they start inside a word wider
-  // than the box, which ends here.
-  qsizetype wideWordEnd = -1;
-
-  layout->beginLayout();
+  layout.beginLayout();
   qreal height = 0;
-  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLeadingIncluded(true);
-    if (!wordsOrAnywhere) {
-      line.setLineWidth(width);
+    if (filler) {
+      filler->Fill(line);
     } else {
-      bool anywhere = line.textStart() < wideWordEnd;
-      if (anywhere) {
-        fillBy(QTextOption::WrapAnywhere, line);
-        // The rest of the word fits, and more: the rest of the line is words.
-        if (line.textStart() + line.textLength() > wideWordEnd) anywhere = false;
-      }
-      if (!anywhere) {
-        fillBy(QTextOption::WordWrap, line);
-        if (line.naturalTextWidth() > width) {  // its first word does not fit
-          if (!breaks) {
-            QString text = block.text();
-            if (!layout->preeditAreaText().isEmpty()) {
-              text.insert(layout->preeditAreaPosition(), layout->preeditAreaText());
-            }
-            breaks.emplace(QTextBoundaryFinder::Line, text);
-          }
-          breaks->setPosition(line.textStart());
-          wideWordEnd = breaks->toNextBoundary();
-          if (wideWordEnd < 0) wideWordEnd = breaks->string().size();
-          fillBy(QTextOption::WrapAnywhere, line);
-        }
-      }
+      line.setLineWidth(width);
     }
     line.setPosition(QPointF(margin, height));
     height += line.height();
     if (line.leading() < 0) height += qCeil(line.leading());
   }
-  layout->endLayout();
+  layout.endLayout();
+}
 
+void ParagraphLayout::KeepLineCountAndBounds(const QTextBlock& block) {
+  const QTextDocument* const doc = document();
+  const QTextLayout* const layout = block.layout();
   QTextBlock paragraph = block;
   const int lineCount = doc->lineCount();
   paragraph.setLineCount(block.isVisible() ? layout->lineCount() : 0);

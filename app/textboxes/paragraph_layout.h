@@ -21,6 +21,7 @@
 
 class QTextBlock;
 class QTextDocument;
+class QTextLayout;
 
 class ParagraphLayout : public QPlainTextDocumentLayout {
   Q_OBJECT
@@ -39,7 +40,13 @@ class ParagraphLayout : public QPlainTextDocumentLayout {
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
  private:
+  // Lays out `block` in three steps: its lines are filled to the width the
+  // base class would give them, then its line count and (for a long
+  // paragraph) its bounds are kept.
   void LayOut(const QTextBlock& block);
+  qreal LineWidth(const QTextBlock& block) const;
+  void FillLines(const QTextBlock& block, QTextLayout& layout, qreal width) const;
+  void KeepLineCountAndBounds(const QTextBlock& block);
 
   // The base class's count of paragraphs, which decides how it treats a
   // change: a change inside one paragraph that keeps their number is laid out

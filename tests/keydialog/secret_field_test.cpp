@@ -120,6 +120,8 @@ class SecretFieldTest : public QObject {
   void accessibilityBusGetsMaskCharactersOnly();
   void shownKeyStaysOutOfThePrimarySelection_data();
   void shownKeyStaysOutOfThePrimarySelection();
+  void maskedEditingKeepsCharactersWhole_data();
+  void maskedEditingKeepsCharactersWhole();
 
  private:
   SettingsSandbox sandbox_;
@@ -270,6 +272,64 @@ void SecretFieldTest::shownKeyStaysOutOfThePrimarySelection() {
   QVERIFY(!primary().contains(QStringLiteral("zq7")));
   dialog.reject();
   QVERIFY(!primary().contains(QStringLiteral("zq7")));
+}
+
+void SecretFieldTest::maskedEditingKeepsCharactersWhole_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("keys");  // L left, R right, D delete, B backspace, S shift+left, H home, a typed
+  QTest::addColumn<QString>("held");
+  const QString grin = QStringLiteral("\U0001F600");
+  const QString star = QStringLiteral("\U0001F31F");
+  const QString accented = QStringLiteral("e\u0301");  // e and a combining acute accent
+  QTest::newRow("left into an emoji, then typed") << grin + star << "La" << grin + "a" + star;
+  QTest::newRow("left twice, right, then typed") << grin + star << "LLRa" << grin + "a" + star;
+  QTest::newRow("delete before an emoji") << grin + star << "HD" << star;
+  QTest::newRow("delete before an accented letter") << accented + "x"
+                                                    << "HD"
+                                                    << "x";
+  QTest::newRow("left into an accented letter, then typed") << "x" + accented << "La"
+                                                            << "xa" + accented;
+  QTest::newRow("shift and left selects the whole emoji") << grin + star << "SB" << grin;
+  QTest::newRow("backspace after an emoji") << grin + star << "B" << grin;
+}
+
+// Masked, the cursor stops only between whole characters, so no edit breaks
+// one apart; shown, Qt's own line already does so.
+void SecretFieldTest::maskedEditingKeepsCharactersWhole() {
+  QFETCH(QString, typed);
+  QFETCH(QString, keys);
+  QFETCH(QString, held);
+  SecretField field;
+  field.setEchoMode(QLineEdit::Password);
+  ShowActive(field);
+  field.insert(typed);  // as a paste would
+  QCOMPARE(field.text(), typed);
+  for (const QChar key : keys) {
+    switch (key.unicode()) {
+      case 'L':
+        QTest::keyClick(&field, Qt::Key_Left);
+        break;
+      case 'R':
+        QTest::keyClick(&field, Qt::Key_Right);
+        break;
+      case 'D':
+        QTest::keyClick(&field, Qt::Key_Delete);
+        break;
+      case 'B':
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        break;
+      case 'S':
+        QTest::keyClick(&field, Qt::Key_Left, Qt::ShiftModifier);
+        break;
+      case 'H':
+        QTest::keyClick(&field, Qt::Key_Home);
+        break;
+      default:
+        QTest::keyClicks(&field, QString(key));
+    }
+  }
+  QCOMPARE(field.text(), held);
+  field.Wipe();
 }
 
 QTEST_MAIN(SecretFieldTest)
