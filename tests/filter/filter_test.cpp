@@ -414,6 +414,10 @@ void FilterTest::decrypts_data() {
   const QByteArray quoted = "> " + letters + "\n";
   QTest::newRow("quoted") << decrypt << quoted << DecryptOutput("> " + letters + "\r\n", kUserKey) << 1
                           << QByteArray("U+003E") << NoticeLine(NotCipherTextFinding(U'>', {1, 1}));
+  // A byte-order mark, as a Windows editor saves it, named as it is.
+  QTest::newRow("byte-order mark before the letters")
+      << decrypt << "\xEF\xBB\xBF" + letters << DecryptOutput("\xEF\xBB\xBF" + letters, kUserKey) << 1
+      << QByteArray("U+FEFF") << NoticeLine(NotCipherTextFinding(U'\uFEFF', {1, 1}));
   const QByteArray signature = letters + "\n-- \nme\n";
   QTest::newRow("white space, then a signature")
       << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1 << QByteArray("U+002D")
@@ -1212,8 +1216,8 @@ void FilterTest::messagesInEveryLanguage() {
     // The command line's usage.
     using U = UsageRefusal::Kind;
     for (const U kind : {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
-                         U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText,
-                         U::kNoDisplay, U::kDisplayNotOpened}) {
+                         U::kKeyFdIsInput, U::kCodePageEmpty, U::kOutputEmpty, U::kInputEmpty, U::kSecondFile,
+                         U::kNeedsFilter, U::kWindowTakesNoText, U::kNoDisplay, U::kDisplayNotOpened}) {
       UsageRefusal refusal;
       refusal.kind = kind;
       refusal.option = QStringLiteral("frobnicate");

@@ -166,12 +166,17 @@ void CommandLineTest::refusesAsValues_data() {
                                    << "-1";
   QTest::newRow("key-fd a word") << QStringList{"--crypt", "--key-fd=three"} << K::kKeyFdNotANumber << ""
                                  << "three";
+  QTest::newRow("key from the text's standard input")
+      << QStringList{"--crypt", "--key-fd", "0", "-"} << K::kKeyFdIsInput << ""
+      << "";
   QTest::newRow("code page empty") << QStringList{"--crypt", "--code-page", ""} << K::kCodePageEmpty << ""
                                    << "";
   QTest::newRow("output empty") << QStringList{"--crypt", "--output", ""} << K::kOutputEmpty << ""
                                 << "";
   QTest::newRow("output standard") << QStringList{"--crypt", "-o", "-"} << K::kOutputEmpty << ""
                                    << "";
+  QTest::newRow("input empty") << QStringList{"--decrypt", ""} << K::kInputEmpty << ""
+                               << "";
   QTest::newRow("second file") << QStringList{"--decrypt", "a", "b", "c"} << K::kSecondFile << ""
                                << "b";
   QTest::newRow("filter option alone") << QStringList{"--quiet"} << K::kNeedsFilter << "quiet"
