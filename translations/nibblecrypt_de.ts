@@ -204,6 +204,14 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>Das Fenster lässt sich nicht zeigen: Qt konnte die angegebene Anzeige nicht öffnen, wie seine Meldung darüber sagt. Ohne Fenster lässt sich nibblecrypt als Filter mit --crypt oder --decrypt verwenden (siehe nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--key-fd 0 reads the key from standard input, from which the text is read too: give the key on another file descriptor, such as 3, or name the file to read.</source>
+        <translation>--key-fd 0 liest den Schlüssel aus der Standardeingabe, aus der auch der Text gelesen wird: Geben Sie den Schlüssel über einen anderen Dateideskriptor, etwa 3, oder nennen Sie die zu lesende Datei.</translation>
+    </message>
+    <message>
+        <source>The name of the file to read is empty: name the file, or give - or no file to read standard input.</source>
+        <translation>Der Name der zu lesenden Datei ist leer: Nennen Sie die Datei, oder geben Sie - oder keine Datei an, um die Standardeingabe zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -1362,6 +1370,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
         <translation>%1 ist keine reguläre Datei, die Einstellungen gehören aber in einen Ordner dieses Namens. Verschieben Sie %1 an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the settings there cannot be read. Make the link point to your settings, or remove it.</source>
+        <translation>%1 ist ein Link, der im Kreis über Links zu keiner Datei und keinem Ordner führt, daher können die Einstellungen dort nicht gelesen werden. Lassen Sie den Link auf Ihre Einstellungen zeigen, oder entfernen Sie ihn.</translation>
     </message>
 </context>
 <context>

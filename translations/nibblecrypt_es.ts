@@ -204,6 +204,14 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>La ventana no se puede mostrar: Qt no pudo abrir la pantalla indicada, como dice su mensaje de arriba. Sin ventana, use nibblecrypt como filtro con --crypt o --decrypt (vea nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--key-fd 0 reads the key from standard input, from which the text is read too: give the key on another file descriptor, such as 3, or name the file to read.</source>
+        <translation>--key-fd 0 lee la clave de la entrada estándar, de la que también se lee el texto: dé la clave en otro descriptor de archivo, como 3, o indique el archivo que se debe leer.</translation>
+    </message>
+    <message>
+        <source>The name of the file to read is empty: name the file, or give - or no file to read standard input.</source>
+        <translation>El nombre del archivo que se debe leer está vacío: indique el archivo, o dé - o ningún archivo para leer la entrada estándar.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -1362,6 +1370,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
         <translation>%1 no es un archivo normal, pero la configuración debe estar en una carpeta con ese nombre. Muévalo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the settings there cannot be read. Make the link point to your settings, or remove it.</source>
+        <translation>%1 es un enlace que da vueltas en un bucle de enlaces sin llevar a ningún archivo ni carpeta, así que no se puede leer la configuración que hay allí. Haga que el enlace apunte a su configuración, o elimínelo.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,14 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The window cannot be shown: Qt could not open the display it was given, as its message above says. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
         <translation>La fenêtre ne peut pas s’afficher : Qt n’a pas pu ouvrir l’affichage indiqué, comme le dit son message ci-dessus. Sans fenêtre, utilisez nibblecrypt comme filtre avec --crypt ou --decrypt (voir nibblecrypt --help).</translation>
     </message>
+    <message>
+        <source>--key-fd 0 reads the key from standard input, from which the text is read too: give the key on another file descriptor, such as 3, or name the file to read.</source>
+        <translation>--key-fd 0 lit la clé dans l’entrée standard, où le texte est lu lui aussi&#xa0;: donnez la clé sur un autre descripteur de fichier, comme 3, ou nommez le fichier à lire.</translation>
+    </message>
+    <message>
+        <source>The name of the file to read is empty: name the file, or give - or no file to read standard input.</source>
+        <translation>Le nom du fichier à lire est vide&#xa0;: nommez le fichier, ou donnez - ou aucun fichier pour lire l’entrée standard.</translation>
+    </message>
 </context>
 <context>
     <name>CommandNotices</name>
@@ -1362,6 +1370,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>%1 is not a regular file, but the settings belong in a folder of that name. Move it away.</source>
         <translation>%1 n’est pas un fichier ordinaire, mais les paramètres doivent se trouver dans un dossier de ce nom. Déplacez-le ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the settings there cannot be read. Make the link point to your settings, or remove it.</source>
+        <translation>%1 est un lien qui tourne en boucle de lien en lien sans mener à aucun fichier ni dossier&#xa0;; les paramètres qui s’y trouvent ne peuvent donc pas être lus. Faites pointer le lien vers vos paramètres, ou supprimez-le.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,76 @@ static bool EncodeExactly(const QString& text, const QString& codePage, QByteArr
 
 namespace {
 
+// The two converters of one text in a code page that keeps a state, and the
+// check that the decoder gives back what the encoder took: the decoder sees
+// every byte, in order, and a character comes back only once its bytes are
+// complete (the last bits of a UTF-7 base64 run come with the next one).
+class StreamEncoding {
+ public:
+  explicit StreamEncoding(const QString& codePage)
+      : encoder_(codePage.toUtf8().constData()),
+        decoder_(codePage.toUtf8().constData(), QStringDecoder::Flag::ConvertInitialBom) {}
+
+  // Appends the bytes of `lines` (its line breaks 13 10 already) to `bytes`;
+  // false when they do not decode to `lines`, after what came before. With
+  // `zeroAt`, and a zero byte among the new bytes: the index in `lines` of
+  // the character whose bytes hold the first one (0 for one still pending
+  // from before), else -1.
+  bool Take(QStringView lines, QByteArray& bytes, qsizetype* zeroAt) {
+    const qsizetype start = bytes.size();
+    bytes += QByteArray(encoder_.encode(lines));
+    if (encoder_.hasError()) return false;
+    const QByteArrayView written = QByteArrayView(bytes).sliced(start);
+    const qsizetype zero = zeroAt ? written.indexOf('\0') : -1;
+    QString back;
+    if (zeroAt) *zeroAt = -1;
+    if (zero >= 0) {
+      // The characters decoded before the zero byte are those written
+      // wholly before it.
+      back = decoder_.decode(written.first(zero));
+      *zeroAt = std::max<qsizetype>(back.size() - pending_.size(), 0);
+      back += decoder_.decode(written.sliced(zero));
+    } else {
+      back = decoder_.decode(written);
+    }
+    if (decoder_.hasError()) return false;
+    if (pending_.isEmpty()) {
+      if (!lines.startsWith(back)) return false;
+      pending_ = lines.sliced(back.size()).toString();
+      return true;
+    }
+    pending_ += lines;
+    if (!QStringView(pending_).startsWith(back)) return false;
+    pending_.remove(0, back.size());
+    return true;
+  }
+
+  // Appends the bytes that give back the characters still pending; false
+  // when they do not. Qt never flushes its encoder, so what the state keeps
+  // open is drawn out with a sentinel: two '-', each a byte of its own once
+  // the state is closed, of which the bytes of the second are taken off the
+  // end of the first's. Nothing when nothing is pending: a text that ends
+  // in a shift (ISO-2022) decodes whole without its return to ASCII, and
+  // ends without it as one encoding of the whole always did.
+  bool Close(QByteArray& bytes) {
+    if (pending_.isEmpty()) return true;
+    const QByteArray closing = encoder_.encode(u"-");
+    const QByteArray sentinel = encoder_.encode(u"-");
+    if (encoder_.hasError() || !closing.endsWith(sentinel)) return false;
+    const QByteArrayView end = QByteArrayView(closing).chopped(sentinel.size());
+    const QString back = decoder_.decode(end);
+    if (decoder_.hasError() || back != pending_) return false;
+    bytes += end;
+    pending_.clear();
+    return true;
+  }
+
+ private:
+  QStringEncoder encoder_;  // stateful: no Flag::Stateless
+  QStringDecoder decoder_;
+  QString pending_;  // the characters taken that the decoder has not given back yet
+};
+
 // What a code page allows, found once per name: opening a converter costs
 // far more than converting a short text.
 struct CodePageTraits {
@@ -323,6 +393,21 @@ QString DescribeCharacter(char32_t codePoint) {
   return printable ? QStringLiteral("“%1” (%2)").arg(QString::fromUcs4(&codePoint, 1), code) : code;
 }
 
+// The refusal of a text that `codePage` does not write exactly, where no
+// one character is to blame.
+static EncodedText InexactText(const QString& codePage) {
+  return {{}, Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage)};
+}
+
+// Whether `character` (one, or a surrogate pair) is written exactly in
+// `codePage` as a text of its own, with the end that its state needs.
+static bool SurvivesAlone(const QString& character, const QString& codePage) {
+  QByteArray bytes;
+  if (!KeepsStateAcrossBlocks(codePage)) return EncodeExactly(character, codePage, bytes);
+  StreamEncoding stream(codePage);
+  return stream.Take(character, bytes, nullptr) && stream.Close(bytes);
+}
+
 // The message for a text that does not survive `codePage`, naming the first
 // character that does not survive it on its own, and that character's index.
 // Characters are taken whole (a surrogate pair as one), and a lone surrogate
@@ -332,8 +417,7 @@ static EncodedText UnencodableText(const QString& text, const QString& codePage)
     qsizetype length = 1;
     const char32_t codePoint = CodePointAt(text, i, length);
     const QString character = text.mid(i, length);
-    QByteArray ignored;
-    if (!IsLineBreak(text[i].unicode()) && !EncodeExactly(character, codePage, ignored)) {
+    if (!IsLineBreak(text[i].unicode()) && !SurvivesAlone(character, codePage)) {
       return {{},
               Text::tr("The text holds the character %1, which the code page %2 cannot hold. Nothing was changed. "
                        "Remove the character, or set CodePage to a code page that holds it, such as UTF-8.")
@@ -342,7 +426,19 @@ static EncodedText UnencodableText(const QString& text, const QString& codePage)
     }
     i += length - 1;
   }
-  return {{}, Text::tr("The text cannot be written exactly in the code page %1. Nothing was changed.").arg(codePage)};
+  return InexactText(codePage);
+}
+
+// The refusal of the character `codePoint`, at `at`, which `codePage`
+// writes with a zero byte.
+static EncodedText ZeroByteText(char32_t codePoint, const QString& codePage, qsizetype at) {
+  return {{},
+          Text::tr("The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte "
+                   "ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code "
+                   "page without zero bytes in its characters, such as UTF-8.")
+              .arg(DescribeCharacter(codePoint), codePage),
+          at,
+          true};
 }
 
 // The refusal of a text whose bytes in `codePage` (`bytes`) hold a zero
@@ -366,13 +462,24 @@ static std::optional<EncodedText> ZeroByteRefusal(const QString& text, const QSt
   if (at > 0 && QChar::isLowSurrogate(text[at].unicode()) && QChar::isHighSurrogate(text[at - 1].unicode())) --at;
   const char32_t codePoint = CodePointAt(text, at);
   if (codePoint == 0) return std::nullopt;
-  return EncodedText{{},
-                     Text::tr("The text holds the character %1, which the code page %2 writes with a zero byte, and a "
-                              "zero byte ends the decrypted text. Nothing was changed. Remove the character, or set "
-                              "CodePage to a code page without zero bytes in its characters, such as UTF-8.")
-                         .arg(DescribeCharacter(codePoint), codePage),
-                     at,
-                     true};
+  return ZeroByteText(codePoint, codePage, at);
+}
+
+// `lines` (WithLineBreaks) with its line breaks one character each, as the
+// box's text has them: the index there of the character at `at`. Each LF
+// of `lines` is one of its line breaks, after the CR put before it.
+static qsizetype IndexInText(QStringView lines, qsizetype at) {
+  const char16_t* const begin = lines.utf16();
+  return at - std::count(begin, begin + at, u'\n');
+}
+
+// The text of a box with each line break as 13 10, as the code page takes it.
+static QString WithLineBreaks(const QString& text) {
+  QString lines = text;
+  lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+      .replace(QChar::LineSeparator, QLatin1Char('\n'))
+      .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return lines;
 }
 
 EncodedText EncodeText(const QString& text, const QString& codePage) {
@@ -380,11 +487,17 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   if (!traits.problem.isEmpty()) return {{}, traits.problem};
   EncodedText result;
   if (traits.asciiIsItself && EncodeAscii(text, result.bytes)) return result;
+  if (KeepsStateAcrossBlocks(codePage)) {
+    TextBlockEncoder encoder(codePage);
+    result = encoder.Encode(text);
+    if (!result.error.isEmpty()) return result;
+    const EncodedText end = encoder.Finish();
+    if (!end.error.isEmpty()) return UnencodableText(text, codePage);
+    result.bytes += end.bytes;
+    return result;
+  }
 
-  QString withLineBreaks = text;
-  withLineBreaks.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-      .replace(QChar::LineSeparator, QLatin1Char('\n'))
-      .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  const QString withLineBreaks = WithLineBreaks(text);
   bool exact = false;
   if (traits.exactEncoder) {
     QStringEncoder encoder = MakeEncoder(codePage);
@@ -395,12 +508,85 @@ EncodedText EncodeText(const QString& text, const QString& codePage) {
   }
   if (!exact) return UnencodableText(text, codePage);
   if (std::optional<EncodedText> refusal = ZeroByteRefusal(withLineBreaks, codePage, result.bytes)) {
-    // The index in `text`, whose line breaks are one character each.
-    const qsizetype at = refusal->errorAt - withLineBreaks.first(refusal->errorAt).count(QLatin1String("\r\n"));
-    refusal->errorAt = at;
+    refusal->errorAt = IndexInText(withLineBreaks, refusal->errorAt);
     return *refusal;
   }
   return result;
+}
+
+bool KeepsStateAcrossBlocks(const QString& codePage) {
+  const CodePageTraits& traits = TraitsOf(codePage);
+  return traits.problem.isEmpty() && !traits.utf8 && !SingleByteCharacters(codePage);
+}
+
+class TextBlockEncoder::Stream : public StreamEncoding {
+ public:
+  using StreamEncoding::StreamEncoding;
+  // A zero byte met so far was U+0000 itself: EncodeText looks no further.
+  bool zeroCharacterFirst = false;
+  bool refused = false;
+};
+
+TextBlockEncoder::TextBlockEncoder(const QString& codePage) : codePage_(codePage) {
+  if (KeepsStateAcrossBlocks(codePage)) stream_ = std::make_unique<Stream>(codePage);
+}
+
+TextBlockEncoder::~TextBlockEncoder() = default;
+TextBlockEncoder::TextBlockEncoder(TextBlockEncoder&&) noexcept = default;
+TextBlockEncoder& TextBlockEncoder::operator=(TextBlockEncoder&&) noexcept = default;
+
+EncodedText TextBlockEncoder::Encode(const QString& text) {
+  if (!stream_) return EncodeText(text, codePage_);
+  if (stream_->refused) return InexactText(codePage_);
+  const QString lines = WithLineBreaks(text);
+  EncodedText result;
+  qsizetype zeroAt = -1;
+  if (!stream_->Take(lines, result.bytes, stream_->zeroCharacterFirst ? nullptr : &zeroAt)) {
+    stream_->refused = true;
+    return UnencodableText(text, codePage_);
+  }
+  if (zeroAt >= 0) {
+    const qsizetype at = IndexInText(lines, zeroAt);
+    const char32_t codePoint = CodePointAt(text, at);
+    if (codePoint != 0) {
+      stream_->refused = true;
+      return ZeroByteText(codePoint, codePage_, at);
+    }
+    stream_->zeroCharacterFirst = true;
+  }
+  return result;
+}
+
+EncodedText TextBlockEncoder::Finish() {
+  EncodedText result;
+  if (stream_ && (stream_->refused || !stream_->Close(result.bytes))) {
+    stream_->refused = true;
+    return InexactText(codePage_);
+  }
+  return result;
+}
+
+qsizetype LastPieceEnd(QByteArrayView utf8) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const qsizetype size = utf8.size();
+  // Not after a CR: the next block may begin with the LF of its CR LF.
+  const auto asciiBefore = [](unsigned char byte) {
+    return byte == '\t' || byte == '\n' || (byte >= 0x20 && byte < 0x7F);
+  };
+  const auto asciiAfter = [&](unsigned char byte) { return asciiBefore(byte) || byte == '\r'; };
+  // A character of three bytes from U+3400 (E3 90 80) to U+D7FF (ED 9F BF)
+  // starts at `at`.
+  const auto ideographAt = [&](qsizetype at) {
+    if (at < 0 || at + 3 > size) return false;
+    const unsigned char lead = bytes[at];
+    return (lead == 0xE3 && bytes[at + 1] >= 0x90) || (lead >= 0xE4 && lead <= 0xEC) ||
+           (lead == 0xED && bytes[at + 1] <= 0x9F);
+  };
+  for (qsizetype at = size - 1; at > 0; --at) {
+    if (asciiBefore(bytes[at - 1]) && asciiAfter(bytes[at])) return at;
+    if (ideographAt(at - 3) && ideographAt(at)) return at;
+  }
+  return 0;
 }
 
 Utf8Shortcut ShortcutFromUtf8(const QString& codePage) {
@@ -446,8 +632,7 @@ static void AppendDecodedUtf8(QByteArrayView bytes, const QString& codePage, QBy
 }
 
 TextBlockDecoder::TextBlockDecoder(const QString& codePage) : codePage_(codePage) {
-  const CodePageTraits& traits = TraitsOf(codePage);
-  if (traits.problem.isEmpty() && !traits.utf8 && !SingleByteCharacters(codePage)) {
+  if (KeepsStateAcrossBlocks(codePage)) {
     // Without Flag::Stateless: the converter keeps an unfinished character
     // and its shift state for the next block. Qt never flushes a converter,
     // so the bytes that a whole call leaves unfinished at the end are lost

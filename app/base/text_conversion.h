@@ -56,11 +56,60 @@ QString DescribeCharacter(char32_t codePoint);
 // text whose bytes hold a zero byte (which ends a decrypted text) is refused
 // too, naming the first character written with one (`zeroByte`), unless
 // that character is U+0000 itself.
-// Encoding a text cut into pieces between its characters gives the bytes of
-// the whole, piece after piece, in every code page whose encoder keeps no
-// state from one character to the next (all usable ones but the ISO-2022
-// family).
+// In a code page that keeps a state (KeepsStateAcrossBlocks) the text goes
+// through one TextBlockEncoder, whose end closes what the state leaves open
+// (a UTF-7 base64 run); a text that needs no such end gets no bytes for it.
 EncodedText EncodeText(const QString& text, const QString& codePage);
+
+// Whether conversions of `codePage` in blocks go through one converter that
+// keeps its state from block to block (TextBlockDecoder, TextBlockEncoder):
+// every usable code page but UTF-8 and those of one byte per character
+// (SingleByteCharacters). Among them are those that join bytes into
+// characters and those that keep a shift state (UTF-7, the ISO-2022 family,
+// SCSU, LMBCS).
+bool KeepsStateAcrossBlocks(const QString& codePage);
+
+// EncodeText of a text that comes in pieces, for a stream too long to hold,
+// cut between characters (never within a surrogate pair): each piece's
+// bytes are checked by decoding them after those before, and Finish closes
+// the text. The bytes, one after the other, are together EncodeText of the
+// whole text: wherever the pieces end in code pages that keep no state, in
+// UTF-7 and in the ISO-2022 family; in SCSU where each piece but the last
+// ends where LastPieceEnd allows. LMBCS differs: its encoder picks a
+// character's group by the characters before it within one call, so pieces
+// may write a character in another group, which decodes to the same text.
+// A refusal names the first character of its own piece that the code page
+// cannot hold (`errorAt`, an index in that piece), as EncodeText would
+// name it, or the first written with a zero byte (`zeroByte`); after a
+// refusal the encoder takes no more.
+class TextBlockEncoder {
+ public:
+  // `codePage` must be usable (see CodePageProblem).
+  explicit TextBlockEncoder(const QString& codePage);
+  ~TextBlockEncoder();
+  TextBlockEncoder(TextBlockEncoder&&) noexcept;
+  TextBlockEncoder& operator=(TextBlockEncoder&&) noexcept;
+  // The bytes of the next piece, or its refusal.
+  EncodedText Encode(const QString& text);
+  // The bytes that end the text, or a refusal (naming no character) when
+  // the text's end cannot be written exactly.
+  EncodedText Finish();
+
+ private:
+  class Stream;
+  QString codePage_;
+  // The converters kept from piece to piece, in a code page that keeps a
+  // state; null in one that keeps none, whose pieces go through EncodeText.
+  std::unique_ptr<Stream> stream_;
+};
+
+// Where the valid UTF-8 text `utf8` may be cut into two pieces for a
+// TextBlockEncoder: the last place between two ASCII characters (the first
+// of them printable, a tab or a LF) or between two ideographs (U+3400 to
+// U+D7FF); 0 when there is none. Some encoders look at the next character
+// before they write one (SCSU, whether to shift for more than one), but
+// never at these places, where they write the same whatever follows.
+qsizetype LastPieceEnd(QByteArrayView utf8);
 
 // What EncodeText makes of the characters of UTF-8 text in `codePage`, for
 // a conversion that works on the UTF-8 bytes themselves, without a QString:

@@ -40,8 +40,12 @@ std::optional<CipherTextBlocks::Character> CipherTextBlocks::ReadCharacter(QByte
   if (valid == 0 && unfinished && !end) return std::nullopt;
   if (valid == 0) return Character{0xFFFD, 1, false};
   read.length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-  const QString character = QString::fromUtf8(data.first(read.length));
-  read.codePoint = character.size() == 1 ? character[0].unicode() : QChar::surrogateToUcs4(character[0], character[1]);
+  // Decoded here: QString::fromUtf8 would drop a U+FEFF (a byte-order mark)
+  // and give nothing to read.
+  read.codePoint = byte & (0x7F >> read.length);
+  for (qsizetype k = 1; k < read.length; ++k) {
+    read.codePoint = (read.codePoint << 6) | (static_cast<unsigned char>(data[k]) & 0x3F);
+  }
   read.space = read.codePoint <= 0xFFFF && QChar::isSpace(read.codePoint);
   return read;
 }

@@ -38,9 +38,15 @@ struct KeyText {
 };
 }  // namespace
 
+// What the reading does once the text is longer than any key.
+enum class PastTheRoom {
+  kReadOn,  // to the end of the line: a terminal's line ends with the user's Enter
+  kStop,    // at once: a descriptor may give bytes without end (/dev/zero)
+};
+
 // Reads from `fd` one byte at a time up to the first LF or the end, so that
 // nothing after the key is taken from a descriptor the caller shares.
-static KeyText ReadKeyLine(int fd) {
+static KeyText ReadKeyLine(int fd, PastTheRoom pastTheRoom) {
   KeyText text;
   for (;;) {
     char byte = 0;
@@ -55,8 +61,9 @@ static KeyText ReadKeyLine(int fd) {
       text.lineEnded = true;
       break;
     }
-    if (!text.bytes.Append(QByteArrayView(&byte, 1))) text.tooLong = true;  // read on to the end of the line
+    if (!text.bytes.Append(QByteArrayView(&byte, 1))) text.tooLong = true;
     explicit_bzero(&byte, sizeof byte);
+    if (text.tooLong && pastTheRoom == PastTheRoom::kStop) break;
   }
   return text;
 }
@@ -101,7 +108,7 @@ static KeyText AskKeyLine(int terminal, const QString& prompt) {
   if (write(terminal, promptBytes.constData(), static_cast<size_t>(promptBytes.size())) < 0) {
     text.error = errno;
   } else {
-    text = ReadKeyLine(terminal);
+    text = ReadKeyLine(terminal, PastTheRoom::kReadOn);
     // Ctrl+D ends the answer with no line break for the terminal to echo:
     // the next prompt or message starts a line of its own all the same.
     if (text.error == 0 && !text.lineEnded && write(terminal, "\n", 1) < 0) text.error = errno;
@@ -219,7 +226,7 @@ static CommandKey KeyFromDescriptor(CommandKey key, int fd) {
     refusal.fd = fd;
     return Refused(refusal);
   }
-  const KeyText text = ReadKeyLine(fd);
+  const KeyText text = ReadKeyLine(fd, PastTheRoom::kStop);
   if (text.error != 0) {
     FilterKeyRefusal refusal = RefusalOf(FilterKeyRefusal::Kind::kDescriptorUnreadable);
     refusal.fd = fd;

@@ -10,7 +10,11 @@
 #include "text_position.h"
 
 PlainTextBlocks::PlainTextBlocks(const QString& codePage, bool refuseZero)
-    : codePage_(codePage), shortcut_(ShortcutFromUtf8(codePage)), refuseZero_(refuseZero) {}
+    : codePage_(codePage),
+      shortcut_(ShortcutFromUtf8(codePage)),
+      encoder_(codePage),
+      keepsState_(KeepsStateAcrossBlocks(codePage)),
+      refuseZero_(refuseZero) {}
 
 // The number of characters in the valid UTF-8 from `from` to `to`: the bytes
 // that begin one.
@@ -150,7 +154,7 @@ bool PlainTextBlocks::EncodeValid(QByteArrayView utf8, QByteArray& bytes) {
   // The first fault in the text, whichever it is: the text before a zero
   // character is converted first.
   qsizetype faultAt = refuseZero_ ? text.indexOf(QChar(0)) : -1;
-  const EncodedText encoded = EncodeText(faultAt >= 0 ? text.left(faultAt) : text, codePage_);
+  const EncodedText encoded = encoder_.Encode(faultAt >= 0 ? text.left(faultAt) : text);
   if (!encoded.error.isEmpty()) {
     fault_ = encoded.zeroByte ? Fault::kZeroByteInCodePage : Fault::kNotInCodePage;
     codePageMessage_ = encoded.error;
@@ -188,6 +192,18 @@ bool PlainTextBlocks::Encode(QByteArrayView block, QByteArray& bytes) {
   }
   // A CR at the end may be the start of a CR LF.
   if (valid > 0 && data[valid - 1] == '\r') --valid;
+  // An encoder that keeps a state gives the bytes of the whole only where
+  // the pieces end at a place fit for it, sought among the last 64 KB: no
+  // more is held back.
+  constexpr qsizetype kMostHeld = 64 << 10;
+  if (keepsState_ && valid > 0) {
+    const QByteArrayView tail = data.first(valid).last(std::min(valid, kMostHeld));
+    if (const qsizetype end = LastPieceEnd(tail); end > 0) {
+      valid -= tail.size() - end;
+    } else if (valid <= kMostHeld) {
+      valid = 0;
+    }
+  }
   const bool encoded = EncodeValid(data.first(valid), bytes);
   offset_ += valid;
   held_ = data.sliced(valid).toByteArray();
@@ -196,13 +212,24 @@ bool PlainTextBlocks::Encode(QByteArrayView block, QByteArray& bytes) {
 
 bool PlainTextBlocks::Finish(QByteArray& bytes) {
   if (fault_ != Fault::kNone) return false;
-  if (held_.isEmpty()) return true;
-  bool unfinished = false;
-  if (ValidUtf8Length(held_, unfinished) < held_.size()) {
-    fault_ = Fault::kNotUtf8;
-    faultOffset_ = offset_ + ValidUtf8Length(held_, unfinished);
+  if (!held_.isEmpty()) {
+    bool unfinished = false;
+    if (ValidUtf8Length(held_, unfinished) < held_.size()) {
+      fault_ = Fault::kNotUtf8;
+      faultOffset_ = offset_ + ValidUtf8Length(held_, unfinished);
+      return false;
+    }
+    const QByteArray last = std::exchange(held_, QByteArray());
+    if (!EncodeValid(last, bytes)) return false;
+  }
+  const EncodedText end = encoder_.Finish();
+  if (!end.error.isEmpty()) {
+    fault_ = Fault::kNotInCodePage;
+    codePageMessage_ = end.error;
+    faultLine_ = line_;
+    faultColumn_ = column_;
     return false;
   }
-  const QByteArray last = std::exchange(held_, QByteArray());
-  return EncodeValid(last, bytes);
+  bytes.append(end.bytes);
+  return true;
 }

@@ -3,7 +3,10 @@
 // window's conversion (text_conversion.h) gives them for the same text in
 // the upper box. Each line break (LF, CR LF, CR) is one line break of the
 // box, which the conversion writes as 13 10; a CR LF or a UTF-8 character
-// split across two blocks is held back until the next.
+// split across two blocks is held back until the next. In a code page that
+// keeps a state (KeepsStateAcrossBlocks) the text goes through one
+// TextBlockEncoder, and what follows the block's last LastPieceEnd is held
+// back too, up to 64 KB (then it is cut anyway, between two characters).
 #pragma once
 
 #include <QByteArray>
@@ -38,7 +41,9 @@ class PlainTextBlocks {
   qint64 faultLine() const { return faultLine_; }                      // the others: the character's line, from 1
   qint64 faultColumn() const { return faultColumn_; }                  // and its column, in characters from 1
   const QString& codePageMessage() const { return codePageMessage_; }  // kNotInCodePage: the window's message
-  // kNotInCodePage: the character refused, or 0 where the conversion named none.
+  // kNotInCodePage: the character refused, or 0 where the conversion named
+  // none (at Finish: the text's end, which its state could not close, at
+  // the position after its last character).
   char32_t faultCharacter() const { return faultCharacter_; }
 
  private:
@@ -49,6 +54,8 @@ class PlainTextBlocks {
 
   QString codePage_;
   Utf8Shortcut shortcut_;
+  TextBlockEncoder encoder_;  // the conversion of what needs more than a copy
+  bool keepsState_;           // encoder_ keeps a state from block to block
   bool refuseZero_;
   QByteArray held_;    // an unfinished UTF-8 character, or a CR that may start a CR LF
   QByteArray joined_;  // held_ and the next block, in a buffer kept from block to block

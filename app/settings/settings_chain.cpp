@@ -103,7 +103,11 @@ static std::optional<Refusal> FolderRefusal(const FolderOpening& opening) {
       refusal.found = ThingOf(opening.mode);
       break;
     case Outcome::kCannotEnter:
-      refusal.error = opening.error;
+      if (opening.error == ELOOP) {
+        refusal.kind = Refusal::Kind::kLinkLoop;
+      } else {
+        refusal.error = opening.error;
+      }
       break;
     case Outcome::kCannotList:
       refusal.kind = Refusal::Kind::kCannotList;
@@ -210,6 +214,11 @@ QString SettingsFileRefusalText(const Refusal& refusal) {
                  "The settings file %1 is being changed: it changed again each time it was read during a second. "
                  "Try again once the program that writes it has finished.")
           .arg(file);
+    case Refusal::Kind::kLinkLoop:
+      return Text::tr(
+                 "%1 is a link that leads round in a loop of links to no file or folder, so the settings there "
+                 "cannot be read. Make the link point to your settings, or remove it.")
+          .arg(file);
     case Refusal::Kind::kFormat:
       return SettingsProblemText(refusal.format, file);
     default:
@@ -282,6 +291,7 @@ static std::optional<SettingsFileReading> AnswerBeforeOpening(int folder, const 
       refusal.linkTarget = ShownPath(LinkTargetAt(folder, name.constData()));
       return Refused(std::move(refusal));
     }
+    if (error == ELOOP) return Refused(RefusalOf(Refusal::Kind::kLinkLoop, file));
     if (error != ENOENT) return Refused(Unreadable(file, error));
     return SettingsFileReading{};  // nothing there, which is fine
   }

@@ -54,6 +54,7 @@ struct SettingsFileRefusal {
     kNotAFolder,           // `path` is `found`, where the settings' folder belongs
     kCannotEnter,          // the folder `path` cannot be looked into: `error`
     kCannotList,           // the folder `path` cannot be read: `error`
+    kLinkLoop,             // `path`, the file or a folder on its way, is a link that leads round in a loop
     kFormat,               // the format refuses the file `path`: `format`
   };
   Kind kind = Kind::kUnreadable;

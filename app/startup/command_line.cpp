@@ -111,12 +111,19 @@ QString UsageRefusalText(const UsageRefusal& refusal) {
     case Kind::kKeyFdNotANumber:
       return Text::tr("--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.")
           .arg(ShownArgument(refusal.argument));
+    case Kind::kKeyFdIsInput:
+      return Text::tr(
+          "--key-fd 0 reads the key from standard input, from which the text is read too: give the key on "
+          "another file descriptor, such as 3, or name the file to read.");
     case Kind::kCodePageEmpty:
       return Text::tr("--code-page takes the name of a code page, such as windows-1252.");
     case Kind::kOutputEmpty:
       return Text::tr(
           "--output takes the name of the file to write; without --output the result goes to standard "
           "output.");
+    case Kind::kInputEmpty:
+      return Text::tr(
+          "The name of the file to read is empty: name the file, or give - or no file to read standard input.");
     case Kind::kSecondFile:
       return Text::tr("Only one file can be read at a time, and “%1” is one more.")
           .arg(ShownArgument(refusal.argument));
@@ -228,8 +235,12 @@ static CommandLineAnswer FilterAnswer(const Parser& p) {
   }
   const QStringList positional = p.parser.positionalArguments();
   if (positional.size() > 1) return FilterUsageError(RefusalOf(Kind::kSecondFile, {}, positional[1]));
+  if (!positional.isEmpty() && positional.constFirst().isEmpty()) return FilterUsageError(RefusalOf(Kind::kInputEmpty));
   if (!positional.isEmpty() && positional.constFirst() != QLatin1String("-"))
     request.input = ArgumentBytes(positional.constFirst());
+  // The key would take the text's first line, and the rest would be
+  // enciphered without a word.
+  if (request.keyFd == 0 && request.input.isEmpty()) return FilterUsageError(RefusalOf(Kind::kKeyFdIsInput));
   CommandLineAnswer answer;
   answer.filter = request;
   return answer;

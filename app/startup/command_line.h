@@ -35,8 +35,10 @@ struct UsageRefusal {
     kGivenTwice,         // the filter's option `option` (without its dashes), which takes one value, given twice
     kBothKeySources,     // --key-fd and --ask-key together
     kKeyFdNotANumber,    // --key-fd's `argument` is no file descriptor's number
+    kKeyFdIsInput,       // --key-fd 0 while the text too is read from standard input
     kCodePageEmpty,      // --code-page with an empty name
     kOutputEmpty,        // --output with an empty name, or "-"
+    kInputEmpty,         // the file to read given as an empty name
     kSecondFile,         // `argument` is a second file to read
     kNeedsFilter,        // the filter's option `option` (without its dashes) with neither --crypt nor --decrypt
     kWindowTakesNoText,  // `argument` given to the window, which takes no text

@@ -48,6 +48,17 @@ void TextConversionTest::encodes_data() {
                                               "b");
   QTest::newRow("zero character") << QString(QChar(0)) << "UTF-8" << QByteArray(1, '\0');
   QTest::newRow("cyrillic in windows-1251") << QStringLiteral("Жж") << "windows-1251" << QByteArray("\xC6\xE6");
+  // Code pages that keep a state: a UTF-7 base64 run left open at the end
+  // is closed; one whose bits are all written, and an ISO-2022 shift, end as
+  // they always did, without an end of their own.
+  QTest::newRow("UTF-7, a base64 run closed at the end") << u"a中"_qs << "UTF-7" << QByteArray("a+Ti0-");
+  QTest::newRow("UTF-7, a base64 run whose bits are all written") << u"中中中"_qs << "UTF-7" << QByteArray("+Ti1OLU4t");
+  QTest::newRow("UTF-7, a run ended by a line break") << u"中\n"_qs << "UTF-7" << QByteArray("+Ti0\r\n");
+  QTest::newRow("ISO-2022-JP, ends in its shift") << u"a中"_qs << "ISO-2022-JP" << QByteArray("a\x1B$BCf");
+  QTest::newRow("ISO-2022-CN, shift out and in") << u"中a"_qs << "ISO-2022-CN"
+                                                 << QByteArray(
+                                                        "\x1B$)A\x0EVP\x0F"
+                                                        "a");
 }
 
 void TextConversionTest::encodes() {
@@ -71,6 +82,9 @@ void TextConversionTest::refusesWhatTheCodePageCannotHold_data() {
   // the trip back shows it.
   QTest::newRow("fullwidth letter in windows-1252")
       << QStringLiteral("Ａ") << "windows-1252" << QStringLiteral("U+FF21");
+  // In a code page that keeps a state, after a shift.
+  QTest::newRow("hangul in ISO-2022-JP") << u"ok 한"_qs << "ISO-2022-JP" << QStringLiteral("U+D55C");
+  QTest::newRow("lone surrogate in ISO-2022-CN") << QString(QChar(0xDC00)) << "ISO-2022-CN" << QStringLiteral("U+DC00");
 }
 
 void TextConversionTest::refusesTextWrittenWithZeroBytes_data() {
@@ -163,6 +177,8 @@ void TextConversionTest::roundTrips_data() {
   QTest::addColumn<char32_t>("highestCodePoint");
   QTest::newRow("UTF-8") << "UTF-8" << char32_t{0x10FFFF};
   QTest::newRow("windows-1252") << "windows-1252" << char32_t{0xFF};
+  QTest::newRow("UTF-7") << "UTF-7" << char32_t{0x10FFFF};
+  QTest::newRow("SCSU") << "SCSU" << char32_t{0x10FFFF};
 }
 
 // Any text without zero characters either passes through the code page and

@@ -251,6 +251,8 @@ class FilterTest : public QObject {
   void refuses_data();
   void refuses();
   void keepsBlockBoundaries();
+  void keepsTheStateAcrossBlocks_data();
+  void keepsTheStateAcrossBlocks();
   void writesOutputOnlyOnSuccess();
   void followsLinksToTheFile();
   void keepsModeAndOwner();
@@ -412,6 +414,10 @@ void FilterTest::decrypts_data() {
   const QByteArray quoted = "> " + letters + "\n";
   QTest::newRow("quoted") << decrypt << quoted << DecryptOutput("> " + letters + "\r\n", kUserKey) << 1
                           << QByteArray("U+003E") << NoticeLine(NotCipherTextFinding(U'>', {1, 1}));
+  // A byte-order mark, as a Windows editor saves it, named as it is.
+  QTest::newRow("byte-order mark before the letters")
+      << decrypt << "\xEF\xBB\xBF" + letters << DecryptOutput("\xEF\xBB\xBF" + letters, kUserKey) << 1
+      << QByteArray("U+FEFF") << NoticeLine(NotCipherTextFinding(U'\uFEFF', {1, 1}));
   const QByteArray signature = letters + "\n-- \nme\n";
   QTest::newRow("white space, then a signature")
       << decrypt << signature << DecryptOutput(letters + "\r\n-- \r\nme\r\n", kUserKey) << 1 << QByteArray("U+002D")
@@ -493,6 +499,12 @@ void FilterTest::refuses_data() {
   QTest::newRow("not in the code page, after many blocks")
       << QStringList{"--crypt", "--code-page", "windows-1252"} << longText + "abΩ" << settings << QByteArray()
       << QStringList() << fault(false, F::kNotInCodePage, 0, 7001, 3, U'Ω', windows1252);
+  QByteArray shifted = "x\n";
+  while (shifted.size() < 600'000) shifted += "中";
+  QTest::newRow("not in the code page, in a shift after a block's edge")
+      << QStringList{"--crypt", "--code-page", "ISO-2022-JP"} << shifted + "한" << settings << QByteArray()
+      << QStringList()
+      << fault(false, F::kNotInCodePage, 0, 2, (shifted.size() - 2) / 3 + 1, U'한', QStringLiteral("ISO-2022-JP"));
   QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
                                          << QByteArray() << QStringList() << fault(true, F::kNotUtf8, 5);
   QTest::newRow("cipher text not in the code page")
@@ -641,6 +653,53 @@ void FilterTest::keepsBlockBoundaries() {
   QCOMPARE(back.status, 0);
   QByteArray lines = text.input;
   QVERIFY(back.output == lines.replace("\r\n", "\n"));
+}
+
+void FilterTest::keepsTheStateAcrossBlocks_data() {
+  QTest::addColumn<QString>("codePage");
+  QTest::addColumn<QByteArray>("input");
+  // Texts of some blocks (256 KB each), whose block edges fall within a
+  // shift or a base64 run: one run across them all, and short runs.
+  const auto times = [](const char* unit, qsizetype bytes, const char* last = "\nend") {
+    QByteArray text = "start\n";
+    while (text.size() < bytes) text += unit;
+    return text + last;
+  };
+  // To the very end, which closes the run.
+  QTest::newRow("UTF-7, one base64 run") << "UTF-7" << times("中", 900'000, "");
+  QTest::newRow("UTF-7, no place to cut a block") << "UTF-7" << times("é", 400'000);
+  QTest::newRow("UTF-7, short runs") << "UTF-7" << times("ab 中文+x\n", 600'000);
+  QTest::newRow("ISO-2022-CN, one shift") << "ISO-2022-CN" << times("中文测试", 900'000);
+  QTest::newRow("ISO-2022-CN, short shifts") << "ISO-2022-CN" << times("中文 abc 测试\n", 600'000);
+  QTest::newRow("ISO-2022-JP, one shift") << "ISO-2022-JP" << times("日本語", 900'000);
+  QTest::newRow("ISO-2022-JP, short shifts") << "ISO-2022-JP" << times("日本語 ok テスト\n", 600'000);
+  // SCSU also looks at the next character before it writes one; it writes
+  // a line break after ideographs with a zero byte, after kana without.
+  QTest::newRow("SCSU, one run") << "SCSU" << times("日本語", 900'000, "テ\nend");
+  QTest::newRow("SCSU, kana and ideographs") << "SCSU" << times("テスト日本語テ", 600'000);
+}
+
+// A text longer than a block in a code page that keeps a state: the bytes
+// of one conversion of the whole text, from a file (the filter's own
+// blocks) and through a pipe, and back to the text again.
+void FilterTest::keepsTheStateAcrossBlocks() {
+  QFETCH(QString, codePage);
+  QFETCH(QByteArray, input);
+  UseKey(KeyFrom::kUserFile);
+  const EncodedText whole = EncodeText(QString::fromUtf8(input), codePage);
+  QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+  const QByteArray expected = CryptOutput(whole.bytes, kUserKey);
+  const QString file = FilePath(QStringLiteral("input"));
+  WriteFile(file, input);
+  const QStringList options{QStringLiteral("--code-page"), codePage};
+  const Run fromFile = RunFilter(QStringList{"--crypt", file} + options, {});
+  QCOMPARE(fromFile.status, 0);
+  QVERIFY(fromFile.output == expected);
+  const Run fromPipe = RunFilter(QStringList{"--crypt"} + options, input);
+  QVERIFY(fromPipe.output == expected);
+  const Run back = RunFilter(QStringList{"--decrypt"} + options, fromFile.output);
+  QCOMPARE(back.status, 0);
+  QVERIFY(back.output == input);
 }
 
 void FilterTest::writesOutputOnlyOnSuccess() {
@@ -1157,8 +1216,8 @@ void FilterTest::messagesInEveryLanguage() {
     // The command line's usage.
     using U = UsageRefusal::Kind;
     for (const U kind : {U::kUnknownOption, U::kBothDirections, U::kGivenTwice, U::kBothKeySources, U::kKeyFdNotANumber,
-                         U::kCodePageEmpty, U::kOutputEmpty, U::kSecondFile, U::kNeedsFilter, U::kWindowTakesNoText,
-                         U::kNoDisplay, U::kDisplayNotOpened}) {
+                         U::kKeyFdIsInput, U::kCodePageEmpty, U::kOutputEmpty, U::kInputEmpty, U::kSecondFile,
+                         U::kNeedsFilter, U::kWindowTakesNoText, U::kNoDisplay, U::kDisplayNotOpened}) {
       UsageRefusal refusal;
       refusal.kind = kind;
       refusal.option = QStringLiteral("frobnicate");

@@ -14,11 +14,14 @@ namespace {
 
 // Pieces of text that the conversion treats apart: ASCII, line breaks of
 // every kind, characters of two to four bytes (U+2013 and U+20AC begin
-// with the byte of U+2028 and U+2029), a byte-order mark, U+0000.
+// with the byte of U+2028 and U+2029), a byte-order mark, U+0000; and runs
+// of ideographs and kana, which code pages that keep a state write in a
+// shift or a base64 run.
 const char* const kPieces[] = {
     "plain words ",     "0123456789",   "\n",           "\r",           "\r\n",
     "\xC3\xA9",         "\xE2\x80\x93", "\xE2\x82\xAC", "\xE2\x80\xA8", "\xE2\x80\xA9",
-    "\xF0\x9F\x98\x80", "\xEF\xBB\xBF", "\xCE\xA9",     "\t",
+    "\xF0\x9F\x98\x80", "\xEF\xBB\xBF", "\xCE\xA9",     "\t",           "中文中文",
+    "日本語",           "テスト",       "中",
 };
 
 // The box's text of `utf8`: each LF, CR LF and CR one line break, and a
@@ -64,7 +67,10 @@ class PlainTextBlocksTest : public QObject {
 void PlainTextBlocksTest::givesTheWindowsBytesInAnyBlocks_data() {
   QTest::addColumn<QString>("codePage");
   QTest::addColumn<bool>("withZero");
-  for (const char* codePage : {"UTF-8", "windows-1252", "ISO-8859-7", "Shift_JIS"}) {
+  // Then those that keep a state, where a block's edge falls within a shift
+  // or a base64 run; SCSU also looks at the next character.
+  for (const char* codePage :
+       {"UTF-8", "windows-1252", "ISO-8859-7", "Shift_JIS", "UTF-7", "ISO-2022-CN", "ISO-2022-JP", "SCSU"}) {
     for (const bool withZero : {false, true}) {
       QTest::addRow("%s%s", codePage, withZero ? ", U+0000 among the pieces" : "")
           << QString::fromLatin1(codePage) << withZero;
@@ -94,7 +100,7 @@ void PlainTextBlocksTest::givesTheWindowsBytesInAnyBlocks() {
     PlainTextBlocks::Fault fault = PlainTextBlocks::Fault::kNone;
     qsizetype faultAt = -1;
     if (!whole.error.isEmpty()) {
-      fault = PlainTextBlocks::Fault::kNotInCodePage;
+      fault = whole.zeroByte ? PlainTextBlocks::Fault::kZeroByteInCodePage : PlainTextBlocks::Fault::kNotInCodePage;
       faultAt = whole.errorAt;
     } else if (zero >= 0) {
       fault = PlainTextBlocks::Fault::kZeroCharacter;

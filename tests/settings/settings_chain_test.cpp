@@ -38,6 +38,8 @@ enum class UserFileState {
   kUnenterableFolder,   // the nibblecrypt folder, mode 0600
   kFileForFolder,       // a file where the nibblecrypt folder belongs
   kDanglingFolderLink,  // the nibblecrypt folder a link to a folder that is gone
+  kLinkLoop,            // the file a link to itself
+  kFolderLinkLoop,      // the nibblecrypt folder a link to itself
 };
 Q_DECLARE_METATYPE(UserFileState)
 
@@ -205,6 +207,8 @@ void SettingsChainTest::usesTheFirstFileOrRefuses_data() {
           FoundThing::kFile);
   refuses("folder a link to nothing", S::kDanglingFolderLink, none, none, AtFault::kUserFolder,
           K::kFolderLinkToNothing);
+  refuses("link to itself", S::kLinkLoop, none, none, AtFault::kUserFile, K::kLinkLoop);
+  refuses("folder a link to itself", S::kFolderLinkLoop, none, none, AtFault::kUserFolder, K::kLinkLoop);
   // The delivered defaults stand first in XDG_CONFIG_DIRS here; the second
   // folder comes after them.
   refuses("broken file in the second system folder", S::kContents, "CipherKey=mine\n", "CipherKey=a;b\n",
@@ -271,6 +275,13 @@ void SettingsChainTest::usesTheFirstFileOrRefuses() {
     case UserFileState::kDanglingFolderLink:
       QVERIFY(QDir(folder).removeRecursively());
       QVERIFY(QFile::link(unmounted, folder));
+      break;
+    case UserFileState::kLinkLoop:
+      QVERIFY(QFile::link(file, file));
+      break;
+    case UserFileState::kFolderLinkLoop:
+      QVERIFY(QDir(folder).removeRecursively());
+      QVERIFY(QFile::link(folder, folder));
       break;
   }
   QStringList systemFolders{QStringLiteral(NIBBLECRYPT_DEFAULTS_DIR)};

@@ -68,6 +68,11 @@ void WindowFilterTest::sameCipherText_data() {
                                << QStringList{"中文 ~{ }~ 测试"} << QByteArray("中文 ~{ }~ 测试");
   QTest::newRow("ISO-2022-JP") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=ISO-2022-JP\n")
                                << QStringList{"日本語 テスト", "ok"} << QByteArray("日本語 テスト\nok");
+  // A text that ends within a base64 run, which its end must close.
+  QTest::newRow("UTF-7, ending in a base64 run")
+      << QByteArray("[General]\nCipherKey=ownkey\nCodePage=UTF-7\n") << QStringList{"中"} << QByteArray("中");
+  QTest::newRow("SCSU") << QByteArray("[General]\nCipherKey=ownkey\nCodePage=SCSU\n")
+                        << QStringList{"テスト日本語テ", "ok"} << QByteArray("テスト日本語テ\nok");
 }
 
 void WindowFilterTest::sameCipherText() {
