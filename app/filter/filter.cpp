@@ -51,6 +51,7 @@ namespace {
 class BufferPool;
 enum class ReadEnd;
 struct CipherBlock;
+struct LetterPart;
 
 // What --decrypt has read of its input, kept across a restart.
 struct DecryptReading {
@@ -71,10 +72,26 @@ class FilterRun {
  private:
   int Crypt();
   ReadEnd ReadPlain(PlainTextBlocks* text, BufferPool& buffers, BlockQueue<QByteArray>& plain);
+  // The cipher's stage of --crypt: every plain block into the letters'
+  // blocks, which `out` holds while the cipher fills one, passed on in
+  // parts to `letters`.
+  static void Encipher(cipher::EncryptContext& cipher, BufferPool& plainBuffers, BlockQueue<QByteArray>& plain,
+                       BlockQueue<OutputBlock>& letterBlocks, std::optional<OutputBlock>& out,
+                       BlockQueue<LetterPart>& letters, bool fresh);
+  // The writer's stage of --crypt; false where the output failed.
+  bool WriteLetters(BlockQueue<LetterPart>& letters, BlockQueue<OutputBlock>& letterBlocks, bool fresh);
   int Decrypt();
   ReadEnd ReadCipherText(DecryptReading& reading, BufferPool& buffers, BlockQueue<CipherBlock>& letters);
   ReadEnd DecryptPass(DecryptReading& reading, cipher::DecryptContext& cipher, TextBlockDecoder* text,
                       DecryptCheck& check, bool& writeFailed);
+  // The notice's check of --decrypt's text, on a thread of its own: each
+  // deciphered block that `checked` marks is fed to `check`, then all go on
+  // to `toWrite`.
+  static void CheckDeciphered(BlockQueue<CipherBlock>& deciphered, DecryptCheck& check, BufferPool& characterBuffers,
+                              BlockQueue<QByteArray>& toWrite);
+  // The writer's stage of --decrypt: each block, in text mode (`text`)
+  // decoded to UTF-8; false where the output failed.
+  bool WritePlain(BlockQueue<QByteArray>& toWrite, TextBlockDecoder* text, BufferPool& plainBuffers);
   // Makes the next pass read the input from its start, anew, as it is;
   // false where the input or the output cannot start again.
   bool RestartDecrypt(DecryptReading& reading, cipher::DecryptContext& cipher, std::optional<TextBlockDecoder>& text,
@@ -226,20 +243,21 @@ struct LetterPart {
 };
 }  // namespace
 
+// Into a pipe the letters go in fresh blocks, handed to it by reference
+// (they are cipher text, no secret); elsewhere in heap blocks, written and
+// filled again. A fresh block is mapped when first needed, then the writer
+// replaces each one it has written by a new one with its pages already
+// touched (`touched`), off the cipher's thread.
+static OutputBlock NewLetterBlock(bool fresh, bool touched) {
+  return fresh ? OutputBlock::Fresh(touched) : OutputBlock::Heap(2 * kBlockBytes);
+}
+
 int FilterRun::Crypt() {
   WipedContext<cipher::EncryptContext> cipher;
   cipher::StartEncrypt(cipher.context, key_.key.c_str());
   std::optional<PlainTextBlocks> text;
   if (!request_.binary) text.emplace(key_.codePage, true);
-  // Into a pipe the letters go in fresh blocks, handed to it by reference
-  // (they are cipher text, no secret); elsewhere in heap blocks, written
-  // and filled again. A fresh block is mapped when first needed, then the
-  // writer replaces each one it has written by a new one with its pages
-  // already touched, off the cipher's thread.
   const bool fresh = output_.splices();
-  auto newBlock = [fresh](bool touched) {
-    return fresh ? OutputBlock::Fresh(touched) : OutputBlock::Heap(2 * kBlockBytes);
-  };
   // Three stages that overlap: reading and converting, the cipher on this
   // thread, writing. Each result is read once its thread is joined.
   ReadEnd read = ReadEnd::kDone;
@@ -260,66 +278,12 @@ int FilterRun::Crypt() {
       plain.Close();
     });
     std::jthread writer([&] {
-      while (std::optional<LetterPart> part = letters.Pop()) {
-        if (!(part->fresh ? output_.WriteFresh(part->bytes, part->size) : output_.Write(part->bytes, part->size))) {
-          writeFailed = true;
-          stop.Stop();
-          return;
-        }
-        if (part->block && !part->end) {
-          // A fresh block, once written, is unmapped, never filled again;
-          // its successor is made only then, so that no more than
-          // kLetterBlocks are held at once.
-          if (part->block->fresh()) {
-            *part->block = OutputBlock();
-            *part->block = newBlock(true);
-          }
-          letterBlocks.Push(std::move(*part->block));
-        }
+      if (!WriteLetters(letters, letterBlocks, fresh)) {
+        writeFailed = true;
+        stop.Stop();
       }
     });
-    // The letters fill the blocks in order. They are passed on as a block
-    // fills, and whenever no more input waits, so that they never wait for
-    // input that may come much later.
-    qsizetype filled = 0;  // letters in `out`
-    qsizetype passed = 0;  // of them, passed on
-    auto passOn = [&](bool withBlock, bool end) {
-      LetterPart part{out->data() + passed, filled - passed, out->fresh(), std::nullopt, end};
-      passed = filled;
-      if (withBlock) {
-        part.block = std::move(out);
-        out.reset();
-      }
-      return letters.Push(std::move(part));
-    };
-    bool stopped = false;
-    while (!stopped) {
-      std::optional<QByteArray> block = plain.Pop();
-      if (!block) break;
-      for (qsizetype at = 0; at < block->size() && !stopped;) {
-        if (!out) {
-          out = letterBlocks.Pop();
-          if (!out) {
-            stopped = true;
-            break;
-          }
-          if (!out->data()) *out = newBlock(false);
-          filled = passed = 0;
-        }
-        const qsizetype length = std::min(block->size() - at, (out->size() - filled) / 2);
-        cipher::EncryptBlock(cipher.context, block->constData() + at, static_cast<std::size_t>(length),
-                             out->data() + filled);
-        at += length;
-        filled += 2 * length;
-        if (out->size() - filled < 2) stopped = !passOn(true, false);
-      }
-      if (stopped) break;
-      plainBuffers.Push(std::move(*block));
-      if (out && filled > passed && !plain.waiting()) stopped = !passOn(false, false);
-    }
-    // The block begun goes to the writer with its last part. Where the
-    // pipeline stopped, it stays, to be released after the writer's end.
-    if (out && !stopped) passOn(true, true);
+    Encipher(cipher.context, plainBuffers, plain, letterBlocks, out, letters, fresh);
     letters.Close();
   }
   // What came before a fault is written before its message, as one thread
@@ -329,6 +293,71 @@ int FilterRun::Crypt() {
   if (read == ReadEnd::kFault) return Refused(PlainFault(*text, false));
   if (!output_.Write("\n", 1)) return Refused(output_.error());
   return Finished(kFilterDone);
+}
+
+bool FilterRun::WriteLetters(BlockQueue<LetterPart>& letters, BlockQueue<OutputBlock>& letterBlocks, bool fresh) {
+  while (std::optional<LetterPart> part = letters.Pop()) {
+    if (!(part->fresh ? output_.WriteFresh(part->bytes, part->size) : output_.Write(part->bytes, part->size))) {
+      return false;
+    }
+    if (part->block && !part->end) {
+      // A fresh block, once written, is unmapped, never filled again; its
+      // successor is made only then, so that no more than kLetterBlocks
+      // are held at once.
+      if (part->block->fresh()) {
+        *part->block = OutputBlock();
+        *part->block = NewLetterBlock(fresh, true);
+      }
+      letterBlocks.Push(std::move(*part->block));
+    }
+  }
+  return true;
+}
+
+void FilterRun::Encipher(cipher::EncryptContext& cipher, BufferPool& plainBuffers, BlockQueue<QByteArray>& plain,
+                         BlockQueue<OutputBlock>& letterBlocks, std::optional<OutputBlock>& out,
+                         BlockQueue<LetterPart>& letters, bool fresh) {
+  // The letters fill the blocks in order. They are passed on as a block
+  // fills, and whenever no more input waits, so that they never wait for
+  // input that may come much later.
+  qsizetype filled = 0;  // letters in `out`
+  qsizetype passed = 0;  // of them, passed on
+  auto passOn = [&](bool withBlock, bool end) {
+    LetterPart part{out->data() + passed, filled - passed, out->fresh(), std::nullopt, end};
+    passed = filled;
+    if (withBlock) {
+      part.block = std::move(out);
+      out.reset();
+    }
+    return letters.Push(std::move(part));
+  };
+  bool stopped = false;
+  while (!stopped) {
+    std::optional<QByteArray> block = plain.Pop();
+    if (!block) break;
+    for (qsizetype at = 0; at < block->size() && !stopped;) {
+      if (!out) {
+        out = letterBlocks.Pop();
+        if (!out) {
+          stopped = true;
+          break;
+        }
+        if (!out->data()) *out = NewLetterBlock(fresh, false);
+        filled = passed = 0;
+      }
+      const qsizetype length = std::min(block->size() - at, (out->size() - filled) / 2);
+      cipher::EncryptBlock(cipher, block->constData() + at, static_cast<std::size_t>(length), out->data() + filled);
+      at += length;
+      filled += 2 * length;
+      if (out->size() - filled < 2) stopped = !passOn(true, false);
+    }
+    if (stopped) break;
+    plainBuffers.Push(std::move(*block));
+    if (out && filled > passed && !plain.waiting()) stopped = !passOn(false, false);
+  }
+  // The block begun goes to the writer with its last part. Where the
+  // pipeline stopped, it stays, to be released after the writer's end.
+  if (out && !stopped) passOn(true, true);
 }
 
 // The cipher text side of --decrypt on a thread of its own: the input read
@@ -390,31 +419,13 @@ ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& 
   });
   // Only the checker's thread touches `check` until the pass ends.
   std::jthread checker;
-  if (text) {
-    checker = std::jthread([&] {
-      while (std::optional<CipherBlock> block = deciphered.Pop()) {
-        if (block->checked) check.Feed(block->characters, block->plain);
-        characterBuffers.Push(std::move(block->characters));
-        if (!toWrite.Push(std::move(block->plain))) return;
-      }
-      toWrite.Close();
-    });
-  }
+  if (text) checker = std::jthread([&] { CheckDeciphered(deciphered, check, characterBuffers, toWrite); });
   // Only the writer's thread touches `*text` and the output until the pass
   // ends.
   std::jthread writer([&] {
-    QByteArray utf8;  // each block's text; its room serves the next
-    while (std::optional<QByteArray> block = toWrite.Pop()) {
-      if (text) {
-        utf8.resize(0);
-        text->DecodeUtf8(*block, utf8);
-      }
-      if (!output_.Write(text ? utf8 : *block)) {
-        writeFailed = true;
-        stop.Stop();
-        return;
-      }
-      plainBuffers.Push(std::move(*block));
+    if (!WritePlain(toWrite, text, plainBuffers)) {
+      writeFailed = true;
+      stop.Stop();
     }
   });
   while (std::optional<CipherBlock> block = letters.Pop()) {
@@ -442,6 +453,29 @@ ReadEnd FilterRun::DecryptPass(DecryptReading& reading, cipher::DecryptContext& 
   if (checker.joinable()) checker.join();
   reader.join();
   return read;
+}
+
+void FilterRun::CheckDeciphered(BlockQueue<CipherBlock>& deciphered, DecryptCheck& check, BufferPool& characterBuffers,
+                                BlockQueue<QByteArray>& toWrite) {
+  while (std::optional<CipherBlock> block = deciphered.Pop()) {
+    if (block->checked) check.Feed(block->characters, block->plain);
+    characterBuffers.Push(std::move(block->characters));
+    if (!toWrite.Push(std::move(block->plain))) return;
+  }
+  toWrite.Close();
+}
+
+bool FilterRun::WritePlain(BlockQueue<QByteArray>& toWrite, TextBlockDecoder* text, BufferPool& plainBuffers) {
+  QByteArray utf8;  // each block's text; its room serves the next
+  while (std::optional<QByteArray> block = toWrite.Pop()) {
+    if (text) {
+      utf8.resize(0);
+      text->DecodeUtf8(*block, utf8);
+    }
+    if (!output_.Write(text ? utf8 : *block)) return false;
+    plainBuffers.Push(std::move(*block));
+  }
+  return true;
 }
 
 // Why cipher text that must be read again from its start, as it is (its
