@@ -1555,6 +1555,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
         <translation>Die Einstellungsdatei %1 enthält in Zeile %2, bei Zeichen %3, einen Wagenrücklauf (U+000D), der keine Zeile beendet: Die übrigen Zeilen der Datei enden mit CR LF (einem Wagenrücklauf und einem Zeilenvorschub). Manche Programme zeigen, was danach folgt, als Teil dieser Zeile, andere als eigene Zeile. Entfernen Sie ihn, oder beenden Sie die Zeile dort wie die anderen.</translation>
     </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3: a name written with % escapes, which hide what it says. Other programs read it as the setting %4, so write it plainly as %4.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3 „%2“: einen Namen, der mit %-Escapes geschrieben ist, die verbergen, was er besagt. Andere Programme lesen ihn als die Einstellung %4; schreiben Sie ihn daher schlicht als %4.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWriter</name>
@@ -1600,6 +1604,11 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
         <translation>Der Text enthält das Zeichen %1, das die Codepage %2 mit einem Nullbyte schreibt, und ein Nullbyte beendet den entschlüsselten Text. Es wurde nichts geändert. Entfernen Sie das Zeichen, oder setzen Sie CodePage auf eine Codepage ohne Nullbytes in ihren Zeichen, etwa UTF-8.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <extracomment>A character (%1) and its code point (%2), as in: the character “Ω” (U+03A9).</extracomment>
+        <translation>„%1“ (%2)</translation>
     </message>
 </context>
 </TS>

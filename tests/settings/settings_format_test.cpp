@@ -131,7 +131,15 @@ void SettingsFormatTest::readsOrRefuses_data() {
   QTest::newRow("lower-case [general]") << QByteArray("[general]\nCodePage=UTF-8\n") << kAbsent << kAbsent
                                         << Refused(Kind::kNotRead) << 2;
   QTest::newRow("name spelt with an escape")
-      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
+      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kEscapedName) << 1;
+  QTest::newRow("name spelt with a UTF-16 escape")
+      << QByteArray("[General]\n%U0043odePage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kEscapedName) << 2;
+  QTest::newRow("escaped name in another case")
+      << QByteArray("cipher%4bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
+  QTest::newRow("escaped name under another group")
+      << QByteArray("[Keys]\nCipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 2;
+  QTest::newRow("escape spelling a look-alike letter")
+      << QByteArray("C%U0456pherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kLookAlike) << 1;
   QTest::newRow("name with a group in it")
       << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
   QTest::newRow("name with a no-break space")
@@ -192,7 +200,7 @@ void SettingsFormatTest::CheckReading(const QByteArray& contents, const QString&
     QVERIFY2(parsed.problem, qPrintable(parsed.error));
     QCOMPARE(parsed.problem->kind, *refusal);
     QCOMPARE(parsed.problem->line, line);
-    QVERIFY2(parsed.error.contains(path), qPrintable(parsed.error));
+    QCOMPARE(parsed.error, SettingsProblemText(*parsed.problem, path));  // the message names the file
     QVERIFY(!parsed.cipherKey && !parsed.codePage);
     return;
   }
@@ -510,8 +518,11 @@ void SettingsFormatTest::sizeLimit() {
   const SettingsFileReading reading = ReadSettingsFile(QFile::encodeName(path));
   QVERIFY(reading.exists);
   QVERIFY(!reading.parsed.problem);  // the format read nothing
-  QCOMPARE(!reading.error().isEmpty(), refused);
-  if (refused) QVERIFY2(reading.error().contains(path), qPrintable(reading.error()));
+  QCOMPARE(reading.refusal.has_value(), refused);
+  if (refused) {
+    QCOMPARE(reading.refusal->kind, SettingsFileRefusal::Kind::kTooLarge);
+    QCOMPARE(reading.refusal->path, path);
+  }
 }
 
 // The details a problem holds besides its kind and line.
