@@ -33,3 +33,8 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
   data->setText(text);
   return data;
 }
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || source->formats().isEmpty()) return;
+  QPlainTextEdit::insertFromMimeData(source);
+}

@@ -27,6 +27,10 @@ class TextBox : public QPlainTextEdit {
   // text turns no-break spaces into plain ones. Serves copying, the X11
   // selection and dragging alike.
   QMimeData* createMimeDataFromSelection() const override;
+  // Nothing to insert from data without any format, as an empty clipboard
+  // gives on X11 (nothing copied yet in the session, or the program that
+  // copied has ended): Qt 6.4's box would crash on it, with the typed text.
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   UndoBudget* history_;  // a child of the box

@@ -103,17 +103,34 @@ void CommandsTest::noTextOrKeyReachesTheOutput() {
   const QByteArray keys[] = {"sesame1234", "sesameABCDEF" /* too long */, "ses,ame" /* a list */};
   OutputCapture capture;
   QStringList messages;
+  QList<CommandResult> results;
   for (const QByteArray& key : keys) {
     sandbox_.WriteUserFile("CipherKey=" + key + "\n");
     const CommandResult letters = CryptText(QString::fromUtf8(secretText));
     const CommandResult back = DecryptLetters(letters.error.isEmpty() ? letters.text : QStringLiteral("abcd"));
-    messages << letters.error << back.error;
+    results << letters << back;
   }
   sandbox_.WriteUserFile("CodePage=windows-1252\nCipherKey=sesame1234\n");
-  messages << CryptText(QString::fromUtf8(secretText) + QStringLiteral(" Ω")).error;
+  results << CryptText(QString::fromUtf8(secretText) + QStringLiteral(" Ω"));
   const QByteArray output = capture.Stop();
 
-  QCOMPARE(messages.filter(QStringLiteral("CipherKey")).size(), 4);  // the refusals name the setting
+  // Both commands under each key, then the text the code page cannot hold:
+  // the refusals are those of the setting, by their kinds.
+  using S = SettingsRefusal::Kind;
+  const std::optional<S> expected[] = {{}, {}, S::kKeySetting, S::kKeySetting, S::kFile, S::kFile, {}};
+  QCOMPARE(results.size(), qsizetype(std::size(expected)));
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const std::optional<CommandRefusal>& refusal = results[i].refusal;
+    messages << results[i].error;
+    QCOMPARE(refusal.has_value(), expected[i].has_value() || i == results.size() - 1);
+    if (!refusal) continue;
+    QCOMPARE(refusal->settings.has_value(), expected[i].has_value());
+    if (expected[i]) QCOMPARE(refusal->settings->kind, *expected[i]);
+  }
+  for (const qsizetype i : {2, 3}) QCOMPARE(results[i].refusal->settings->keyProblem, KeyProblem::kTooLong);
+  for (const qsizetype i : {4, 5})
+    QCOMPARE(results[i].refusal->settings->file.format.name, QStringLiteral("CipherKey"));
+  QCOMPARE(results.constLast().refusal->kind, CommandRefusal::Kind::kNotInCodePage);
   for (const QByteArray& secret : {secretText, QByteArray("sesame"), QByteArray("mill")}) {
     QVERIFY2(!output.contains(secret), output.constData());
     QVERIFY2(!messages.join(QLatin1Char('\n')).contains(QString::fromUtf8(secret)),

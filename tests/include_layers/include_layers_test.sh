@@ -3,7 +3,9 @@
 # project beside this script (the real tree's libraries and a probe pair for
 # each) in a scratch folder, then builds every probe alone. A library's
 # allowed header must compile; a forbidden one, by its name or by its path
-# from the root, must fail for want of that very header.
+# from the root, must fail for want of that very header. No source climbs out
+# of its library's folder, and none below the widgets names Qt Gui's or Qt
+# Widgets' headers by their module's path.
 # Usage: include_layers_test.sh SOURCE_DIR GENERATOR CXX_COMPILER
 set -euo pipefail
 source=$1
@@ -36,4 +38,21 @@ while read -r library allowed probe forbidden; do
     echo "ok: $library includes $allowed, not $forbidden"
   fi
 done <"$scratch/build/probes.txt"
+
+# The includes that no include path refuses, read from the sources
+# themselves: "../" reaches any folder of the tree, and <QtGui/...> or
+# <QtWidgets/...> are found through Qt Core's include folder.
+while read -r library folder widgets; do
+  if found=$(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]\.\./' "$folder"); then
+    echo "FAIL: $library includes by a path out of its folder:"
+    echo "$found"
+    status=1
+  fi
+  if [[ $widgets == no ]] &&
+    found=$(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Qt(Gui|Widgets)/' "$folder"); then
+    echo "FAIL: $library, below the widgets, includes Qt Gui or Qt Widgets:"
+    echo "$found"
+    status=1
+  fi
+done <"$scratch/build/folders.txt"
 exit $status

@@ -192,7 +192,7 @@ void SettingsFormatTest::CheckReading(const QByteArray& contents, const QString&
     QVERIFY2(parsed.problem, qPrintable(parsed.error));
     QCOMPARE(parsed.problem->kind, *refusal);
     QCOMPARE(parsed.problem->line, line);
-    QVERIFY2(parsed.error.contains(path), qPrintable(parsed.error));
+    QCOMPARE(parsed.error, SettingsProblemText(*parsed.problem, path));  // the message names the file
     QVERIFY(!parsed.cipherKey && !parsed.codePage);
     return;
   }
@@ -510,8 +510,11 @@ void SettingsFormatTest::sizeLimit() {
   const SettingsFileReading reading = ReadSettingsFile(QFile::encodeName(path));
   QVERIFY(reading.exists);
   QVERIFY(!reading.parsed.problem);  // the format read nothing
-  QCOMPARE(!reading.error().isEmpty(), refused);
-  if (refused) QVERIFY2(reading.error().contains(path), qPrintable(reading.error()));
+  QCOMPARE(reading.refusal.has_value(), refused);
+  if (refused) {
+    QCOMPARE(reading.refusal->kind, SettingsFileRefusal::Kind::kTooLarge);
+    QCOMPARE(reading.refusal->path, path);
+  }
 }
 
 // The details a problem holds besides its kind and line.

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "user_language.h"
+
 class CommandLineTest : public QObject {
   Q_OBJECT
 
@@ -61,8 +63,9 @@ static Run RunProgram(const QStringList& arguments, bool display, const QString&
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The message of a usage refusal of `kind`, in English, as the program makes
-// it from the value.
+// The message of a usage refusal of `kind`, as the program makes it from the
+// value, in the language of the translations installed (English unless
+// InLanguage says otherwise).
 static QString Message(UsageRefusal::Kind kind, const QString& option, const QString& argument = {}) {
   UsageRefusal refusal;
   refusal.kind = kind;
@@ -71,50 +74,75 @@ static QString Message(UsageRefusal::Kind kind, const QString& option, const QSt
   return UsageRefusalText(refusal);
 }
 
+// `make()`'s text in `locale`'s language, the translations back to English
+// after it.
+template <typename Make>
+static QString InLanguage(const char* locale, Make make) {
+  UseUserLanguage(QLocale(QString::fromLatin1(locale)));
+  const QString text = make();
+  UseUserLanguage(QLocale(QLocale::English));
+  return text;
+}
+
+// The whole standard error of a refused filter run: its message, then where
+// to look, each line beginning as the filter's messages do.
+static QString FilterRefusal(const QString& message) {
+  return QStringLiteral("nibblecrypt: %1\nnibblecrypt: Run nibblecrypt --help to see every option.\n").arg(message);
+}
+
 void CommandLineTest::answersBeforeAnyWindow_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("language");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QStringList>("output");  // what standard output holds
-  QTest::addColumn<QStringList>("error");   // what standard error holds; empty when nothing
+  QTest::addColumn<QString>("error");       // standard error, whole; empty when nothing
   const QStringList usage = {QStringLiteral("Usage: "), QStringLiteral("-h, --help"), QStringLiteral("-v, --version"),
                              QStringLiteral("-platform")};
   const QStringList version = {QStringLiteral("nibblecrypt " NIBBLECRYPT_VERSION "\n")};
-  QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << usage << QStringList();
-  QTest::newRow("-h") << QStringList{"-h"} << "" << 0 << usage << QStringList();
-  QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << QStringList();
-  QTest::newRow("-v, after a Qt option") << QStringList{"-style", "Fusion", "-v"} << "" << 0 << version
-                                         << QStringList();
+  // A refusal of the window's command line is its message, then the usage
+  // as --help prints it in the same language.
+  const QString help = RunProgram({QStringLiteral("--help")}, false).output;
+  const QString spanishHelp =
+      RunProgram({QStringLiteral("--help")}, false, QStringLiteral("LC_ALL=es_ES.UTF-8")).output;
+  QVERIFY2(help.startsWith(QLatin1String("Usage: ")), qPrintable(help));
+  QVERIFY2(spanishHelp.startsWith(QLatin1String("Uso: ")), qPrintable(spanishHelp));
+  const auto windowRefusal = [](const QString& message, const QString& usage) { return message + "\n\n" + usage; };
+  QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << usage << QString();
+  QTest::newRow("-h") << QStringList{"-h"} << "" << 0 << usage << QString();
+  QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << QString();
+  QTest::newRow("-v, after a Qt option") << QStringList{"-style", "Fusion", "-v"} << "" << 0 << version << QString();
   QTest::newRow("--help in German") << QStringList{"--help"} << "LANG=de_DE.UTF-8" << 0
-                                    << QStringList{"Aufruf: ", "Diese Hilfe anzeigen und beenden."} << QStringList();
-  QTest::newRow("--help, Portuguese then French") << QStringList{"--help"} << "LANGUAGE=pt:fr" << 0
-                                                  << QStringList{"Affiche cette aide et quitte."} << QStringList();
+                                    << QStringList{"Aufruf: ", "Diese Hilfe anzeigen und beenden."} << QString();
+  QTest::newRow("--help, Portuguese then French")
+      << QStringList{"--help"} << "LANGUAGE=pt:fr" << 0 << QStringList{"Affiche cette aide et quitte."} << QString();
   QTest::newRow("--help, English then Spanish")
-      << QStringList{"--help"} << "LANGUAGE=en:es" << 0 << QStringList{"Show this help and exit."} << QStringList();
+      << QStringList{"--help"} << "LANGUAGE=en:es" << 0 << QStringList{"Show this help and exit."} << QString();
   QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << kUsageError << QStringList()
-                                  << (QStringList{Message(UsageRefusal::Kind::kUnknownOption, "bogus")} + usage);
-  QTest::newRow("unknown option in Spanish")
-      << QStringList{"-bogus"} << "LC_ALL=es_ES.UTF-8" << kUsageError << QStringList()
-      << QStringList{"bogus", "Uso: ", "Muestra esta ayuda y termina."};
-  QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << "" << kUsageError << QStringList()
-                                                 << (QStringList{"Missing value after '-platform'."} + usage);
+                                  << windowRefusal(Message(UsageRefusal::Kind::kUnknownOption, "bogus"), help);
+  const QString spanish =
+      InLanguage("es_ES", [] { return Message(UsageRefusal::Kind::kUnknownOption, QStringLiteral("bogus")); });
+  QVERIFY(spanish != Message(UsageRefusal::Kind::kUnknownOption, QStringLiteral("bogus")));
+  QTest::newRow("unknown option in Spanish") << QStringList{"-bogus"} << "LC_ALL=es_ES.UTF-8" << kUsageError
+                                             << QStringList() << windowRefusal(spanish, spanishHelp);
+  // Qt's parser's own words: no kind of ours.
+  QTest::newRow("a Qt option without its value")
+      << QStringList{"-platform"} << "" << kUsageError << QStringList()
+      << windowRefusal(QStringLiteral("Missing value after '-platform'."), help);
   // A filter's option with a value counts once: the run is refused before it
   // opens its input.
-  const QStringList repeated = {QStringLiteral("Run nibblecrypt --help")};
   QTest::newRow("--output twice") << QStringList{"--crypt", "-o", "a", "--output", "b", "/nonexistent"} << ""
                                   << kUsageError << QStringList()
-                                  << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "output")} + repeated);
+                                  << FilterRefusal(Message(UsageRefusal::Kind::kGivenTwice, "output"));
   QTest::newRow("--key-fd twice") << QStringList{"--decrypt", "--key-fd", "3", "--key-fd=4", "/nonexistent"} << ""
                                   << kUsageError << QStringList()
-                                  << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "key-fd")} + repeated);
+                                  << FilterRefusal(Message(UsageRefusal::Kind::kGivenTwice, "key-fd"));
   QTest::newRow("--code-page twice, the same")
       << QStringList{"--crypt", "--code-page", "UTF-8", "--code-page", "UTF-8", "/nonexistent"} << "" << kUsageError
-      << QStringList() << (QStringList{Message(UsageRefusal::Kind::kGivenTwice, "code-page")} + repeated);
+      << QStringList() << FilterRefusal(Message(UsageRefusal::Kind::kGivenTwice, "code-page"));
   QTest::newRow("text") << QStringList{"secret text"} << "" << kUsageError << QStringList()
-                        << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "secret text")} + usage);
+                        << windowRefusal(Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "secret text"), help);
   QTest::newRow("text after --") << QStringList{"--", "--help"} << "" << kUsageError << QStringList()
-                                 << (QStringList{Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "--help")} +
-                                     usage);
+                                 << windowRefusal(Message(UsageRefusal::Kind::kWindowTakesNoText, {}, "--help"), help);
 }
 
 void CommandLineTest::answersBeforeAnyWindow() {
@@ -122,15 +150,14 @@ void CommandLineTest::answersBeforeAnyWindow() {
   QFETCH(QString, language);
   QFETCH(int, exitCode);
   QFETCH(QStringList, output);
-  QFETCH(QStringList, error);
+  QFETCH(QString, error);
   for (const bool display : {false, true}) {
     const Run run = RunProgram(arguments, display, language);
     const QByteArray where = display ? "offscreen" : "without a display";
     QVERIFY2(run.exitCode == exitCode, where + ": " + run.error.toUtf8());
     for (const QString& part : output) QVERIFY2(run.output.contains(part), where + ": " + run.output.toUtf8());
     if (output.isEmpty()) QVERIFY2(run.output.isEmpty(), where + ": " + run.output.toUtf8());
-    for (const QString& part : error) QVERIFY2(run.error.contains(part), where + ": " + run.error.toUtf8());
-    if (error.isEmpty()) QVERIFY2(run.error.isEmpty(), where + ": " + run.error.toUtf8());
+    QCOMPARE(run.error, error);
   }
 }
 
@@ -201,7 +228,13 @@ void CommandLineTest::refusesAsValues() {
   QCOMPARE(answer.refusal->kind, kind);
   QCOMPARE(answer.refusal->option, option);
   QCOMPARE(answer.refusal->argument, argument);
-  QVERIFY2(answer.error.contains(UsageRefusalText(*answer.refusal)), qPrintable(answer.error));
+  // The whole text made from the value: a filter's refusal in its two lines,
+  // the window's followed by the usage.
+  const bool filter = arguments.contains(QLatin1String("--crypt")) || arguments.contains(QLatin1String("--decrypt")) ||
+                      kind == UsageRefusal::Kind::kNeedsFilter;
+  const QString usage = AnswerArguments({QStringLiteral("nibblecrypt"), QStringLiteral("--help")}).output;
+  QCOMPARE(answer.error, filter ? FilterRefusal(UsageRefusalText(*answer.refusal))
+                                : UsageRefusalText(*answer.refusal) + "\n\n" + usage);
   if (kind == UsageRefusal::Kind::kParser) QVERIFY(!answer.refusal->parserText.isEmpty());
 }
 

@@ -1,4 +1,5 @@
-// The text box: copying hands over the plain characters as they stand.
+// The text box: copying hands over the plain characters as they stand, and
+// pasting an empty clipboard leaves the box as it was.
 #include "text_box.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ class TextBoxTest : public QObject {
  private slots:
   void copiesThePlainCharacters_data();
   void copiesThePlainCharacters();
+  void pastesNothingFromAnEmptyClipboard();
 };
 
 void TextBoxTest::copiesThePlainCharacters_data() {
@@ -44,6 +46,16 @@ void TextBoxTest::copiesThePlainCharacters() {
   QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
   QCOMPARE(data->text(), copied);
   QCOMPARE(box.toPlainText().size(), text.size());  // the box is left as it was
+}
+
+// X11 hands over an empty clipboard as data without any format, which
+// Qt's own box crashes on.
+void TextBoxTest::pastesNothingFromAnEmptyClipboard() {
+  TextBox box;
+  box.setPlainText(QStringLiteral("typed text"));
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  box.paste();
+  QCOMPARE(box.toPlainText(), QStringLiteral("typed text"));
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -22,6 +22,7 @@
 
 #include "cipher/cipher.h"
 #include "cipher_letters.h"
+#include "commands.h"
 #include "control_scaling.h"
 #include "event_wait.h"
 #include "message_boxes.h"
@@ -56,6 +57,34 @@ static QString TextOf(const QPlainTextEdit* box) {
 enum class Broken { kNothing, kUserFileIsADirectory, kUserFileUnreadable, kSystemFile };
 
 Q_DECLARE_METATYPE(Broken)
+
+// What a command's refusal must be: its kind, for the key's the settings'
+// refusal down to the file's and the format's, and the details it names
+// (left empty where a row names none).
+struct Refused {
+  CommandRefusal::Kind kind = CommandRefusal::Kind::kKey;
+  std::optional<SettingsRefusal::Kind> settings;
+  std::optional<SettingsFileRefusal::Kind> file;
+  std::optional<SettingsProblem::Kind> format;
+  KeyProblem keyProblem = KeyProblem::kNone;
+  QString codePage;  // the settings' refusal's code page
+  QString name;      // the format's problem's setting, as written
+  qint64 count = 0;  // kZeroCharacter: the character's number in the text, and its line
+  qint64 line = 0;
+  QString character;  // kNotInCodePage: the character named, which has no kind of its own
+};
+
+Q_DECLARE_METATYPE(Refused)
+
+// The last command's result, as the window is given it.
+class LastResult : public CommandListener {
+ public:
+  LastResult() { SetCommandListener(this); }
+  ~LastResult() override { SetCommandListener(nullptr); }
+  void CommandStarting(Command) override { result = {}; }
+  void CommandFinished(Command, const CommandResult& finished) override { result = finished; }
+  CommandResult result;
+};
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -314,43 +343,66 @@ void Form1Test::refusalsLeaveBothBoxes_data() {
   QTest::addColumn<QByteArray>("userFile");
   QTest::addColumn<Broken>("broken");
   QTest::addColumn<QString>("upperText");
-  QTest::addColumn<QString>("mentioned");
+  QTest::addColumn<Refused>("refused");
+  using C = CommandRefusal::Kind;
+  using S = SettingsRefusal::Kind;
+  using F = SettingsFileRefusal::Kind;
+  using P = SettingsProblem::Kind;
   const auto none = Broken::kNothing;
-  QTest::newRow("no key anywhere") << false << QByteArray() << none << "text"
-                                   << "CipherKey";
+  const auto key = [](S settings, KeyProblem keyProblem = KeyProblem::kNone, const QString& codePage = {}) {
+    Refused refused;
+    refused.settings = settings;
+    refused.keyProblem = keyProblem;
+    refused.codePage = codePage;
+    return refused;
+  };
+  const auto file = [](F fileKind, std::optional<P> format = {}, const QString& name = {}) {
+    Refused refused;
+    refused.settings = S::kFile;
+    refused.file = fileKind;
+    refused.format = format;
+    refused.name = name;
+    return refused;
+  };
+  Refused zero;
+  zero.kind = C::kZeroCharacter;
+  zero.count = 6;
+  zero.line = 2;
+  Refused notInCodePage;
+  notInCodePage.kind = C::kNotInCodePage;
+  notInCodePage.character = QStringLiteral("U+03A9");
+  QTest::newRow("no key anywhere") << false << QByteArray() << none << "text" << key(S::kNoKey);
   QTest::newRow("empty key") << true << QByteArray("CipherKey=\n") << none << "text"
-                             << "CipherKey";
+                             << key(S::kKeySetting, KeyProblem::kEmpty, "UTF-8");
   QTest::newRow("key of eleven bytes") << true << QByteArray("CipherKey=zebrafinchX\n") << none << "text"
-                                       << "CipherKey";
+                                       << key(S::kKeySetting, KeyProblem::kTooLong, "UTF-8");
   QTest::newRow("key the code page cannot hold")
       << true << QByteArray("CodePage=windows-1252\nCipherKey=\xCE\xA9\n") << none << "text"
-      << "CipherKey";
+      << key(S::kKeySetting, KeyProblem::kNotInCodePage, "windows-1252");
   QTest::newRow("unknown code page") << true << QByteArray("CodePage=nonesuch\n") << none << "text"
-                                     << "nonesuch";
-  QTest::newRow("zero character") << true << QByteArray() << none << QStringLiteral("ab\ncd%1ef").arg(QChar(0))
-                                  << "U+0000): it is character number 6 of the text, on line 2";
+                                     << key(S::kCodePageSetting, KeyProblem::kNone, "nonesuch");
+  QTest::newRow("zero character") << true << QByteArray() << none << QStringLiteral("ab\ncd%1ef").arg(QChar(0)) << zero;
   QTest::newRow("text the code page cannot hold")
-      << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega"
-      << "U+03A9";
+      << true << QByteArray("CodePage=windows-1252\n") << none << "Ω is omega" << notInCodePage;
   // Broken files: none of them may fall back to the delivered key unnoticed.
   QTest::newRow("random bytes") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << none << "text"
-                                << "not a text file";
-  QTest::newRow("invalid UTF-8 in the key") << true << QByteArray("CipherKey=ab\xff\xfe\n") << none << "text"
-                                            << "not a text file";
+                                << file(F::kFormat, P::kNotUtf8);
+  QTest::newRow("invalid UTF-8 in the key")
+      << true << QByteArray("CipherKey=ab\xff\xfe\n") << none << "text" << file(F::kFormat, P::kNotUtf8);
   QTest::newRow("zero byte in the file") << true << QByteArray("CipherKey=ab\0cd\n", 15) << none << "text"
-                                         << "not a text file";
+                                         << file(F::kFormat, P::kNotUtf8);
   QTest::newRow("unclosed group") << true << QByteArray("[General\nCipherKey=mine\n") << none << "text"
-                                  << "not a valid settings file";
+                                  << file(F::kFormat, P::kNeither);
   QTest::newRow("key under another group") << true << QByteArray("[Keys]\nCipherKey=mine\n") << none << "text"
-                                           << "Keys/CipherKey";
+                                           << file(F::kFormat, P::kNotRead, "Keys/CipherKey");
   QTest::newRow("key in another case") << true << QByteArray("cipherkey=mine\n") << none << "text"
-                                       << "cipherkey";
-  QTest::newRow("directory in place of the file") << true << QByteArray() << Broken::kUserFileIsADirectory << "text"
-                                                  << "folder";
+                                       << file(F::kFormat, P::kNotRead, "cipherkey");
+  QTest::newRow("directory in place of the file")
+      << true << QByteArray() << Broken::kUserFileIsADirectory << "text" << file(F::kNotRegular);
   QTest::newRow("unreadable file") << true << QByteArray("CipherKey=mine\n") << Broken::kUserFileUnreadable << "text"
-                                   << "cannot be read";
-  QTest::newRow("defaults file not text") << true << QByteArray() << Broken::kSystemFile << "text"
-                                          << "not a text file";
+                                   << file(F::kUnreadable);
+  QTest::newRow("defaults file not text")
+      << true << QByteArray() << Broken::kSystemFile << "text" << file(F::kFormat, P::kNotUtf8);
 }
 
 void Form1Test::refusalsLeaveBothBoxes() {
@@ -358,7 +410,7 @@ void Form1Test::refusalsLeaveBothBoxes() {
   QFETCH(QByteArray, userFile);
   QFETCH(Broken, broken);
   QFETCH(QString, upperText);
-  QFETCH(QString, mentioned);
+  QFETCH(Refused, refused);
   sandbox_.UseDeliveredDefaults(deliveredDefaults);
   if (!userFile.isEmpty()) sandbox_.WriteUserFile(userFile);
   switch (broken) {
@@ -378,12 +430,43 @@ void Form1Test::refusalsLeaveBothBoxes() {
   form_->Memo1->setPlainText(upperText);
   const QString lowerText = TextOf(form_->Memo2);
 
+  // The file at fault: the delivered defaults' where they are broken, else
+  // the user's.
+  const QString faulty = broken == Broken::kSystemFile ? sandbox_.SystemFile() : sandbox_.UserFile();
   for (QPushButton* button : {form_->Button1, form_->Button2}) {
+    LastResult last;
     const QString message = MessageShownBy([button] { button->click(); });
-    QVERIFY2(message.contains(mentioned), qPrintable(message));
+    QVERIFY2(last.result.refusal, qPrintable(message));
+    const CommandRefusal& refusal = *last.result.refusal;
+    // The window shows the text made from the value.
+    QCOMPARE(message, CommandRefusalText(refusal));
+    QCOMPARE(refusal.kind, refused.kind);
+    QCOMPARE(refusal.settings.has_value(), refused.settings.has_value());
+    if (refused.settings) {
+      const SettingsRefusal& settings = *refusal.settings;
+      QCOMPARE(settings.kind, *refused.settings);
+      QCOMPARE(settings.keyProblem, refused.keyProblem);
+      QCOMPARE(settings.codePage, refused.codePage);
+      if (refused.file) {
+        QCOMPARE(settings.file.kind, *refused.file);
+        QCOMPARE(settings.file.path, faulty);
+        if (refused.file == SettingsFileRefusal::Kind::kNotRegular) QCOMPARE(settings.file.found, FoundThing::kFolder);
+        if (refused.format) {
+          QCOMPARE(settings.file.format.kind, *refused.format);
+          QCOMPARE(settings.file.format.name, refused.name);
+        }
+      } else {
+        QCOMPARE(settings.path, faulty);
+      }
+    }
+    if (refused.kind == CommandRefusal::Kind::kZeroCharacter) {
+      QCOMPARE(refusal.count, refused.count);
+      QCOMPARE(refusal.line, refused.line);
+    }
+    if (!refused.character.isEmpty()) QVERIFY2(refusal.conversion.contains(refused.character), qPrintable(message));
     QCOMPARE(TextOf(form_->Memo1), upperText);
     QCOMPARE(TextOf(form_->Memo2), lowerText);
-    if (mentioned.startsWith(QLatin1String("U+"))) break;  // only the upper box holds the character
+    if (refused.kind != CommandRefusal::Kind::kKey) break;  // only the upper box holds the character
   }
 }
 
