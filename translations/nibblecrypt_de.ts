@@ -530,7 +530,7 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
-        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel endet mit einem Wagenrücklauf (CR), wie eine Zeile einer Windows-Textdatei, und ein Schlüssel enthält keine Steuerzeichen. Geben Sie den Schlüssel ohne ihn an: Speichern Sie die Datei mit LF allein am Zeilenende, oder entfernen Sie das CR unterwegs, etwa mit %1&lt; &lt;(tr -d '\r' &lt; schlüsseldatei).</translation>
+        <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel endet mit einem Wagenrücklauf (CR), wie eine Zeile einer Windows-Textdatei, und ein Schlüssel enthält keine Steuerzeichen. Geben Sie den Schlüssel ohne ihn an: Speichern Sie die Datei mit LF allein am Zeilenende, oder entfernen Sie das CR unterwegs, etwa mit %1&lt; &lt;(tr -d &apos;\r&apos; &lt; schlüsseldatei).</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
         <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
-        <translation>Der Dateideskriptor %1 hat keinen Schlüssel geliefert: Er war leer, oder seine erste Zeile war es. Schreiben Sie den Schlüssel aus einem bis zehn Bytes in seine erste Zeile, etwa mit %1&lt; schlüsseldatei oder %1&lt;&lt;&lt; "$(befehl)".</translation>
+        <translation>Der Dateideskriptor %1 hat keinen Schlüssel geliefert: Er war leer, oder seine erste Zeile war es. Schreiben Sie den Schlüssel aus einem bis zehn Bytes in seine erste Zeile, etwa mit %1&lt; schlüsseldatei oder %1&lt;&lt;&lt; &quot;$(befehl)&quot;.</translation>
     </message>
     <message>
         <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
@@ -1482,6 +1482,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
         <translation>Die Einstellungsdatei %1 enthält in Zeile %2, bei Zeichen %3, einen Wagenrücklauf (U+000D), der keine Zeile beendet: Die übrigen Zeilen der Datei enden mit CR LF (einem Wagenrücklauf und einem Zeilenvorschub). Manche Programme zeigen, was danach folgt, als Teil dieser Zeile, andere als eigene Zeile. Entfernen Sie ihn, oder beenden Sie die Zeile dort wie die anderen.</translation>
     </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3: a name written with % escapes, which hide what it says. Other programs read it as the setting %4, so write it plainly as %4.</source>
+        <translation>Die Einstellungsdatei %1 enthält in Zeile %3 „%2“: einen Namen, der mit %-Escapes geschrieben ist, die verbergen, was er besagt. Andere Programme lesen ihn als die Einstellung %4; schreiben Sie ihn daher schlicht als %4.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWriter</name>
@@ -1527,6 +1531,11 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
         <translation>Der Text enthält das Zeichen %1, das die Codepage %2 mit einem Nullbyte schreibt, und ein Nullbyte beendet den entschlüsselten Text. Es wurde nichts geändert. Entfernen Sie das Zeichen, oder setzen Sie CodePage auf eine Codepage ohne Nullbytes in ihren Zeichen, etwa UTF-8.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <extracomment>A character (%1) and its code point (%2), as in: the character “Ω” (U+03A9).</extracomment>
+        <translation>„%1“ (%2)</translation>
     </message>
 </context>
 </TS>

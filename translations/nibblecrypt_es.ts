@@ -530,7 +530,7 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
-        <translation>La clave leída del descriptor de archivo %1 termina en un retorno de carro (CR), como una línea de un archivo de texto de Windows, y una clave no contiene caracteres de control. Dé la clave sin él: guarde el archivo con LF solo al final de la línea, o quite el CR por el camino, como con %1&lt; &lt;(tr -d '\r' &lt; archivoclave).</translation>
+        <translation>La clave leída del descriptor de archivo %1 termina en un retorno de carro (CR), como una línea de un archivo de texto de Windows, y una clave no contiene caracteres de control. Dé la clave sin él: guarde el archivo con LF solo al final de la línea, o quite el CR por el camino, como con %1&lt; &lt;(tr -d &apos;\r&apos; &lt; archivoclave).</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
         <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
-        <translation>El descriptor de archivo %1 no dio ninguna clave: estaba vacío, o lo estaba su primera línea. Ponga la clave, de uno a diez bytes, en su primera línea, como con %1&lt; archivoclave o %1&lt;&lt;&lt; "$(orden)".</translation>
+        <translation>El descriptor de archivo %1 no dio ninguna clave: estaba vacío, o lo estaba su primera línea. Ponga la clave, de uno a diez bytes, en su primera línea, como con %1&lt; archivoclave o %1&lt;&lt;&lt; &quot;$(orden)&quot;.</translation>
     </message>
     <message>
         <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
@@ -1482,6 +1482,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
         <translation>El archivo de configuración %1 contiene un retorno de carro (U+000D) en la línea %2, en el carácter %3, que no termina ninguna línea: las demás líneas del archivo terminan con CR LF (un retorno de carro y un salto de línea). Algunos programas muestran lo que le sigue como parte de esa línea y otros como una línea aparte. Quítelo, o termine la línea ahí como terminan las demás.</translation>
     </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3: a name written with % escapes, which hide what it says. Other programs read it as the setting %4, so write it plainly as %4.</source>
+        <translation>El archivo de configuración %1 contiene «%2» en la línea %3: un nombre escrito con secuencias de escape de %, que ocultan lo que dice. Otros programas lo leen como el ajuste %4, así que escríbalo tal cual, como %4.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWriter</name>
@@ -1527,6 +1531,11 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
         <translation>El texto contiene el carácter %1, que la página de códigos %2 escribe con un byte nulo, y un byte nulo termina el texto descifrado. No se ha cambiado nada. Quite el carácter, o ajuste CodePage a una página de códigos sin bytes nulos en sus caracteres, como UTF-8.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <extracomment>A character (%1) and its code point (%2), as in: the character “Ω” (U+03A9).</extracomment>
+        <translation>«%1» (%2)</translation>
     </message>
 </context>
 </TS>

@@ -166,7 +166,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>--key-fd takes the number of an open file descriptor, such as 3, and “%1” is not one.</source>
-        <translation>--key-fd attend le numéro d’un descripteur de fichier ouvert, comme 3, et « %1 » n’en est pas un.</translation>
+        <translation>--key-fd attend le numéro d’un descripteur de fichier ouvert, comme 3, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
     </message>
     <message>
         <source>--code-page takes the name of a code page, such as windows-1252.</source>
@@ -178,7 +178,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>Only one file can be read at a time, and “%1” is one more.</source>
-        <translation>Un seul fichier peut être lu à la fois, et « %1 » en est un de plus.</translation>
+        <translation>Un seul fichier peut être lu à la fois, et «&#xa0;%1&#xa0;» en est un de plus.</translation>
     </message>
     <message>
         <source>The option --%1 works only with --crypt or --decrypt.</source>
@@ -186,7 +186,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>“%1” is not an option, and the window takes no text from the command line: type or paste the text into the window, or give the file to read with --crypt or --decrypt.</source>
-        <translation>« %1 » n’est pas une option, et la fenêtre ne prend aucun texte de la ligne de commande : tapez ou collez le texte dans la fenêtre, ou donnez le fichier à lire avec --crypt ou --decrypt.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une option, et la fenêtre ne prend aucun texte de la ligne de commande : tapez ou collez le texte dans la fenêtre, ou donnez le fichier à lire avec --crypt ou --decrypt.</translation>
     </message>
     <message>
         <source>There is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set. Without a window, run nibblecrypt as a filter with --crypt or --decrypt (see nibblecrypt --help).</source>
@@ -194,7 +194,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 is given more than once, and only one of its values could count: give it once.</source>
@@ -530,7 +530,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
-        <translation>La clé lue dans le descripteur de fichier %1 se termine par un retour chariot (CR), comme une ligne d’un fichier texte Windows, et une clé ne contient aucun caractère de contrôle. Donnez la clé sans lui : enregistrez le fichier avec LF seul en fin de ligne, ou retirez le CR au passage, comme avec %1&lt; &lt;(tr -d '\r' &lt; fichiercle).</translation>
+        <translation>La clé lue dans le descripteur de fichier %1 se termine par un retour chariot (CR), comme une ligne d’un fichier texte Windows, et une clé ne contient aucun caractère de contrôle. Donnez la clé sans lui : enregistrez le fichier avec LF seul en fin de ligne, ou retirez le CR au passage, comme avec %1&lt; &lt;(tr -d &apos;\r&apos; &lt; fichiercle).</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>File descriptor %1 gave no key: it was empty, or its first line was. Put the key of one to ten bytes on its first line, as in %1&lt; keyfile or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
         <extracomment>Shown on the command line. %1 is the number of a file descriptor (--key-fd %1); &quot;%1&lt; keyfile&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are but for the file&apos;s name.</extracomment>
-        <translation>Le descripteur de fichier %1 n’a donné aucune clé : il était vide, ou sa première ligne l’était. Mettez la clé, d’un à dix octets, sur sa première ligne, comme avec %1&lt; fichiercle ou %1&lt;&lt;&lt; "$(commande)".</translation>
+        <translation>Le descripteur de fichier %1 n’a donné aucune clé : il était vide, ou sa première ligne l’était. Mettez la clé, d’un à dix octets, sur sa première ligne, comme avec %1&lt; fichiercle ou %1&lt;&lt;&lt; &quot;$(commande)&quot;.</translation>
     </message>
     <message>
         <source>The key read from file descriptor %1 holds a character that the code page %2 cannot hold. Change the key, or give a code page that holds it with --code-page.</source>
@@ -1010,46 +1010,46 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and try again, set a key for this session in Key and Code Page (Ctrl+K), or press Forget there to stop using the remembered key.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et réessayez, définissez une clé pour cette session dans « Clé et page de code » (Ctrl+K), ou appuyez là sur « Oublier » pour ne plus utiliser la clé mémorisée.</translation>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et réessayez, définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
     </message>
     <message>
         <source>A key is remembered in the desktop&apos;s keyring, which cannot be reached now. %1 No other key is used in its place. Start the keyring and open this window again, set a key for this session here, or press Forget to stop using the remembered key.</source>
         <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur « Oublier » pour ne plus utiliser la clé mémorisée.</translation>
+        <translation>Une clé est mémorisée dans le trousseau de clés du bureau, qui est injoignable pour l’instant. %1 Aucune autre clé n’est utilisée à sa place. Démarrez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur «&#xa0;Oublier&#xa0;» pour ne plus utiliser la clé mémorisée.</translation>
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove them all, or remember a key anew here, which replaces them.</source>
         <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur « Oublier » pour les supprimer toutes, ou mémorisez ici une nouvelle clé, qui les remplace.</translation>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur «&#xa0;Oublier&#xa0;» pour les supprimer toutes, ou mémorisez ici une nouvelle clé, qui les remplace.</translation>
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Press Forget to remove it, or remember a key anew here.</source>
-        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur « Oublier » pour la supprimer, ou mémorisez ici une nouvelle clé.</translation>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Appuyez sur «&#xa0;Oublier&#xa0;» pour la supprimer, ou mémorisez ici une nouvelle clé.</translation>
     </message>
     <message>
         <source>The remembered key cannot be used. %1 No other key is used in its place. Unlock the keyring and open this window again, set a key for this session here, or press Forget to remove the remembered key.</source>
         <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur « Oublier » pour supprimer la clé mémorisée.</translation>
+        <translation>La clé mémorisée ne peut pas être utilisée. %1 Aucune autre clé n’est utilisée à sa place. Déverrouillez le trousseau et rouvrez cette fenêtre, définissez ici une clé pour cette session, ou appuyez sur «&#xa0;Oublier&#xa0;» pour supprimer la clé mémorisée.</translation>
     </message>
     <message>
         <source>%1 No other key was used in its place. Set the key again in Key and Code Page (Ctrl+K), or press Forget there to use the key of the settings files.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>%1 Aucune autre clé n’a été utilisée à sa place. Définissez de nouveau la clé dans « Clé et page de code » (Ctrl+K), ou appuyez là sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+        <translation>%1 Aucune autre clé n’a été utilisée à sa place. Définissez de nouveau la clé dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K), ou appuyez là sur «&#xa0;Oublier&#xa0;» pour utiliser la clé des fichiers de réglages.</translation>
     </message>
     <message>
         <source>%1 No other key is used in its place. Set the key again here, or press Forget to use the key of the settings files.</source>
         <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>%1 Aucune autre clé n’est utilisée à sa place. Définissez ici de nouveau la clé, ou appuyez sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+        <translation>%1 Aucune autre clé n’est utilisée à sa place. Définissez ici de nouveau la clé, ou appuyez sur «&#xa0;Oublier&#xa0;» pour utiliser la clé des fichiers de réglages.</translation>
     </message>
     <message>
         <source>No key was read, and nothing was changed. %1 A key may be remembered there, so no other key was used in its place. Try again; if the keyring stays silent, restart it (log out and in again), or press Forget in Key and Code Page (Ctrl+K) to use the key of the settings files.</source>
         <extracomment>&quot;Key and Code Page&quot; and &quot;Forget&quot; name the menu entry and the button of the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Aucune clé n’a été lue, et rien n’a été modifié. %1 Une clé peut y être mémorisée, donc aucune autre clé n’a été utilisée à sa place. Réessayez ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur « Oublier » dans « Clé et page de code » (Ctrl+K) pour utiliser la clé des fichiers de réglages.</translation>
+        <translation>Aucune clé n’a été lue, et rien n’a été modifié. %1 Une clé peut y être mémorisée, donc aucune autre clé n’a été utilisée à sa place. Réessayez ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur «&#xa0;Oublier&#xa0;» dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K) pour utiliser la clé des fichiers de réglages.</translation>
     </message>
     <message>
         <source>The key in use is not known. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the keyring stays silent, restart it (log out and in again), or press Forget to use the key of the settings files.</source>
         <extracomment>&quot;Forget&quot; names the button of this dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>La clé utilisée n’est pas connue. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Rouvrez cette fenêtre ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur « Oublier » pour utiliser la clé des fichiers de réglages.</translation>
+        <translation>La clé utilisée n’est pas connue. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Rouvrez cette fenêtre ; si le trousseau reste muet, redémarrez-le (déconnectez-vous puis reconnectez-vous), ou appuyez sur «&#xa0;Oublier&#xa0;» pour utiliser la clé des fichiers de réglages.</translation>
     </message>
     <message>
         <source>The wait for the desktop&apos;s keyring was stopped, so no key was read and nothing was changed.</source>
@@ -1062,7 +1062,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Try again; if the error stays, restart the keyring (log out and in again), or set a key for this session in Key and Code Page (Ctrl+K).</source>
         <extracomment>&quot;Key and Code Page&quot; names the menu entry that opens the key dialog. %1 says why, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Réessayez ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou définissez une clé pour cette session dans « Clé et page de code » (Ctrl+K).</translation>
+        <translation>Le trousseau de clés du bureau ne peut pas être lu pour l’instant. %1 Une clé peut y être mémorisée, donc aucune autre clé n’est utilisée à sa place. Réessayez ; si l’erreur persiste, redémarrez le trousseau (déconnectez-vous puis reconnectez-vous), ou définissez une clé pour cette session dans «&#xa0;Clé et page de code&#xa0;» (Ctrl+K).</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring cannot be read now. %1 A key may be remembered there, so no other key is used in its place. Open this window again; if the error stays, restart the keyring (log out and in again), or set a key for this session here.</source>
@@ -1152,7 +1152,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The desktop&apos;s keyring has no collection to keep a key in. Create one (a keyring named “Login”, for example) in the desktop&apos;s password manager.</source>
-        <translation>Le trousseau de clés du bureau n’a aucune collection où garder une clé. Créez-en une (un trousseau nommé « Connexion », par exemple) dans le gestionnaire de mots de passe du bureau.</translation>
+        <translation>Le trousseau de clés du bureau n’a aucune collection où garder une clé. Créez-en une (un trousseau nommé «&#xa0;Connexion&#xa0;», par exemple) dans le gestionnaire de mots de passe du bureau.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring answered with an error.</source>
@@ -1170,7 +1170,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>%1 The desktop reported: “%2”.</source>
         <extracomment>%1 is our own account of what is wrong, in whole sentences; %2 is the desktop&apos;s message, untranslated.</extracomment>
-        <translation>%1 Le bureau a signalé : « %2 ».</translation>
+        <translation>%1 Le bureau a signalé : «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1183,7 +1183,7 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     </message>
     <message>
         <source>The desktop&apos;s keyring holds an entry for nibblecrypt of the type “%1”, which nibblecrypt does not read (only the types “base64” and “plaintext” count). %2</source>
-        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt du type « %1 », que nibblecrypt ne lit pas (seuls les types « base64 » et « plaintext » comptent). %2</translation>
+        <translation>Le trousseau de clés du bureau contient une entrée pour nibblecrypt du type «&#xa0;%1&#xa0;», que nibblecrypt ne lit pas (seuls les types «&#xa0;base64&#xa0;» et «&#xa0;plaintext&#xa0;» comptent). %2</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring did not give the remembered key.</source>
@@ -1226,12 +1226,12 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service (as KWallet&apos;s own interface keeps it), and did not remove it again. %1 Remove the entry “%2” of “%3” in the desktop&apos;s password manager, and enable the keyring&apos;s Secret Service interface.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la garde l’interface propre de KWallet), et ne l’a pas supprimée. %1 Supprimez l’entrée « %2 » de « %3 » dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau.</translation>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service (comme la garde l’interface propre de KWallet), et ne l’a pas supprimée. %1 Supprimez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et activez l’interface Secret Service du trousseau.</translation>
     </message>
     <message>
         <source>The desktop&apos;s keyring stored the key where nibblecrypt cannot read it back through the Secret Service, and did not answer when asked to remove it again. %1 Look for the entry “%2” of “%3” in the desktop&apos;s password manager, and remove it there.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service, et n’a pas répondu quand il lui a été demandé de la supprimer. %1 Cherchez l’entrée « %2 » de « %3 » dans le gestionnaire de mots de passe du bureau, et supprimez-la là.</translation>
+        <translation>Le trousseau de clés du bureau a enregistré la clé là où nibblecrypt ne peut pas la relire par le Secret Service, et n’a pas répondu quand il lui a été demandé de la supprimer. %1 Cherchez l’entrée «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» dans le gestionnaire de mots de passe du bureau, et supprimez-la là.</translation>
     </message>
     <message>
         <source>The key may have been remembered: it was given to the desktop&apos;s keyring, which did not confirm it. %1 Crypt and Decrypt use the remembered key if the keyring holds it, and refuse if it does not; open this window again later to see which.</source>
@@ -1265,17 +1265,17 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The desktop&apos;s keyring removed the key nibblecrypt stored, but not every other entry for nibblecrypt. %1 The record that a key is remembered stays. Press Forget again.</source>
         <extracomment>%1 says why and, where it is known, where the entry is, in whole sentences.</extracomment>
-        <translation>Le trousseau de clés du bureau a supprimé la clé enregistrée par nibblecrypt, mais pas toutes les autres entrées pour nibblecrypt. %1 L’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier ».</translation>
+        <translation>Le trousseau de clés du bureau a supprimé la clé enregistrée par nibblecrypt, mais pas toutes les autres entrées pour nibblecrypt. %1 L’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur «&#xa0;Oublier&#xa0;».</translation>
     </message>
     <message>
         <source>The remembered key was removed from the desktop&apos;s keyring. %1 Until that record can be removed, Crypt and Decrypt refuse rather than use another key: make its folder writable and press Forget again.</source>
         <extracomment>&quot;Crypt&quot; and &quot;Decrypt&quot; are the captions of the buttons, which stay in English in every language. %1 says why, in whole sentences.</extracomment>
-        <translation>La clé mémorisée a été supprimée du trousseau de clés du bureau. %1 Tant que cet enregistrement ne peut pas être supprimé, Crypt et Decrypt refusent plutôt que d’utiliser une autre clé : rendez son dossier accessible en écriture et appuyez de nouveau sur « Oublier ».</translation>
+        <translation>La clé mémorisée a été supprimée du trousseau de clés du bureau. %1 Tant que cet enregistrement ne peut pas être supprimé, Crypt et Decrypt refusent plutôt que d’utiliser une autre clé : rendez son dossier accessible en écriture et appuyez de nouveau sur «&#xa0;Oublier&#xa0;».</translation>
     </message>
     <message>
         <source>%1 The remembered key may have been removed from the desktop&apos;s keyring, or may still be there; the record that a key is remembered stays. Press Forget again once the keyring answers.</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation>%1 La clé mémorisée a peut-être été supprimée du trousseau de clés du bureau, ou y est encore ; l’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur « Oublier » dès que le trousseau répond.</translation>
+        <translation>%1 La clé mémorisée a peut-être été supprimée du trousseau de clés du bureau, ou y est encore ; l’enregistrement indiquant qu’une clé est mémorisée reste. Appuyez de nouveau sur «&#xa0;Oublier&#xa0;» dès que le trousseau répond.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1482,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The settings file %1 holds a carriage return (U+000D) on line %2, at character %3, that ends no line: the file&apos;s other lines end with CR LF (a carriage return and a line feed). Some programs show what follows it as part of that line and others as a line of its own. Remove it, or end the line there as the others end.</source>
         <translation>Le fichier de paramètres %1 contient un retour chariot (U+000D) à la ligne %2, au caractère %3, qui ne termine aucune ligne&#xa0;: les autres lignes du fichier se terminent par CR LF (un retour chariot et un saut de ligne). Certains programmes affichent ce qui le suit comme une partie de cette ligne, d’autres comme une ligne à part. Supprimez-le, ou terminez la ligne à cet endroit comme les autres.</translation>
     </message>
+    <message>
+        <source>The settings file %1 holds “%2” on line %3: a name written with % escapes, which hide what it says. Other programs read it as the setting %4, so write it plainly as %4.</source>
+        <translation>Le fichier de paramètres %1 contient «&#xa0;%2&#xa0;» à la ligne %3&#xa0;: un nom écrit avec des séquences d’échappement en %, qui cachent ce qu’il dit. D’autres programmes le lisent comme le paramètre %4&#xa0;; écrivez-le donc simplement %4.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWriter</name>
@@ -1527,6 +1531,11 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The text holds the character %1, which the code page %2 writes with a zero byte, and a zero byte ends the decrypted text. Nothing was changed. Remove the character, or set CodePage to a code page without zero bytes in its characters, such as UTF-8.</source>
         <translation>Le texte contient le caractère %1, que la page de codes %2 écrit avec un octet nul, et un octet nul termine le texte déchiffré. Rien n’a été modifié. Supprimez le caractère, ou réglez CodePage sur une page de codes sans octets nuls dans ses caractères, par exemple UTF-8.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <extracomment>A character (%1) and its code point (%2), as in: the character “Ω” (U+03A9).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» (%2)</translation>
     </message>
 </context>
 </TS>

@@ -390,7 +390,10 @@ const std::array<char16_t, 256>* SingleByteCharacters(const QString& codePage) {
 QString DescribeCharacter(char32_t codePoint) {
   const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
   const bool printable = QChar::isPrint(codePoint) && !QChar::isSpace(codePoint) && !QChar::isSurrogate(codePoint);
-  return printable ? QStringLiteral("“%1” (%2)").arg(QString::fromUcs4(&codePoint, 1), code) : code;
+  if (!printable) return code;
+  // Quoted as the user's language quotes, since it stands inside its sentences.
+  //: A character (%1) and its code point (%2), as in: the character “Ω” (U+03A9).
+  return Text::tr("“%1” (%2)").arg(QString::fromUcs4(&codePoint, 1), code);
 }
 
 // The refusal of a text that `codePage` does not write exactly, where no

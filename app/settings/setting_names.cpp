@@ -10,9 +10,7 @@
 #include "settings_format.h"
 #include "text_position.h"
 
-// The name as QSettings understands it: %XX and %UXXXX escapes decoded and
-// a backslash taken as the group separator '/'.
-static QString NameAsOtherReadersSeeIt(QStringView name) {
+QString NameAsOtherReadersSeeIt(QStringView name) {
   QString decoded;
   for (qsizetype i = 0; i < name.size(); ++i) {
     bool ok = false;

@@ -16,6 +16,10 @@
 #include <QString>
 #include <QStringView>
 
+// `name` as QSettings reads it: its %XX and %UXXXX escapes decoded and a
+// backslash taken as the group separator '/'.
+QString NameAsOtherReadersSeeIt(QStringView name);
+
 // kCipherKeySetting or kCodePageSetting (settings_format.h), or an empty
 // string when `name` stands for neither.
 QString SettingMeantBy(const QString& name);

@@ -260,15 +260,21 @@ static SettingsProblem LoneCarriageReturnProblem(int line, qsizetype characters,
 
 // Why a setting line read as `reading` cannot stand where it is: one of
 // ours that a reader would pass over (in another case, under another group,
-// or spelt with escapes or look-alike letters), or a name written twice at
-// the top level (`lineOfName` holds the lines of the names seen so far there).
+// or spelt with look-alike letters), one of ours spelt with escapes (which
+// QSettings reads as ours, unlike a person), or a name written twice at the
+// top level (`lineOfName` holds the lines of the names seen so far there).
 static Problem PlacementProblem(const LineReading& reading, const QString& group, QHash<QString, int>& lineOfName,
                                 int number) {
   const SettingsLine& setting = reading.line;
   if (!reading.meant.isEmpty() && !(setting.topLevel && setting.name == reading.meant)) {
-    const QString others = CharactersOutsideAscii(setting.name);
-    SettingsProblem problem = ProblemOf(others.isEmpty() ? Kind::kNotRead : Kind::kLookAlike, number,
-                                        group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name);
+    // Escapes may spell letters from outside ASCII, or our very name.
+    const QString asRead = NameAsOtherReadersSeeIt(setting.name);
+    const QString others = CharactersOutsideAscii(asRead);
+    const Kind kind = !others.isEmpty()                             ? Kind::kLookAlike
+                      : setting.topLevel && asRead == reading.meant ? Kind::kEscapedName
+                                                                    : Kind::kNotRead;
+    SettingsProblem problem =
+        ProblemOf(kind, number, group.isEmpty() ? setting.name : group + QLatin1Char('/') + setting.name);
     problem.meant = reading.meant;
     problem.characters = others;
     return problem;

@@ -191,6 +191,11 @@ static QString LineProblemText(const SettingsProblem& problem, const QString& fi
                  "The settings file %1 holds “%2” on line %3, which is not read: write it as %4, at "
                  "the top of the file or under [General].")
           .arg(file, problem.name, line, problem.meant);
+    case Kind::kEscapedName:
+      return Text::tr(
+                 "The settings file %1 holds “%2” on line %3: a name written with % escapes, which hide what it "
+                 "says. Other programs read it as the setting %4, so write it plainly as %4.")
+          .arg(file, problem.name, line, problem.meant);
     case Kind::kLookAlike:
       return Text::tr(
                  "The settings file %1 holds “%2” on line %3, which looks like %4 but is written with "

@@ -33,6 +33,7 @@ struct SettingsProblem {
     kBrailleBlankAtValueEnd,            // the blank braille pattern at an end of `meant`'s value
     kJoinerAtValueEnd,                  // a joiner at an end of `meant`'s value
     kNotRead,                           // `name` stands for `meant` but is not read there
+    kEscapedName,                       // `name` is `meant` at the top level, spelt with %XX or %UXXXX escapes
     kLookAlike,                         // the same, written with `characters` from outside ASCII
     kWrittenTwice,                      // the setting `name` on `earlierLine` and on `line`
   };
@@ -40,7 +41,7 @@ struct SettingsProblem {
   int line = 0;            // from 1
   qsizetype column = 0;    // the character on the line, from 1; 0 where the kind names none
   char32_t codePoint = 0;  // the character at fault, where the kind names one
-  QString name;            // the setting as written (with its group, for kNotRead and kLookAlike)
+  QString name;            // the setting as written (with its group, for kNotRead, kEscapedName, kLookAlike)
   QString meant;           // the setting of ours that the line stands for
   QString characters;      // kLookAlike: the characters outside ASCII, as "U+0456, U+0435"
   int earlierLine = 0;     // kWrittenTwice

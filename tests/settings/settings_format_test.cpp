@@ -131,7 +131,15 @@ void SettingsFormatTest::readsOrRefuses_data() {
   QTest::newRow("lower-case [general]") << QByteArray("[general]\nCodePage=UTF-8\n") << kAbsent << kAbsent
                                         << Refused(Kind::kNotRead) << 2;
   QTest::newRow("name spelt with an escape")
-      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
+      << QByteArray("Cipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kEscapedName) << 1;
+  QTest::newRow("name spelt with a UTF-16 escape")
+      << QByteArray("[General]\n%U0043odePage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kEscapedName) << 2;
+  QTest::newRow("escaped name in another case")
+      << QByteArray("cipher%4bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
+  QTest::newRow("escaped name under another group")
+      << QByteArray("[Keys]\nCipher%4Bey=k\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 2;
+  QTest::newRow("escape spelling a look-alike letter")
+      << QByteArray("C%U0456pherKey=k\n") << kAbsent << kAbsent << Refused(Kind::kLookAlike) << 1;
   QTest::newRow("name with a group in it")
       << QByteArray("Keys\\CodePage=UTF-8\n") << kAbsent << kAbsent << Refused(Kind::kNotRead) << 1;
   QTest::newRow("name with a no-break space")
