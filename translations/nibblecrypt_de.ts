@@ -1296,6 +1296,10 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
         <translation>%1 ist ein Verweis auf %2, das es nicht gibt, daher kann die Aufzeichnung, ob ein Schlüssel gemerkt ist, nicht gelesen werden. Lassen Sie den Verweis wieder dorthin zeigen, wo er hingehört, oder entfernen Sie ihn.</translation>
     </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the record of whether a key is remembered cannot be read or changed. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 ist ein Verweis, der im Kreis über Verweise zu keiner Datei und keinem Ordner führt, daher kann die Aufzeichnung, ob ein Schlüssel gemerkt ist, weder gelesen noch geändert werden. Lassen Sie den Verweis wieder dorthin zeigen, wo er hingehört, oder entfernen Sie ihn.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

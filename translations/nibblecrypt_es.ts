@@ -1296,6 +1296,10 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
         <translation>%1 es un enlace a %2, que no existe, así que no se puede leer el registro de si hay una clave recordada. Haga que el enlace vuelva a apuntar a donde corresponde, o elimínelo.</translation>
     </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the record of whether a key is remembered cannot be read or changed. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 es un enlace que da vueltas en un bucle de enlaces sin llevar a ningún archivo ni carpeta, así que el registro de si hay una clave recordada no se puede leer ni cambiar. Haga que el enlace vuelva a apuntar a donde corresponde, o elimínelo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

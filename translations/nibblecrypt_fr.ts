@@ -1296,6 +1296,10 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot be read. Make the link point where it belongs again, or remove it.</source>
         <translation>%1 est un lien vers %2, qui n’existe pas&#xa0;: l’enregistrement indiquant si une clé est mémorisée ne peut donc pas être lu. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
     </message>
+    <message>
+        <source>%1 is a link that leads round in a loop of links to no file or folder, so the record of whether a key is remembered cannot be read or changed. Make the link point where it belongs again, or remove it.</source>
+        <translation>%1 est un lien qui tourne en boucle de lien en lien sans mener à aucun fichier ni dossier&#xa0;: l’enregistrement indiquant si une clé est mémorisée ne peut donc être ni lu ni modifié. Faites de nouveau pointer le lien là où il doit pointer, ou supprimez-le.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsChain</name>

@@ -25,9 +25,17 @@ enum class Marker { kAbsent, kPresent, kUnknown };
 // What a look at a marker found: kUnknown with the reason, for a message.
 struct MarkerLook {
   Marker marker = Marker::kAbsent;
-  int error = 0;          // for kUnknown but a link to nothing: the errno
-  QByteArray link;        // for a link to nothing: the link, as written
-  QByteArray linkTarget;  // and its target
+  int error = 0;          // for kUnknown but a link to nothing or in a loop: the errno
+  QByteArray link;        // for a link to nothing or in a loop: the link, as written
+  QByteArray linkTarget;  // and, for a link to nothing, its target
+  bool loop = false;      // whether `link` leads round in a loop
+};
+
+// What changing a marker found: the errno when it failed, and the link on
+// the folder's way that leads round in a loop, where that is why.
+struct MarkerChange {
+  int error = 0;
+  QByteArray loopingLink;
 };
 }  // namespace
 
@@ -61,6 +69,9 @@ static MarkerLook LookForMarker(const char* name) {
     case Outcome::kCannotMake:
       look.marker = Marker::kUnknown;
       look.error = opening.error;
+      // ELOOP on entering: `level` itself is the link that loops.
+      look.loop = opening.outcome == Outcome::kCannotEnter && opening.error == ELOOP;
+      if (look.loop) look.link = opening.level;
       return look;
   }
   struct stat status {};
@@ -78,6 +89,8 @@ static MarkerLook LookForMarker(const char* name) {
   if (error == ENOENT) return look;
   look.marker = Marker::kUnknown;
   look.error = error;
+  look.loop = error == ELOOP;
+  if (look.loop) look.link = JoinPath(RecordFolder(), name);
   return look;
 }
 
@@ -87,8 +100,8 @@ static constexpr char kMarkerText[] =
 // Puts the marker `name` in place or removes it, in the record's folder
 // reached as the kernel reaches it; the folders on the way are made where
 // missing (0700, as the base directory rules ask for the state folder).
-// The errno when that fails, else 0.
-static int SetMarker(const char* name, bool present) {
+// What failed, if anything.
+static MarkerChange SetMarker(const char* name, bool present) {
   const FolderOpening opening =
       OpenFolderByLevels(RecordFolder(), present ? MissingFolders::kMake : MissingFolders::kLeave);
   using Outcome = FolderOpening::Outcome;
@@ -96,28 +109,30 @@ static int SetMarker(const char* name, bool present) {
     case Outcome::kOpened:
       break;
     case Outcome::kMissing:  // only when removing: nothing to remove
-      return 0;
+      return {};
     case Outcome::kLinkToNothing:
-      return ENOENT;
+      return {ENOENT, {}};
     case Outcome::kFileOnTheWay:
     case Outcome::kNotAFolder:
-      return ENOTDIR;
+      return {ENOTDIR, {}};
     case Outcome::kCannotEnter:
+      if (opening.error == ELOOP) return {ELOOP, opening.level};
+      return {opening.error, {}};
     case Outcome::kCannotList:
     case Outcome::kCannotMake:
-      return opening.error;
+      return {opening.error, {}};
   }
   const int folder = opening.folder.get();
   // O_PATH descriptors serve openat and unlinkat as folders.
   if (!present) {
-    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT) return errno;
-    return 0;
+    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT) return {errno, {}};
+    return {};
   }
   const Descriptor file(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!file.isOpen()) return errno;
+  if (!file.isOpen()) return {errno, {}};
   const ssize_t written = write(file.get(), kMarkerText, sizeof kMarkerText - 1);
-  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1)) return written < 0 ? errno : ENOSPC;
-  return 0;
+  if (written != static_cast<ssize_t>(sizeof kMarkerText - 1)) return {written < 0 ? errno : ENOSPC, {}};
+  return {};
 }
 
 KeyRecordReading ReadKeyRecord() {
@@ -132,7 +147,11 @@ KeyRecordReading ReadKeyRecord() {
   }
   KeyRecordProblem problem;
   problem.folder = KeyRecordFolderForDisplay();
-  if (!look.link.isEmpty()) {
+  if (look.loop) {
+    problem.kind = KeyRecordProblem::Kind::kLinkLoop;
+    problem.link = ShownPath(look.link);
+    problem.error = look.error;
+  } else if (!look.link.isEmpty()) {
     problem.kind = KeyRecordProblem::Kind::kLinkToNothing;
     problem.link = ShownPath(look.link);
     problem.linkTarget = ShownPath(look.linkTarget);
@@ -145,9 +164,14 @@ KeyRecordReading ReadKeyRecord() {
 
 KeyRecordProblem RecordKeyRemembered(bool remembered) {
   KeyRecordProblem problem;
-  problem.error = SetMarker(kKeyRemembered, remembered);
+  const MarkerChange change = SetMarker(kKeyRemembered, remembered);
+  problem.error = change.error;
   if (problem.error == 0) return problem;
   problem.kind = remembered ? KeyRecordProblem::Kind::kNotWritten : KeyRecordProblem::Kind::kNotRemoved;
+  if (!change.loopingLink.isEmpty()) {
+    problem.kind = KeyRecordProblem::Kind::kLinkLoop;
+    problem.link = ShownPath(change.loopingLink);
+  }
   problem.folder = KeyRecordFolderForDisplay();
   return problem;
 }

@@ -31,13 +31,16 @@ struct KeyRecordProblem {
     kNone,
     kLinkToNothing,  // reading: `link` (the folder, a level above it or the
                      // marker) points to `linkTarget`, which does not exist
+    kLinkLoop,       // reading or recording: `link` (the folder, a level
+                     // above it, or when reading the marker) is a link that
+                     // leads round in a loop of links
     kUnreadable,     // reading: the folder or the marker cannot be looked at: `error`
     kNotWritten,     // recording a key remembered failed: `error`
     kNotRemoved,     // recording that none is failed: `error`
   };
   Kind kind = Kind::kNone;
   QString folder;      // the record's folder, as the user would type it
-  QString link;        // kLinkToNothing: the link and its target, as shown
+  QString link;        // kLinkToNothing, kLinkLoop: the link (and its target), as shown
   QString linkTarget;  //
   int error = 0;       // the errno of the failed call
   explicit operator bool() const { return kind != Kind::kNone; }

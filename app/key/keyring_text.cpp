@@ -80,6 +80,12 @@ QString KeyRecordProblemText(const KeyRecordProblem& problem) {
                  "%1 is a link to %2, which does not exist, so the record of whether a key is remembered cannot "
                  "be read. Make the link point where it belongs again, or remove it.")
           .arg(problem.link, problem.linkTarget);
+    case Kind::kLinkLoop:
+      return RecordText::tr(
+                 "%1 is a link that leads round in a loop of links to no file or folder, so the record of whether "
+                 "a key is remembered cannot be read or changed. Make the link point where it belongs again, or "
+                 "remove it.")
+          .arg(problem.link);
     case Kind::kUnreadable:
       return RecordText::tr("The record in %1 of whether a key is remembered cannot be read (%2).")
           .arg(problem.folder, ErrnoText(problem.error));

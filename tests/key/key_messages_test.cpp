@@ -41,7 +41,7 @@ KeyRecordProblem RecordProblem(KeyRecordProblem::Kind kind) {
   problem.kind = kind;
   problem.folder = kFolder;
   problem.error = EACCES;
-  if (kind == KeyRecordProblem::Kind::kLinkToNothing) {
+  if (kind == KeyRecordProblem::Kind::kLinkToNothing || kind == KeyRecordProblem::Kind::kLinkLoop) {
     problem.link = kFolder;
     problem.linkTarget = QStringLiteral("/home/üser/moved-state");
   }
@@ -50,6 +50,7 @@ KeyRecordProblem RecordProblem(KeyRecordProblem::Kind kind) {
 
 QStringList NamesOf(const KeyRecordProblem& problem) {
   if (problem.kind == KeyRecordProblem::Kind::kLinkToNothing) return {problem.link, problem.linkTarget};
+  if (problem.kind == KeyRecordProblem::Kind::kLinkLoop) return {problem.link};
   return {problem.folder};
 }
 

@@ -43,13 +43,26 @@ enum class RecordBefore {
   kMissing,
   kPresent,
   kFileInFolderPlace,
-  kLinkLoop,
+  kLinkLoop,                // the record's folder a link to itself
+  kMarkerLinkLoop,          // the marker a link to itself
   kFolderLinkToNothing,     // the record's folder a link to a folder that is gone
   kMarkerLinkToNothing,     // the marker a link to a file that is gone
   kStateHomeLinkToNothing,  // $XDG_STATE_HOME itself a link to a folder that is gone
   kStateHomeMissing,        // no $XDG_STATE_HOME at all: a first run
 };
 Q_DECLARE_METATYPE(RecordBefore)
+
+// For the cases whose record is a link that loops: the link.
+static QString LinkLoopOf(RecordBefore state) {
+  switch (state) {
+    case RecordBefore::kLinkLoop:
+      return RecordFolder();
+    case RecordBefore::kMarkerLinkLoop:
+      return RecordFolder() + QStringLiteral("/key-remembered");
+    default:
+      return {};
+  }
+}
 
 // For the cases whose record is a link to nothing: the link.
 static QString LinkToNothingOf(RecordBefore state) {
@@ -90,6 +103,10 @@ static void PutRecord(RecordBefore state) {
     }
     case RecordBefore::kLinkLoop:
       link("nibblecrypt", folder);
+      break;
+    case RecordBefore::kMarkerLinkLoop:
+      QDir().mkpath(folder);
+      link("key-remembered", folder + QStringLiteral("/key-remembered"));
       break;
     case RecordBefore::kFolderLinkToNothing:
       link("nibblecrypt-moved", folder);
@@ -529,6 +546,7 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed_data() {
   QTest::newRow("a file in its folder's place")
       << RecordBefore::kFileInFolderPlace << KeyringAnswer::kUnreachable << false;
   QTest::newRow("its folder a link loop") << RecordBefore::kLinkLoop << KeyringAnswer::kUnreachable << false;
+  QTest::newRow("its marker a link loop") << RecordBefore::kMarkerLinkLoop << KeyringAnswer::kUnreachable << true;
   QTest::newRow("its folder a link to nothing")
       << RecordBefore::kFolderLinkToNothing << KeyringAnswer::kUnreachable << false;
   QTest::newRow("its marker a link to nothing")
@@ -549,17 +567,20 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
   QVERIFY(read.key.isEmpty());
   QCOMPARE(read.problem.kind, KeyringReadProblem::Kind::kService);
   QCOMPARE(read.problem.service.fault, ServiceFault::kNoService);
-  // A record that cannot be read says why: the link that leads nowhere, or
-  // the folder that cannot be looked into.
+  // A record that cannot be read says why: the link that leads nowhere or
+  // round in a loop, or the folder that cannot be looked into.
   const QString link = LinkToNothingOf(record);
-  const bool unreadable = record == RecordBefore::kFileInFolderPlace || record == RecordBefore::kLinkLoop;
-  QCOMPARE(read.problem.record.kind, !link.isEmpty() ? KeyRecordProblem::Kind::kLinkToNothing
-                                     : unreadable    ? KeyRecordProblem::Kind::kUnreadable
-                                                     : KeyRecordProblem::Kind::kNone);
+  const QString loop = LinkLoopOf(record);
+  const bool unreadable = record == RecordBefore::kFileInFolderPlace;
+  QCOMPARE(read.problem.record.kind, !link.isEmpty()   ? KeyRecordProblem::Kind::kLinkToNothing
+                                     : !loop.isEmpty() ? KeyRecordProblem::Kind::kLinkLoop
+                                     : unreadable      ? KeyRecordProblem::Kind::kUnreadable
+                                                       : KeyRecordProblem::Kind::kNone);
   if (!link.isEmpty()) QCOMPARE(read.problem.record.link, link);
+  if (!loop.isEmpty()) QCOMPARE(read.problem.record.link, loop);
   if (unreadable) {
     QCOMPARE(read.problem.record.folder, RecordFolder());
-    QCOMPARE(read.problem.record.error, record == RecordBefore::kLinkLoop ? ELOOP : ENOTDIR);
+    QCOMPARE(read.problem.record.error, ENOTDIR);
   }
   // The command refuses rather than fall back to the files' key.
   const CommandKey key = ReadCommandKey();
@@ -575,8 +596,9 @@ void KeyringWithoutServiceTest::recordDecidesWhetherAKeyIsMissed() {
   QCOMPARE(forgotten.problem.kind,
            forgetDropsIt ? ForgetProblem::Kind::kRecordOnly : ForgetProblem::Kind::kNoKeyringRecordStays);
   QCOMPARE(forgotten.problem.service.fault, ServiceFault::kNoService);
-  QCOMPARE(forgotten.problem.record.kind,
-           forgetDropsIt ? KeyRecordProblem::Kind::kNone : KeyRecordProblem::Kind::kNotRemoved);
+  QCOMPARE(forgotten.problem.record.kind, forgetDropsIt                       ? KeyRecordProblem::Kind::kNone
+                                          : record == RecordBefore::kLinkLoop ? KeyRecordProblem::Kind::kLinkLoop
+                                                                              : KeyRecordProblem::Kind::kNotRemoved);
   QCOMPARE(ReadRememberedKey().answer, forgetDropsIt ? KeyringAnswer::kNoKeyring : KeyringAnswer::kUnreachable);
 }
 
