@@ -24,10 +24,15 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
-// The lock, the wake-up and the stop shared by the queues of one pipeline:
-// a handful of operations per block of a few hundred kilobytes, so one lock
-// for all costs nothing worth splitting.
+// The lock and the stop shared by the queues of one pipeline: a handful of
+// operations per block of a few hundred kilobytes, so one lock for all
+// costs nothing worth splitting. The wake-ups are each queue's own, so
+// that a block passed on wakes only a stage that waits for it: a wake-up
+// of a thread costs a system call and, where the thread slept, an
+// interrupt of another processor, which one shared wake-up for all paid
+// several times over for every block.
 class PipelineStop {
  public:
   // `onStop` runs once, on the thread that stops the pipeline first, after
@@ -42,8 +47,8 @@ class PipelineStop {
       const std::lock_guard lock(mutex_);
       if (stopped_) return;
       stopped_ = true;
+      for (std::condition_variable* changed : queues_) changed->notify_all();
     }
-    changed_.notify_all();
     if (onStop_) onStop_();
   }
   bool stopped() {
@@ -56,19 +61,26 @@ class PipelineStop {
   friend class BlockQueue;
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::vector<std::condition_variable*> queues_;  // each queue's wake-up, for Stop
   bool stopped_ = false;
   std::function<void()> onStop_;
 };
 
 // A queue of blocks from one stage to the next (or a pool of empty
-// buffers), in order.
+// buffers), in order. It lives no longer than its PipelineStop.
 template <typename Block>
 class BlockQueue {
  public:
-  explicit BlockQueue(PipelineStop& stop) : stop_(stop) {}
+  explicit BlockQueue(PipelineStop& stop) : stop_(stop) {
+    const std::lock_guard lock(stop_.mutex_);
+    stop_.queues_.push_back(&changed_);
+  }
   BlockQueue(const BlockQueue&) = delete;
   BlockQueue& operator=(const BlockQueue&) = delete;
+  ~BlockQueue() {
+    const std::lock_guard lock(stop_.mutex_);
+    std::erase(stop_.queues_, &changed_);
+  }
 
   // Appends `block`; false once the pipeline is stopped (the block is
   // dropped).
@@ -78,7 +90,8 @@ class BlockQueue {
       if (stop_.stopped_) return false;
       blocks_.push_back(std::move(block));
     }
-    stop_.changed_.notify_all();
+    // One block for one waiting stage.
+    changed_.notify_one();
     return true;
   }
   // No more blocks will come: Pop gives what waits, then nothing.
@@ -87,21 +100,27 @@ class BlockQueue {
       const std::lock_guard lock(stop_.mutex_);
       closed_ = true;
     }
-    stop_.changed_.notify_all();
+    changed_.notify_all();
   }
   // The next block, waiting for it; nothing once the queue is closed and
   // empty, or at once when the pipeline is stopped.
   std::optional<Block> Pop() {
     std::unique_lock lock(stop_.mutex_);
-    stop_.changed_.wait(lock, [this] { return stop_.stopped_ || closed_ || !blocks_.empty(); });
+    changed_.wait(lock, [this] { return stop_.stopped_ || closed_ || !blocks_.empty(); });
     if (stop_.stopped_ || blocks_.empty()) return std::nullopt;
     std::optional<Block> block(std::move(blocks_.front()));
     blocks_.pop_front();
     return block;
   }
+  // Whether a block waits, at this moment.
+  bool waiting() {
+    const std::lock_guard lock(stop_.mutex_);
+    return !blocks_.empty();
+  }
 
  private:
   PipelineStop& stop_;
+  std::condition_variable changed_;
   std::deque<Block> blocks_;
   bool closed_ = false;
 };

@@ -26,8 +26,16 @@
 // most this many at once; everything held at once is a small multiple of it.
 static constexpr qsizetype kBlockBytes = 256 << 10;
 // The buffers of each stage: one it fills, one the next stage works on, and
-// two waiting between them, for the stages' uneven pace on a busy machine.
-static constexpr int kPoolBuffers = 4;
+// the rest waiting between them, for the stages' uneven pace on a busy
+// machine, where a thread may wait milliseconds for a processor while the
+// next stage drains what is ahead of it.
+static constexpr int kPoolBuffers = 8;
+// The blocks of letters that --crypt writes (fresh ones of 2 MB, or heap
+// blocks of 2 * kBlockBytes): one the cipher fills, one being written, and
+// the rest ready. Each fresh block is resident from its making to its end,
+// and the program's libraries alone take about 23 MB of the 32 MB that a
+// run may hold.
+static constexpr int kLetterBlocks = 2;
 // Cipher text from a pipe is kept up to this many bytes, so that a text
 // that turns out not to be letters and white space alone can be read again
 // from its start.
@@ -203,11 +211,35 @@ ReadEnd FilterRun::ReadPlain(PlainTextBlocks* text, BufferPool& buffers, BlockQu
   return ReadEnd::kDone;
 }
 
+namespace {
+// A part of an OutputBlock of letters on its way to the writer. The part
+// that fills the block, or the empty one at the run's end, hands the writer
+// the block itself (`block`), which it gives back to the pool once it has
+// written the part, or at the end releases; the parts before it lie in the
+// same block, which they reach by `bytes`.
+struct LetterPart {
+  const char* bytes = nullptr;
+  qsizetype size = 0;
+  bool fresh = false;  // of a fresh block, for WriteFresh
+  std::optional<OutputBlock> block;
+  bool end = false;
+};
+}  // namespace
+
 int FilterRun::Crypt() {
   WipedContext<cipher::EncryptContext> cipher;
   cipher::StartEncrypt(cipher.context, key_.key.c_str());
   std::optional<PlainTextBlocks> text;
   if (!request_.binary) text.emplace(key_.codePage, true);
+  // Into a pipe the letters go in fresh blocks, handed to it by reference
+  // (they are cipher text, no secret); elsewhere in heap blocks, written
+  // and filled again. A fresh block is mapped when first needed, then the
+  // writer replaces each one it has written by a new one with its pages
+  // already touched, off the cipher's thread.
+  const bool fresh = output_.splices();
+  auto newBlock = [fresh](bool touched) {
+    return fresh ? OutputBlock::Fresh(touched) : OutputBlock::Heap(2 * kBlockBytes);
+  };
   // Three stages that overlap: reading and converting, the cipher on this
   // thread, writing. Each result is read once its thread is joined.
   ReadEnd read = ReadEnd::kDone;
@@ -215,36 +247,79 @@ int FilterRun::Crypt() {
   {
     PipelineStop stop([this] { input_.Interrupt(); });
     BufferPool plainBuffers(stop);
-    BufferPool letterBuffers(stop);
     BlockQueue<QByteArray> plain(stop);
-    BlockQueue<QByteArray> letters(stop);
+    // The letters' blocks, kLetterBlocks of them, each made when first taken.
+    BlockQueue<OutputBlock> letterBlocks(stop);
+    for (int i = 0; i < kLetterBlocks; ++i) letterBlocks.Push(OutputBlock());
+    BlockQueue<LetterPart> letters(stop);
+    // The block the cipher fills, which the parts on their way may lie in:
+    // it outlives the writer.
+    std::optional<OutputBlock> out;
     std::jthread reader([&] {
       read = ReadPlain(text ? &*text : nullptr, plainBuffers, plain);
       plain.Close();
     });
     std::jthread writer([&] {
-      while (std::optional<QByteArray> block = letters.Pop()) {
-        if (!output_.Write(*block)) {
+      while (std::optional<LetterPart> part = letters.Pop()) {
+        if (!(part->fresh ? output_.WriteFresh(part->bytes, part->size) : output_.Write(part->bytes, part->size))) {
           writeFailed = true;
           stop.Stop();
           return;
         }
-        letterBuffers.Push(std::move(*block));
+        if (part->block && !part->end) {
+          // A fresh block, once written, is unmapped, never filled again;
+          // its successor is made only then, so that no more than
+          // kLetterBlocks are held at once.
+          if (part->block->fresh()) {
+            *part->block = OutputBlock();
+            *part->block = newBlock(true);
+          }
+          letterBlocks.Push(std::move(*part->block));
+        }
       }
     });
-    // A converted block may be longer than a read one (a line break is two
-    // bytes): it is enciphered in pieces of at most kBlockBytes.
-    while (std::optional<QByteArray> block = plain.Pop()) {
-      for (qsizetype at = 0; at < block->size(); at += kBlockBytes) {
-        const qsizetype length = std::min(kBlockBytes, block->size() - at);
-        std::optional<QByteArray> out = letterBuffers.Pop();
-        if (!out) break;
-        out->resize(2 * length);
-        cipher::EncryptBlock(cipher.context, block->constData() + at, static_cast<std::size_t>(length), out->data());
-        if (!letters.Push(std::move(*out))) break;
+    // The letters fill the blocks in order. They are passed on as a block
+    // fills, and whenever no more input waits, so that they never wait for
+    // input that may come much later.
+    qsizetype filled = 0;  // letters in `out`
+    qsizetype passed = 0;  // of them, passed on
+    auto passOn = [&](bool withBlock, bool end) {
+      LetterPart part{out->data() + passed, filled - passed, out->fresh(), std::nullopt, end};
+      passed = filled;
+      if (withBlock) {
+        part.block = std::move(out);
+        out.reset();
       }
+      return letters.Push(std::move(part));
+    };
+    bool stopped = false;
+    while (!stopped) {
+      std::optional<QByteArray> block = plain.Pop();
+      if (!block) break;
+      for (qsizetype at = 0; at < block->size() && !stopped;) {
+        if (!out) {
+          out = letterBlocks.Pop();
+          if (!out) {
+            stopped = true;
+            break;
+          }
+          if (!out->data()) *out = newBlock(false);
+          filled = passed = 0;
+        }
+        const qsizetype length = std::min(block->size() - at, (out->size() - filled) / 2);
+        cipher::EncryptBlock(cipher.context, block->constData() + at, static_cast<std::size_t>(length),
+                             out->data() + filled);
+        at += length;
+        filled += 2 * length;
+        if (out->size() - filled < 2) stopped = !passOn(true, false);
+      }
+      if (stopped) break;
       plainBuffers.Push(std::move(*block));
+      if (out && filled > passed && !plain.waiting()) stopped = !passOn(false, false);
     }
+    // The block begun goes to the writer with its last part. Where the
+    // pipeline stopped, it stays, to be released after the writer's end.
+    if (out && !stopped) passOn(true, true);
     letters.Close();
   }
   // What came before a fault is written before its message, as one thread

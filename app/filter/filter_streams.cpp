@@ -5,7 +5,9 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/statfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -14,8 +16,10 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "byte_paths.h"
 
@@ -46,6 +50,70 @@ static void WidenPipe(int fd) {
     std::fclose(limit);
   }
   if (fcntl(fd, F_GETPIPE_SZ) < room) fcntl(fd, F_SETPIPE_SZ, static_cast<int>(room));
+}
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older systems refuse it, and the pages are touched by hand
+#endif
+
+OutputBlock OutputBlock::Heap(qsizetype size) {
+  OutputBlock block;
+  block.data_ = new char[static_cast<std::size_t>(size)];
+  block.size_ = size;
+  return block;
+}
+
+OutputBlock OutputBlock::Fresh(bool touched) {
+  // Twice the size, so that an aligned block lies within it; the rest is
+  // given back at once.
+  constexpr std::size_t kBytes = kFreshBytes;
+  void* const mapping = mmap(nullptr, 2 * kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return Heap(kFreshBytes);
+  const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+  const std::uintptr_t aligned = (start + kBytes - 1) & ~std::uintptr_t{kBytes - 1};
+  if (aligned > start) munmap(mapping, aligned - start);
+  if (const std::size_t after = start + kBytes - aligned; after > 0) {
+    munmap(reinterpret_cast<void*>(aligned + kBytes), after);
+  }
+  OutputBlock block;
+  block.data_ = reinterpret_cast<char*>(aligned);
+  block.size_ = kFreshBytes;
+  block.mapped_ = true;
+  // Both only hints: a system without huge pages for it gives small ones.
+  madvise(block.data_, kBytes, MADV_HUGEPAGE);
+  if (touched && madvise(block.data_, kBytes, MADV_POPULATE_WRITE) != 0) {
+    const long page = sysconf(_SC_PAGESIZE);
+    for (qsizetype at = 0; page > 0 && at < block.size_; at += page) block.data_[at] = 0;
+  }
+  return block;
+}
+
+OutputBlock::OutputBlock(OutputBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, false)) {}
+
+OutputBlock& OutputBlock::operator=(OutputBlock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    mapped_ = std::exchange(other.mapped_, false);
+  }
+  return *this;
+}
+
+OutputBlock::~OutputBlock() { Release(); }
+
+void OutputBlock::Release() {
+  if (mapped_) {
+    munmap(data_, static_cast<std::size_t>(size_));
+  } else {
+    delete[] data_;
+  }
+  data_ = nullptr;
+  size_ = 0;
+  mapped_ = false;
 }
 
 FilterInput::~FilterInput() {
@@ -323,6 +391,50 @@ bool FilterOutput::Write(const char* bytes, qsizetype size) {
     return done;
   }
   buffer_.append(bytes, size);
+  return true;
+}
+
+bool FilterOutput::splices() {
+  if (splicing_ == Splicing::kUnknown) {
+    struct stat status {};
+    const int access = fcntl(fd_, F_GETFL);
+    const bool pipe = path_.isEmpty() && fstat(fd_, &status) == 0 && S_ISFIFO(status.st_mode) && access >= 0 &&
+                      (access & O_ACCMODE) != O_RDONLY;
+    splicing_ = pipe ? Splicing::kYes : Splicing::kNo;
+  }
+  return splicing_ == Splicing::kYes;
+}
+
+// Whether vmsplice's `error` says that the system does not splice into this
+// pipe (or lets no process here do it), rather than anything about the
+// pipe's state, which write() would meet too.
+static bool SpliceRefused(int error) {
+  return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+bool FilterOutput::WriteFresh(const char* bytes, qsizetype size) {
+  if (!splices()) return Write(bytes, size);
+  if (!Flush()) return false;
+  while (size > 0) {
+    // vmsplice waits on a full pipe even where the pipe is non-blocking,
+    // unless told: so that it does what write() would.
+    const int status = fcntl(fd_, F_GETFL);
+    const unsigned int flags = status >= 0 && (status & O_NONBLOCK) != 0 ? SPLICE_F_NONBLOCK : 0;
+    iovec piece{const_cast<char*>(bytes), static_cast<size_t>(size)};
+    const ssize_t put = vmsplice(fd_, &piece, 1, flags);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && SpliceRefused(errno)) {
+      splicing_ = Splicing::kNo;
+      return Write(bytes, size);
+    }
+    if (put < 0) {
+      Failed(errno);
+      return false;
+    }
+    flushed_ = true;
+    bytes += put;
+    size -= put;
+  }
   return true;
 }
 

@@ -1,12 +1,14 @@
 // The filter's two ends: the input it reads in blocks, and the output it
 // writes, to standard output or to a file that is replaced only once the
-// run has succeeded.
+// run has succeeded; and the memory of blocks that the output may hand to a
+// pipe by reference.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 #include "filter_messages.h"
@@ -54,6 +56,52 @@ class FilterInput {
   QString error_;
 };
 
+// Memory for output on its way, filled by the caller and written by
+// FilterOutput: heap memory (Heap), filled again after each write, or fresh
+// memory (Fresh) that FilterOutput::WriteFresh may hand to a pipe by
+// reference (vmsplice) instead of copying it in. The pipe then holds
+// references to the block's pages, not copies of its bytes, until its
+// reader has read them, so that a fresh block is filled once: no byte of it
+// is written after it was handed to WriteFresh, and the block is unmapped
+// (destroyed) once written, never filled again. Only for cipher text: plain
+// bytes and keys are never handed to a pipe (the pages, out of our hands
+// until the reader reads them, could not be wiped).
+class OutputBlock {
+ public:
+  // The size of a fresh block: one huge page (x86-64's 2 MiB), so that the
+  // pipe's reader copies from few pages, and that one block's page faults
+  // are one.
+  static constexpr qsizetype kFreshBytes = 2 << 20;
+
+  // No memory (data() null).
+  OutputBlock() = default;
+  // `size` bytes from the heap.
+  static OutputBlock Heap(qsizetype size);
+  // kFreshBytes of fresh anonymous memory, aligned to and where the system
+  // allows backed by a huge page; with `touched`, its pages are made
+  // resident now, so that whoever fills it takes no page faults. Heap
+  // memory of the same size (fresh() false) where no mapping can be made.
+  static OutputBlock Fresh(bool touched);
+  OutputBlock(OutputBlock&& other) noexcept;
+  OutputBlock& operator=(OutputBlock&& other) noexcept;
+  OutputBlock(const OutputBlock&) = delete;
+  OutputBlock& operator=(const OutputBlock&) = delete;
+  // Unmaps or frees the memory.
+  ~OutputBlock();
+
+  char* data() const { return data_; }
+  qsizetype size() const { return size_; }
+  // Whether the memory is a fresh mapping, for WriteFresh.
+  bool fresh() const { return mapped_; }
+
+ private:
+  void Release();
+
+  char* data_ = nullptr;
+  qsizetype size_ = 0;
+  bool mapped_ = false;
+};
+
 // The output: standard output, or --output's file, which is written to a
 // new file beside it (in the same folder, so that the rename cannot cross
 // file systems) and renamed over it only by Commit, after an fsync; a run
@@ -83,6 +131,16 @@ class FilterOutput {
   // the buffer holds), without copying; false with error() set.
   bool Write(const char* bytes, qsizetype size);
   bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+  // Whether WriteFresh hands fresh blocks to a pipe: standard output is a
+  // pipe open for writing and the system has not refused a vmsplice.
+  bool splices();
+  // Writes `size` bytes of a fresh OutputBlock (after what the buffer
+  // holds): where splices(), by reference into the pipe, and the bytes must
+  // then never change (see OutputBlock); else, or where the system refuses
+  // vmsplice (EINVAL, ENOSYS, EOPNOTSUPP, EPERM: from then on for the whole
+  // run), as Write. A non-blocking pipe that is full fails as Write fails
+  // there (EAGAIN). False with error() set.
+  bool WriteFresh(const char* bytes, qsizetype size);
   // Starts the output again, empty, where nothing has reached standard
   // output yet or the output is a new file; false where it cannot.
   bool Rewind();
@@ -112,6 +170,7 @@ class FilterOutput {
   QByteArray target_;   // the file FILE names, its links followed
   QByteArray newPath_;  // the new file beside target_, until renamed
   bool flushed_ = false;
+  enum class Splicing { kUnknown, kYes, kNo } splicing_ = Splicing::kUnknown;
   QByteArray buffer_;
   QString error_;
 };
