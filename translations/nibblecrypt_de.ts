@@ -413,14 +413,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
 <context>
     <name>Filter</name>
     <message>
-        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
-        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) beginnt kein UTF-8-Zeichen.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
-        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) beginnt kein UTF-8-Zeichen. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
-    </message>
-    <message>
         <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
         <translation>Die Eingabe (%1) enthält in Zeile %2, Spalte %3 ein Nullzeichen (U+0000), an dem Decrypt den Text beenden und den Rest verlieren würde. Entfernen Sie es, oder verwenden Sie --binary, um die Bytes so zu verschlüsseln, wie sie sind.</translation>
     </message>
@@ -488,6 +480,86 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
         <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Das Ergebnis geht zuerst in eine neue Datei im selben Ordner, die %1 erst ersetzt, wenn der Lauf gelungen ist: Nennen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen, oder schreiben Sie mit einer Umleitung der Shell (&gt; %1) statt mit --output in %1. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>The output file %1 may not be written: %2. The file system that holds it is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Das Dateisystem, auf dem sie liegt, ist schreibgeschützt eingehängt: Schreiben Sie die Ausgabe anderswohin, in eine Datei auf einem anderen Dateisystem. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Das Dateisystem, auf dem ihr Ordner liegt, ist schreibgeschützt eingehängt: Schreiben Sie die Ausgabe anderswohin, in eine Datei auf einem anderen Dateisystem. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is full: free some space on it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Das Dateisystem, auf dem ihr Ordner liegt, ist voll: Geben Sie darauf Platz frei, oder schreiben Sie die Ausgabe in eine Datei auf einem anderen Dateisystem. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Your disk quota on the file system that holds its folder is used up: free some space within it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>Neben %1 lässt sich keine neue Datei anlegen: %2. Ihr Kontingent auf dem Dateisystem, auf dem ihr Ordner liegt, ist ausgeschöpft: Geben Sie innerhalb Ihres Kontingents Platz frei, oder schreiben Sie die Ausgabe in eine Datei auf einem anderen Dateisystem. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. It is a program that is running now: name another file, or write it once the program has ended. Nothing was written.</source>
+        <translation>Die Ausgabedatei %1 darf nicht geschrieben werden: %2. Sie ist ein Programm, das gerade läuft: Nennen Sie eine andere Datei, oder schreiben Sie sie, sobald das Programm beendet ist. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is a folder, not a file. Name a file in it for --output, such as %1/out.txt. Nothing was written.</source>
+        <translation>Die Ausgabe %1 ist ein Ordner, keine Datei. Nennen Sie für --output eine Datei darin, etwa %1/out.txt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0).</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Er endet mitten in einem Zeichen, dessen erstes Byte an Position %2 (von 0 an gezählt) steht.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0). Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Sie endet mitten in einem Zeichen, dessen erstes Byte an Position %2 (von 0 an gezählt) steht. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Das Zeichen, das an Position %2 (von 0 an gezählt) beginnt, bricht vorzeitig ab, an einem Byte, das es nicht fortsetzen kann.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Das Zeichen, das an Position %2 (von 0 an gezählt) beginnt, bricht vorzeitig ab, an einem Byte, das es nicht fortsetzen kann. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) codieren ein Surrogat (U+D800 bis U+DFFF), das in UTF-8 nie vorkommt.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) codieren ein Surrogat (U+D800 bis U+DFFF), das in UTF-8 nie vorkommt. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) sind eine überlange Form, ein Zeichen in mehr Bytes geschrieben, als es braucht.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) sind eine überlange Form, ein Zeichen in mehr Bytes geschrieben, als es braucht. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) codieren einen Codepunkt jenseits von U+10FFFF, dem letzten von Unicode.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Die Bytes an Position %2 (von 0 an gezählt) codieren einen Codepunkt jenseits von U+10FFFF, dem letzten von Unicode. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) kann ein Zeichen nur fortsetzen, und vor ihm beginnt kein Zeichen.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) kann ein Zeichen nur fortsetzen, und vor ihm beginnt kein Zeichen. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8.</source>
+        <translation>Der Geheimtext (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) kommt in UTF-8 nie vor.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8. Use --binary to encipher bytes that are not text.</source>
+        <translation>Die Eingabe (%1) ist kein UTF-8-Text: Das Byte an Position %2 (von 0 an gezählt) kommt in UTF-8 nie vor. Verwenden Sie --binary, um Bytes zu verschlüsseln, die kein Text sind.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -498,10 +570,6 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
     <message>
         <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
         <translation>Der für diesen Lauf angegebene Schlüssel ist kein UTF-8-Text. Geben Sie den Schlüssel als UTF-8-Text an, wie ein Terminal ihn tippt.</translation>
-    </message>
-    <message>
-        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
-        <translation>Der Schlüssel lässt sich nicht aus dem Dateideskriptor %1 lesen: %2. Öffnen Sie ihn zum Lesen, etwa mit 3&lt; datei oder 3&lt;&lt;&lt; &quot;$(befehl)&quot;.</translation>
     </message>
     <message>
         <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
@@ -531,6 +599,11 @@ Qts eigene Optionen wie -platform, -style oder -display werden an Qt weitergegeb
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
         <translation>Der aus dem Dateideskriptor %1 gelesene Schlüssel endet mit einem Wagenrücklauf (CR), wie eine Zeile einer Windows-Textdatei, und ein Schlüssel enthält keine Steuerzeichen. Geben Sie den Schlüssel ohne ihn an: Speichern Sie die Datei mit LF allein am Zeilenende, oder entfernen Sie das CR unterwegs, etwa mit %1&lt; &lt;(tr -d &apos;\r&apos; &lt; schlüsseldatei).</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in %1&lt; file or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>%1 is the number of a file descriptor; &quot;%1&lt; file&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are.</extracomment>
+        <translation>Der Schlüssel lässt sich nicht aus dem Dateideskriptor %1 lesen: %2. Öffnen Sie ihn zum Lesen, etwa mit %1&lt; datei oder %1&lt;&lt;&lt; &quot;$(befehl)&quot;.</translation>
     </message>
 </context>
 <context>

@@ -413,14 +413,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
 <context>
     <name>Filter</name>
     <message>
-        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
-        <translation>El texto cifrado (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) no comienza ningún carácter UTF-8.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
-        <translation>La entrada (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) no comienza ningún carácter UTF-8. Use --binary para cifrar bytes que no son texto.</translation>
-    </message>
-    <message>
         <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
         <translation>La entrada (%1) contiene un carácter nulo (U+0000) en la línea %2, columna %3, donde Decrypt terminaría el texto y perdería el resto. Quítelo, o use --binary para cifrar los bytes tal como son.</translation>
     </message>
@@ -488,6 +480,86 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
         <translation>No se puede crear un archivo nuevo junto a %1: %2. El resultado va primero a un archivo nuevo en la misma carpeta, que reemplaza a %1 solo cuando la ejecución ha salido bien: indique un archivo en una carpeta en la que pueda escribir, o escriba en %1 con una redirección del shell (&gt; %1) en lugar de --output. No se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>The output file %1 may not be written: %2. The file system that holds it is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. El sistema de archivos que lo contiene está montado en modo de solo lectura: escriba la salida en otro lugar, en un archivo de otro sistema de archivos. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. El sistema de archivos que contiene su carpeta está montado en modo de solo lectura: escriba la salida en otro lugar, en un archivo de otro sistema de archivos. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is full: free some space on it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. El sistema de archivos que contiene su carpeta está lleno: libere espacio en él, o escriba la salida en un archivo de otro sistema de archivos. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Your disk quota on the file system that holds its folder is used up: free some space within it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>No se puede crear un archivo nuevo junto a %1: %2. Su cuota de disco en el sistema de archivos que contiene su carpeta está agotada: libere espacio dentro de ella, o escriba la salida en un archivo de otro sistema de archivos. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. It is a program that is running now: name another file, or write it once the program has ended. Nothing was written.</source>
+        <translation>El archivo de salida %1 no se puede escribir: %2. Es un programa que se está ejecutando ahora: indique otro archivo, o escríbalo cuando el programa haya terminado. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The output %1 is a folder, not a file. Name a file in it for --output, such as %1/out.txt. Nothing was written.</source>
+        <translation>La salida %1 es una carpeta, no un archivo. Indique a --output un archivo dentro de ella, por ejemplo %1/out.txt. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0).</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: termina en mitad de un carácter, cuyo primer byte está en la posición %2 (contada desde 0).</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0). Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: termina en mitad de un carácter, cuyo primer byte está en la posición %2 (contada desde 0). Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: el carácter que comienza en la posición %2 (contada desde 0) queda cortado por un byte que no puede continuarlo.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: el carácter que comienza en la posición %2 (contada desde 0) queda cortado por un byte que no puede continuarlo. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) codifican un sustituto (U+D800 a U+DFFF), que nunca aparece en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) codifican un sustituto (U+D800 a U+DFFF), que nunca aparece en UTF-8. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) son una forma demasiado larga, un carácter escrito con más bytes de los que necesita.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) son una forma demasiado larga, un carácter escrito con más bytes de los que necesita. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) codifican un punto de código más allá de U+10FFFF, el último de Unicode.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: los bytes en la posición %2 (contada desde 0) codifican un punto de código más allá de U+10FFFF, el último de Unicode. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) solo puede continuar un carácter, y ningún carácter comienza antes de él.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) solo puede continuar un carácter, y ningún carácter comienza antes de él. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8.</source>
+        <translation>El texto cifrado (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) nunca aparece en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8. Use --binary to encipher bytes that are not text.</source>
+        <translation>La entrada (%1) no es texto UTF-8: el byte en la posición %2 (contada desde 0) nunca aparece en UTF-8. Use --binary para cifrar bytes que no son texto.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -498,10 +570,6 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
     <message>
         <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
         <translation>La clave indicada para esta ejecución no es texto UTF-8. Indique la clave como texto UTF-8, tal como la escribe un terminal.</translation>
-    </message>
-    <message>
-        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
-        <translation>La clave no se puede leer del descriptor de archivo %1: %2. Ábralo para lectura, como con 3&lt; archivo o 3&lt;&lt;&lt; &quot;$(orden)&quot;.</translation>
     </message>
     <message>
         <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
@@ -531,6 +599,11 @@ Las opciones propias de Qt, como -platform, -style o -display, se pasan a Qt.</t
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
         <translation>La clave leída del descriptor de archivo %1 termina en un retorno de carro (CR), como una línea de un archivo de texto de Windows, y una clave no contiene caracteres de control. Dé la clave sin él: guarde el archivo con LF solo al final de la línea, o quite el CR por el camino, como con %1&lt; &lt;(tr -d &apos;\r&apos; &lt; archivoclave).</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in %1&lt; file or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>%1 is the number of a file descriptor; &quot;%1&lt; file&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are.</extracomment>
+        <translation>La clave no se puede leer del descriptor de archivo %1: %2. Ábralo para lectura, como con %1&lt; archivo o %1&lt;&lt;&lt; &quot;$(orden)&quot;.</translation>
     </message>
 </context>
 <context>

@@ -413,14 +413,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
 <context>
     <name>Filter</name>
     <message>
-        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character.</source>
-        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne commence aucun caractère UTF-8.</translation>
-    </message>
-    <message>
-        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 character. Use --binary to encipher bytes that are not text.</source>
-        <translation>L’entrée (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne commence aucun caractère UTF-8. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
-    </message>
-    <message>
         <source>The input (%1) holds a zero character (U+0000) on line %2, column %3, where Decrypt would end the text and lose the rest. Remove it, or use --binary to encipher the bytes as they are.</source>
         <translation>L’entrée (%1) contient un caractère nul (U+0000) ligne %2, colonne %3, où Decrypt terminerait le texte et perdrait la suite. Retirez-le, ou utilisez --binary pour chiffrer les octets tels quels.</translation>
     </message>
@@ -488,6 +480,86 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <extracomment>&quot;&gt; %1&quot; is a shell&apos;s redirection, which stays as it is; --output is an option.</extracomment>
         <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Le résultat va d’abord dans un nouveau fichier du même dossier, qui ne remplace %1 qu’une fois l’exécution réussie : indiquez un fichier dans un dossier où vous pouvez écrire, ou écrivez dans %1 avec une redirection du shell (&gt; %1) au lieu de --output. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>The output file %1 may not be written: %2. The file system that holds it is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. Le système de fichiers qui le contient est monté en lecture seule : écrivez la sortie ailleurs, dans un fichier sur un autre système de fichiers. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is mounted read-only: write the output elsewhere, to a file on another file system. Nothing was written.</source>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Le système de fichiers qui contient son dossier est monté en lecture seule : écrivez la sortie ailleurs, dans un fichier sur un autre système de fichiers. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. The file system that holds its folder is full: free some space on it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Le système de fichiers qui contient son dossier est plein : libérez-y de la place, ou écrivez la sortie dans un fichier sur un autre système de fichiers. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>A new file beside %1 cannot be made: %2. Your disk quota on the file system that holds its folder is used up: free some space within it, or write the output to a file on another file system. Nothing was written.</source>
+        <translation>Aucun nouveau fichier ne peut être créé à côté de %1 : %2. Votre quota de disque sur le système de fichiers qui contient son dossier est épuisé : libérez de la place dans ce quota, ou écrivez la sortie dans un fichier sur un autre système de fichiers. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output file %1 may not be written: %2. It is a program that is running now: name another file, or write it once the program has ended. Nothing was written.</source>
+        <translation>Le fichier de sortie %1 ne peut pas être écrit : %2. C’est un programme en cours d’exécution : indiquez un autre fichier, ou écrivez-le une fois le programme terminé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output %1 is a folder, not a file. Name a file in it for --output, such as %1/out.txt. Nothing was written.</source>
+        <translation>La sortie %1 est un dossier, pas un fichier. Indiquez à --output un fichier dans ce dossier, par exemple %1/out.txt. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0).</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : il s’arrête au milieu d’un caractère, dont le premier octet est à la position %2 (comptée à partir de 0).</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: it ends in the middle of a character, whose first byte is at offset %2 (counted from 0). Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : elle s’arrête au milieu d’un caractère, dont le premier octet est à la position %2 (comptée à partir de 0). Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : le caractère qui commence à la position %2 (comptée à partir de 0) est interrompu par un octet qui ne peut pas le continuer.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the character that begins at offset %2 (counted from 0) is cut short by a byte that cannot continue it. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : le caractère qui commence à la position %2 (comptée à partir de 0) est interrompu par un octet qui ne peut pas le continuer. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) codent un point de code de substitution (U+D800 à U+DFFF), qui n’existe jamais en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) codent un point de code de substitution (U+D800 à U+DFFF), qui n’existe jamais en UTF-8. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) sont une forme trop longue, un caractère écrit avec plus d’octets qu’il n’en faut.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an overlong form, a character written in more bytes than it needs. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) sont une forme trop longue, un caractère écrit avec plus d’octets qu’il n’en faut. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) codent un point de code au-delà de U+10FFFF, le dernier d’Unicode.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a code point beyond U+10FFFF, the last of Unicode. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : les octets à la position %2 (comptée à partir de 0) codent un point de code au-delà de U+10FFFF, le dernier d’Unicode. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne peut que continuer un caractère, et aucun caractère ne commence avant lui.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only continue a character, and no character begins before it. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) ne peut que continuer un caractère, et aucun caractère ne commence avant lui. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8.</source>
+        <translation>Le texte chiffré (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) n’apparaît jamais en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs in UTF-8. Use --binary to encipher bytes that are not text.</source>
+        <translation>L’entrée (%1) n’est pas du texte UTF-8 : l’octet à la position %2 (comptée à partir de 0) n’apparaît jamais en UTF-8. Utilisez --binary pour chiffrer des octets qui ne sont pas du texte.</translation>
+    </message>
 </context>
 <context>
     <name>FilterKey</name>
@@ -498,10 +570,6 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
     <message>
         <source>The key given for this run is not UTF-8 text. Give the key as UTF-8 text, as a terminal types it.</source>
         <translation>La clé donnée pour cette exécution n’est pas du texte UTF-8. Donnez la clé en texte UTF-8, comme un terminal la tape.</translation>
-    </message>
-    <message>
-        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3&lt; file or 3&lt;&lt;&lt; &quot;$(command)&quot;.</source>
-        <translation>La clé ne peut pas être lue dans le descripteur de fichier %1 : %2. Ouvrez-le en lecture, comme avec 3&lt; fichier ou 3&lt;&lt;&lt; &quot;$(commande)&quot;.</translation>
     </message>
     <message>
         <source>There is no terminal to ask for the key on (/dev/tty: %1). Give the key with --key-fd, or run nibblecrypt from a terminal.</source>
@@ -531,6 +599,11 @@ Les options propres à Qt, comme -platform, -style ou -display, sont transmises 
         <source>The key read from file descriptor %1 ends in a carriage return (CR), as a line of a Windows text file does, and a key holds no control characters. Give the key without it: save the file with LF alone at the line&apos;s end, or take the CR away on the way, as in %1&lt; &lt;(tr -d &apos;\r&apos; &lt; keyfile).</source>
         <extracomment>%1 is the number of a file descriptor. &quot;CR&quot;, &quot;LF&quot; and &quot;tr -d &apos;<byte value="xd"/>&apos;&quot; stay as they are; &quot;%1&lt; &lt;(...)&quot; is a shell redirection, which stays as it is but for the file&apos;s name.</extracomment>
         <translation>La clé lue dans le descripteur de fichier %1 se termine par un retour chariot (CR), comme une ligne d’un fichier texte Windows, et une clé ne contient aucun caractère de contrôle. Donnez la clé sans lui : enregistrez le fichier avec LF seul en fin de ligne, ou retirez le CR au passage, comme avec %1&lt; &lt;(tr -d &apos;\r&apos; &lt; fichiercle).</translation>
+    </message>
+    <message>
+        <source>The key cannot be read from file descriptor %1: %2. Open it for reading, as in %1&lt; file or %1&lt;&lt;&lt; &quot;$(command)&quot;.</source>
+        <extracomment>%1 is the number of a file descriptor; &quot;%1&lt; file&quot; and &quot;%1&lt;&lt;&lt; &quot;$(command)&quot;&quot; are shell redirections, which stay as they are.</extracomment>
+        <translation>La clé ne peut pas être lue dans le descripteur de fichier %1 : %2. Ouvrez-le en lecture, comme avec %1&lt; fichier ou %1&lt;&lt;&lt; &quot;$(commande)&quot;.</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,27 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished) {
   return at - begin;
 }
 
+Utf8Fault Utf8FaultAt(QByteArrayView rest) {
+  const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(rest[i]); };
+  const unsigned char lead = byteAt(0);
+  if (lead >= 0x80 && lead <= 0xBF) return Utf8Fault::kContinuation;
+  if (lead < 0xC2 || lead > 0xF4) return Utf8Fault::kNeverInUtf8;
+  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (rest.size() > 1) {
+    const unsigned char second = byteAt(1);
+    if ((lead == 0xE0 && second >= 0x80 && second < 0xA0) || (lead == 0xF0 && second >= 0x80 && second < 0x90)) {
+      return Utf8Fault::kOverlong;
+    }
+    if (lead == 0xED && second >= 0xA0 && second <= 0xBF) return Utf8Fault::kSurrogate;
+    if (lead == 0xF4 && second >= 0x90 && second <= 0xBF) return Utf8Fault::kBeyondUnicode;
+  }
+  for (qsizetype i = 1; i < length; ++i) {
+    if (i == rest.size()) return Utf8Fault::kCutOffAtEnd;
+    if (byteAt(i) < 0x80 || byteAt(i) > 0xBF) return Utf8Fault::kCutShort;
+  }
+  return Utf8Fault::kCutShort;  // not reached for bytes that fail at their start
+}
+
 CodePageFault CodePageFaultOf(const QString& codePage) { return TraitsOf(codePage).fault; }
 
 QString CodePageProblem(const QString& codePage) { return TraitsOf(codePage).problem; }

@@ -187,3 +187,17 @@ class TextBlockDecoder {
 // (true) or bytes that begin no UTF-8 character (false; unless the valid
 // part is all of `bytes`).
 qsizetype ValidUtf8Length(QByteArrayView bytes, bool& unfinished);
+
+// Why bytes are not UTF-8, at the first byte of the character that fails.
+enum class Utf8Fault {
+  kCutOffAtEnd,    // a character whose bytes go on past the end of the input
+  kCutShort,       // a character cut short by a byte that cannot continue it
+  kSurrogate,      // an encoded surrogate, U+D800 to U+DFFF (ED A0..BF)
+  kOverlong,       // a character in more bytes than it needs (E0 80..9F, F0 80..8F)
+  kBeyondUnicode,  // a code point past U+10FFFF (F4 90..BF)
+  kContinuation,   // a continuation byte (80..BF) where a character should begin
+  kNeverInUtf8,    // a byte that never occurs in UTF-8 (C0, C1, F5..FF)
+};
+// The fault of `rest`, which begins where ValidUtf8Length stopped and runs
+// to the end of the input: not empty and not valid UTF-8 at its start.
+Utf8Fault Utf8FaultAt(QByteArrayView rest);

@@ -58,7 +58,7 @@ QString CommandRefusalText(const CommandRefusal& refusal) {
                  "The text holds a zero character (U+0000): it is character number %1 of the text, on line %2. "
                  "Decrypt would end the text there and lose the rest, so nothing was enciphered and nothing was "
                  "changed. Remove the character and press Crypt again.")
-          .arg(Number(refusal.count), Number(refusal.line));
+          .arg(Number(refusal.count), QString::number(refusal.line));  // a line number, as the filter's: plain digits
     case CommandRefusal::Kind::kTooLongForCipher:
       return Text::tr("The text is too long: at most %1 bytes can pass at once.").arg(refusal.limit);
     case CommandRefusal::Kind::kTooLittleMemory:

@@ -257,9 +257,10 @@ using Kind = DecryptFinding::Kind;
 using Cause = DecryptFinding::Cause;
 using Hint = DecryptFinding::Hint;
 
-// "line 3, column 4"
+// "line 3, column 4": plain digits, as editors and the command line's
+// messages write places, never grouped.
 static QString PositionText(const DecryptPosition& at) {
-  return Text::tr("line %1, column %2").arg(Number(at.line), Number(at.column));
+  return Text::tr("line %1, column %2").arg(QString::number(at.line), QString::number(at.column));
 }
 
 // The notices on the cipher text itself, each whole, for `audience`.

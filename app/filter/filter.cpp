@@ -101,6 +101,7 @@ QString FilterRun::PlainFault(const PlainTextBlocks& plain, bool cipherText) con
   fault.cipherText = cipherText;
   fault.input = input_.shownName();
   fault.offset = plain.faultOffset();
+  fault.utf8 = plain.utf8Fault();
   fault.line = plain.faultLine();
   fault.column = plain.faultColumn();
   fault.character = plain.faultCharacter();

@@ -130,9 +130,11 @@ QString FilterKeyRefusalText(const FilterKeyRefusal& refusal) {
   using Kind = FilterKeyRefusal::Kind;
   switch (refusal.kind) {
     case Kind::kDescriptorUnreadable:
+      //: %1 is the number of a file descriptor; "%1< file" and "%1<<< \"$(command)\"" are shell redirections,
+      //: which stay as they are.
       return Text::tr(
-                 "The key cannot be read from file descriptor %1: %2. Open it for reading, as in 3< file or "
-                 "3<<< \"$(command)\".")
+                 "The key cannot be read from file descriptor %1: %2. Open it for reading, as in %1< file or "
+                 "%1<<< \"$(command)\".")
           .arg(QString::number(refusal.fd), ErrnoText(refusal.error));
     case Kind::kDescriptorIsTerminal:
       return Text::tr(
@@ -251,26 +253,30 @@ static CommandKey KeyFromTerminal(CommandKey key, bool twice) {
     refusal.error = errno;
     return Refused(refusal);
   }
-  std::optional<FilterKeyRefusal> refusal;
   const auto unreadable = [](int error) {
     FilterKeyRefusal refused = RefusalOf(FilterKeyRefusal::Kind::kTerminalUnreadable);
     refused.error = error;
-    return refused;
+    return Refused(refused);
   };
   const KeyText first = AskKeyLine(terminal, Text::tr("Key for nibblecrypt: "));
   if (first.error != 0) {
-    refusal = unreadable(first.error);
-  } else if (twice) {
-    const KeyText again = AskKeyLine(terminal, Text::tr("The same key again: "));
-    if (again.error != 0) {
-      refusal = unreadable(again.error);
-    } else if (!(first.bytes == again.bytes) || first.tooLong != again.tooLong) {
-      refusal = RefusalOf(FilterKeyRefusal::Kind::kKeysDiffer);
-    }
+    close(terminal);
+    return unreadable(first.error);
   }
+  // A key the rules refuse (empty, too long, ...) is refused at once: typing
+  // it again could not make it right.
+  CommandKey checked = Checked(std::move(key), first, -1);
+  if (!checked.error.isEmpty() || !twice) {
+    close(terminal);
+    return checked;
+  }
+  const KeyText again = AskKeyLine(terminal, Text::tr("The same key again: "));
   close(terminal);
-  if (refusal) return Refused(*refusal);
-  return Checked(std::move(key), first, -1);
+  if (again.error != 0) return unreadable(again.error);
+  if (!(first.bytes == again.bytes) || first.tooLong != again.tooLong) {
+    return Refused(RefusalOf(FilterKeyRefusal::Kind::kKeysDiffer));
+  }
+  return checked;
 }
 
 CommandKey ReadFilterKey(const FilterRequest& request) {

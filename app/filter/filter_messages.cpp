@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cerrno>
 
 #include "byte_paths.h"
 #include "text_conversion.h"
@@ -13,7 +14,59 @@ struct Text {
 };
 }  // namespace
 
+// Counts in the user's locale; offsets, lines and columns in plain digits
+// (Place), which scripts and dd skip= take as they are.
 static QString Number(qint64 n) { return QLocale().toString(n); }
+static QString Place(qint64 n) { return QString::number(n); }
+
+// The output file, or the new file beside it, cannot be written: advice
+// that fits the cause (`error` is its text).
+static QString NotWritableText(const FilterOpenRefusal& refusal, const QString& error) {
+  const bool existing = refusal.kind == FilterOpenRefusal::Kind::kOutputNotWritable;
+  switch (refusal.error) {
+    case EROFS:
+      return (existing ? Text::tr("The output file %1 may not be written: %2. The file system that holds it is "
+                                  "mounted read-only: write the output elsewhere, to a file on another file system. "
+                                  "Nothing was written.")
+                       : Text::tr("A new file beside %1 cannot be made: %2. The file system that holds its folder is "
+                                  "mounted read-only: write the output elsewhere, to a file on another file system. "
+                                  "Nothing was written."))
+          .arg(refusal.path, error);
+    case ENOSPC:
+      if (existing) break;
+      return Text::tr(
+                 "A new file beside %1 cannot be made: %2. The file system that holds its folder is full: free some "
+                 "space on it, or write the output to a file on another file system. Nothing was written.")
+          .arg(refusal.path, error);
+    case EDQUOT:
+      if (existing) break;
+      return Text::tr(
+                 "A new file beside %1 cannot be made: %2. Your disk quota on the file system that holds its "
+                 "folder is used up: free some space within it, or write the output to a file on another file "
+                 "system. Nothing was written.")
+          .arg(refusal.path, error);
+    case ETXTBSY:
+      if (!existing) break;
+      return Text::tr(
+                 "The output file %1 may not be written: %2. It is a program that is running now: name another "
+                 "file, or write it once the program has ended. Nothing was written.")
+          .arg(refusal.path, error);
+    default:
+      break;
+  }
+  if (existing) {
+    return Text::tr(
+               "The output file %1 may not be written: %2. Give yourself write permission on it, or name another "
+               "file. Nothing was written.")
+        .arg(refusal.path, error);
+  }
+  //: "> %1" is a shell's redirection, which stays as it is; --output is an option.
+  return Text::tr(
+             "A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, "
+             "which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or "
+             "write to %1 with a shell redirection (> %1) instead of --output. Nothing was written.")
+      .arg(refusal.path, error);
+}
 
 QString FilterOpenRefusalText(const FilterOpenRefusal& refusal) {
   using Kind = FilterOpenRefusal::Kind;
@@ -32,6 +85,11 @@ QString FilterOpenRefusalText(const FilterOpenRefusal& refusal) {
                  "it cannot be replaced: write to it with a shell redirection (> %1) instead of --output. Nothing "
                  "was written.")
           .arg(refusal.path);
+    case Kind::kOutputIsFolder:
+      return Text::tr(
+                 "The output %1 is a folder, not a file. Name a file in it for --output, such as %1/out.txt. "
+                 "Nothing was written.")
+          .arg(refusal.path);
     case Kind::kOutputIsInput:
       return Text::tr(
                  "The output file %1 is the input itself, which would be lost: write to another file, and rename it "
@@ -45,24 +103,15 @@ QString FilterOpenRefusalText(const FilterOpenRefusal& refusal) {
                  "name another file. Nothing was written.")
           .arg(refusal.path, Number(refusal.links));
     case Kind::kOutputNotWritable:
-      return Text::tr(
-                 "The output file %1 may not be written: %2. Give yourself write permission on it, or name another "
-                 "file. Nothing was written.")
-          .arg(refusal.path, error);
     case Kind::kNewFileNotMade:
-      //: "> %1" is a shell's redirection, which stays as it is; --output is an option.
-      return Text::tr(
-                 "A new file beside %1 cannot be made: %2. The result goes to a new file in the same folder first, "
-                 "which replaces %1 only once the run has succeeded: name a file in a folder you may write to, or "
-                 "write to %1 with a shell redirection (> %1) instead of --output. Nothing was written.")
-          .arg(refusal.path, error);
+      return NotWritableText(refusal, error);
   }
   return {};
 }
 
 // The messages about a character at a line and column.
 static QString CharacterFaultText(const FilterInputFault& fault) {
-  const QString line = Number(fault.line), column = Number(fault.column);
+  const QString line = Place(fault.line), column = Place(fault.column);
   const QString character = DescribeCharacter(fault.character);
   switch (fault.kind) {
     case FilterInputFault::Kind::kZeroCharacter:
@@ -105,18 +154,66 @@ static QString CharacterFaultText(const FilterInputFault& fault) {
   return {};
 }
 
+// The message for bytes that are not UTF-8, for the input or the cipher text.
+static QString NotUtf8Text(const FilterInputFault& fault) {
+  const QString offset = Place(fault.offset);
+  const bool cipher = fault.cipherText;
+  switch (fault.utf8) {
+    case Utf8Fault::kCutOffAtEnd:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: it ends in the middle of a character, whose "
+                                "first byte is at offset %2 (counted from 0).")
+                     : Text::tr("The input (%1) is not UTF-8 text: it ends in the middle of a character, whose first "
+                                "byte is at offset %2 (counted from 0). Use --binary to encipher bytes that are not "
+                                "text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kCutShort:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the character that begins at offset %2 "
+                                "(counted from 0) is cut short by a byte that cannot continue it.")
+                     : Text::tr("The input (%1) is not UTF-8 text: the character that begins at offset %2 (counted "
+                                "from 0) is cut short by a byte that cannot continue it. Use --binary to encipher "
+                                "bytes that are not text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kSurrogate:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) "
+                                "encode a surrogate (U+D800 to U+DFFF), which UTF-8 never holds.")
+                     : Text::tr("The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a "
+                                "surrogate (U+D800 to U+DFFF), which UTF-8 never holds. Use --binary to encipher "
+                                "bytes that are not text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kOverlong:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) "
+                                "are an overlong form, a character written in more bytes than it needs.")
+                     : Text::tr("The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) are an "
+                                "overlong form, a character written in more bytes than it needs. Use --binary to "
+                                "encipher bytes that are not text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kBeyondUnicode:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) "
+                                "encode a code point beyond U+10FFFF, the last of Unicode.")
+                     : Text::tr("The input (%1) is not UTF-8 text: the bytes at offset %2 (counted from 0) encode a "
+                                "code point beyond U+10FFFF, the last of Unicode. Use --binary to encipher bytes "
+                                "that are not text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kContinuation:
+      return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can "
+                                "only continue a character, and no character begins before it.")
+                     : Text::tr("The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) can only "
+                                "continue a character, and no character begins before it. Use --binary to encipher "
+                                "bytes that are not text."))
+          .arg(fault.input, offset);
+    case Utf8Fault::kNeverInUtf8:
+      break;
+  }
+  return (cipher ? Text::tr("The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never "
+                            "occurs in UTF-8.")
+                 : Text::tr("The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) never occurs "
+                            "in UTF-8. Use --binary to encipher bytes that are not text."))
+      .arg(fault.input, offset);
+}
+
 QString FilterInputFaultText(const FilterInputFault& fault) {
   if (fault.kind != FilterInputFault::Kind::kNotUtf8) return CharacterFaultText(fault);
-  if (fault.cipherText) {
-    return Text::tr(
-               "The cipher text (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no "
-               "UTF-8 character.")
-        .arg(fault.input, Number(fault.offset));
-  }
-  return Text::tr(
-             "The input (%1) is not UTF-8 text: the byte at offset %2 (counted from 0) begins no UTF-8 "
-             "character. Use --binary to encipher bytes that are not text.")
-      .arg(fault.input, Number(fault.offset));
+  return NotUtf8Text(fault);
 }
 
 QString SharedKeyWarningText(const QString& defaultsFile, const QString& userFile) {

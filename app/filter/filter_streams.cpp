@@ -299,6 +299,7 @@ std::optional<FilterOpenRefusal> FilterOutput::CheckReplaceable(const struct sta
   if (S_ISREG(input.st_mode) && existing.st_dev == input.st_dev && existing.st_ino == input.st_ino) {
     return Refusal(Kind::kOutputIsInput);
   }
+  if (S_ISDIR(existing.st_mode)) return Refusal(Kind::kOutputIsFolder);
   if (!S_ISREG(existing.st_mode)) return Refusal(Kind::kOutputNotRegular);
   if (existing.st_nlink > 1) {
     FilterOpenRefusal refusal = Refusal(Kind::kOutputHardLinks);

@@ -188,6 +188,7 @@ bool PlainTextBlocks::Encode(QByteArrayView block, QByteArray& bytes) {
   if (valid < data.size() && !unfinished) {
     fault_ = Fault::kNotUtf8;
     faultOffset_ = offset_ + valid;
+    utf8Fault_ = Utf8FaultAt(data.sliced(valid));
     return false;
   }
   // A CR at the end may be the start of a CR LF.
@@ -214,9 +215,10 @@ bool PlainTextBlocks::Finish(QByteArray& bytes) {
   if (fault_ != Fault::kNone) return false;
   if (!held_.isEmpty()) {
     bool unfinished = false;
-    if (ValidUtf8Length(held_, unfinished) < held_.size()) {
+    if (const qsizetype valid = ValidUtf8Length(held_, unfinished); valid < held_.size()) {
       fault_ = Fault::kNotUtf8;
-      faultOffset_ = offset_ + ValidUtf8Length(held_, unfinished);
+      faultOffset_ = offset_ + valid;
+      utf8Fault_ = Utf8FaultAt(QByteArrayView(held_).sliced(valid));
       return false;
     }
     const QByteArray last = std::exchange(held_, QByteArray());

@@ -37,7 +37,8 @@ class PlainTextBlocks {
   bool Finish(QByteArray& bytes);
 
   Fault fault() const { return fault_; }
-  qint64 faultOffset() const { return faultOffset_; }                  // kNotUtf8: the byte's offset, from 0
+  qint64 faultOffset() const { return faultOffset_; }                  // kNotUtf8: the character's first byte, from 0
+  Utf8Fault utf8Fault() const { return utf8Fault_; }                   // kNotUtf8: why those bytes are not UTF-8
   qint64 faultLine() const { return faultLine_; }                      // the others: the character's line, from 1
   qint64 faultColumn() const { return faultColumn_; }                  // and its column, in characters from 1
   const QString& codePageMessage() const { return codePageMessage_; }  // kNotInCodePage: the window's message
@@ -64,6 +65,7 @@ class PlainTextBlocks {
   qint64 column_ = 1;
   Fault fault_ = Fault::kNone;
   qint64 faultOffset_ = -1;
+  Utf8Fault utf8Fault_ = Utf8Fault::kNeverInUtf8;
   qint64 faultLine_ = 0;
   qint64 faultColumn_ = 0;
   QString codePageMessage_;

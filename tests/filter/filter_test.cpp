@@ -153,12 +153,13 @@ QString StandardInput() {
 
 // The message line of a fault of the input, as the filter makes it.
 QString InputFaultLine(FilterInputFault::Kind kind, bool cipherText, qint64 offset, qint64 line = 0, qint64 column = 0,
-                       char32_t character = 0, const QString& codePage = {}) {
+                       char32_t character = 0, const QString& codePage = {}, Utf8Fault utf8 = Utf8Fault::kNeverInUtf8) {
   FilterInputFault fault;
   fault.kind = kind;
   fault.cipherText = cipherText;
   fault.input = StandardInput();
   fault.offset = offset;
+  fault.utf8 = utf8;
   fault.line = line;
   fault.column = column;
   fault.character = character;
@@ -483,12 +484,32 @@ void FilterTest::refuses_data() {
     return InputFaultLine(kind, cipherText, offset, line, column, character, codePage);
   };
   const QString windows1252 = QStringLiteral("windows-1252");
+  // Not UTF-8: each kind its own text, at the first byte of the character.
+  const auto notUtf8Line = [](bool cipherText, qint64 offset, Utf8Fault utf8) {
+    return InputFaultLine(F::kNotUtf8, cipherText, offset, 0, 0, 0, {}, utf8);
+  };
+  using U8 = Utf8Fault;
   QTest::newRow("invalid UTF-8") << crypt << QByteArray("abcde\xFF") << settings << QByteArray() << QStringList()
-                                 << fault(false, F::kNotUtf8, 5);
+                                 << notUtf8Line(false, 5, U8::kNeverInUtf8);
   QTest::newRow("UTF-8 cut at the end") << crypt << QByteArray("ab\xC3") << settings << QByteArray() << QStringList()
-                                        << fault(false, F::kNotUtf8, 2);
-  QTest::newRow("overlong UTF-8") << crypt << QByteArray("\xC0\xAF") << settings << QByteArray() << QStringList()
-                                  << fault(false, F::kNotUtf8, 0);
+                                        << notUtf8Line(false, 2, U8::kCutOffAtEnd);
+  QTest::newRow("UTF-8 of three bytes cut at the end") << crypt << QByteArray("abc\xE2\x82") << settings << QByteArray()
+                                                       << QStringList() << notUtf8Line(false, 3, U8::kCutOffAtEnd);
+  QTest::newRow("UTF-8 cut short") << crypt << QByteArray("a\xE2\x82x") << settings << QByteArray() << QStringList()
+                                   << notUtf8Line(false, 1, U8::kCutShort);
+  QTest::newRow("encoded surrogate") << crypt << QByteArray("ab\xED\xA0\x80") << settings << QByteArray()
+                                     << QStringList() << notUtf8Line(false, 2, U8::kSurrogate);
+  QTest::newRow("overlong UTF-8, C0") << crypt << QByteArray("\xC0\xAF") << settings << QByteArray() << QStringList()
+                                      << notUtf8Line(false, 0, U8::kNeverInUtf8);
+  QTest::newRow("overlong UTF-8 of three bytes") << crypt << QByteArray("x\xE0\x80\xAF") << settings << QByteArray()
+                                                 << QStringList() << notUtf8Line(false, 1, U8::kOverlong);
+  QTest::newRow("past U+10FFFF") << crypt << QByteArray("\xF4\x90\x80\x80") << settings << QByteArray() << QStringList()
+                                 << notUtf8Line(false, 0, U8::kBeyondUnicode);
+  QTest::newRow("continuation byte first") << crypt << QByteArray("ab\x80") << settings << QByteArray() << QStringList()
+                                           << notUtf8Line(false, 2, U8::kContinuation);
+  // Offsets in plain digits, which dd skip= takes: never grouped.
+  QTest::newRow("invalid UTF-8 far in") << crypt << QByteArray(786437, 'a') + "\xF5" << settings << QByteArray()
+                                        << QStringList{"786437"} << notUtf8Line(false, 786437, U8::kNeverInUtf8);
   QTest::newRow("zero character") << crypt << QByteArray("ab\ncd\0", 6) << settings << QByteArray() << QStringList()
                                   << fault(false, F::kZeroCharacter, 0, 2, 3);
   QTest::newRow("not in the code page") << QStringList{"--crypt", "--code-page", "windows-1252"}
@@ -506,7 +527,7 @@ void FilterTest::refuses_data() {
       << QStringList()
       << fault(false, F::kNotInCodePage, 0, 2, (shifted.size() - 2) / 3 + 1, U'한', QStringLiteral("ISO-2022-JP"));
   QTest::newRow("cipher text not UTF-8") << QStringList{"--decrypt"} << QByteArray("abcd \xFFx") << settings
-                                         << QByteArray() << QStringList() << fault(true, F::kNotUtf8, 5);
+                                         << QByteArray() << QStringList() << notUtf8Line(true, 5, U8::kNeverInUtf8);
   QTest::newRow("cipher text not in the code page")
       << QStringList{"--decrypt", "--code-page", "windows-1252"} << QByteArray("ab Ω") << settings << QByteArray()
       << QStringList() << fault(true, F::kNotInCodePage, 0, 1, 4, U'Ω', windows1252);
@@ -863,6 +884,9 @@ void FilterTest::refusesOutputsARenameCannotReplace_data() {
   QTest::newRow("link to a hard link") << QByteArray("echo before >other && ln other third && ln -s other out")
                                        << QString() << O::kOutputHardLinks << 0 << qint64(2);
   QTest::newRow("link loop") << QByteArray("ln -s out out") << QString() << O::kOutputNotLooked << ELOOP << qint64(0);
+  QTest::newRow("folder") << QByteArray("mkdir out") << QString() << O::kOutputIsFolder << 0 << qint64(0);
+  QTest::newRow("link to a folder") << QByteArray("mkdir dir && ln -s dir out") << QString() << O::kOutputIsFolder << 0
+                                    << qint64(0);
 }
 
 // Each: status 2, its message naming the output and a way out, nothing
@@ -1061,7 +1085,10 @@ TerminalRun RunOnTerminal(const QStringList& arguments, const QString& input, co
     if (got <= 0) break;
     run.terminal.append(buffer, got);
     if (answered < answers.size() && run.terminal.endsWith(": ")) {
-      const QByteArray line = answers[answered++] + '\n';
+      // Each answer ends in a line break, but Ctrl+D, which ends the input
+      // alone, as the user types it.
+      const QByteArray& answer = answers[answered++];
+      const QByteArray line = answer.endsWith('\x04') ? answer : answer + '\n';
       if (write(master, line.constData(), size_t(line.size())) < 0) break;
     }
   }
@@ -1084,9 +1111,10 @@ void FilterTest::asksForTheKeyOnTheTerminal_data() {
   QTest::newRow("crypt, two keys differ") << "--crypt" << QList<QByteArray>{"typedkey", "typedkez"} << 2 << 2;
   QTest::newRow("decrypt asks once") << "--decrypt" << QList<QByteArray>{"typedkey"} << 0 << 1;
   QTest::newRow("key breaks the rules") << "--decrypt" << QList<QByteArray>{"elevenbytes"} << 2 << 1;
-  // Ctrl+D, the end of the input, with no line break echoed; then the line
-  // break that each answer has here gives an empty second key.
-  QTest::newRow("crypt, Ctrl+D at the first prompt") << "--crypt" << QList<QByteArray>{"\x04"} << 2 << 2;
+  // Ctrl+D, the end of the input, with no line break echoed: an empty key.
+  // A key the rules refuse is refused at the first prompt, never asked again.
+  QTest::newRow("crypt, Ctrl+D at the first prompt") << "--crypt" << QList<QByteArray>{"\x04"} << 2 << 1;
+  QTest::newRow("crypt, key too long at the first prompt") << "--crypt" << QList<QByteArray>{"elevenbytes"} << 2 << 1;
   // Ctrl+\ ends the program by SIGQUIT.
   QTest::newRow("Ctrl+\\ at the prompt") << "--decrypt" << QList<QByteArray>{"\x1c"} << -1 << 1;
 }
@@ -1156,15 +1184,33 @@ void FilterTest::messagesInEveryLanguage() {
   VerifyWording(language, [&] {
     QList<Wording> texts;
     const auto number = [](qint64 n) { return QLocale().toString(n); };
+    // Offsets, lines and columns in plain digits in every language.
+    const auto place = [](qint64 n) { return QString::number(n); };
     for (const bool cipherText : {false, true}) {
+      for (int utf8 = 0; utf8 <= int(Utf8Fault::kNeverInUtf8); ++utf8) {
+        FilterInputFault fault;
+        fault.cipherText = cipherText;
+        fault.input = input;
+        fault.offset = 786437;
+        fault.utf8 = Utf8Fault(utf8);
+        QStringList named{input, place(786437)};
+        if (!cipherText) named << QStringLiteral("--binary");
+        if (fault.utf8 == Utf8Fault::kSurrogate) named << QStringLiteral("U+D800") << QStringLiteral("U+DFFF");
+        if (fault.utf8 == Utf8Fault::kBeyondUnicode) named << QStringLiteral("U+10FFFF");
+        texts.append({FilterInputFaultText(fault), named});
+      }
       for (int kind = 0; kind <= int(FilterInputFault::Kind::kCannotReadAgain); ++kind) {
+        if (FilterInputFault::Kind(kind) == FilterInputFault::Kind::kNotUtf8) continue;
         for (const char32_t character : {U'\0', U'Ω'}) {
-          const auto fault =
-              FilterInputFault{FilterInputFault::Kind(kind),  cipherText, input, 4321, 1234, 56, character,
-                               QStringLiteral("windows-1252")};
-          QStringList named{input};
-          named << (fault.kind == FilterInputFault::Kind::kNotUtf8 ? QStringList{number(4321)}
-                                                                   : QStringList{number(1234), number(56)});
+          FilterInputFault fault;
+          fault.kind = FilterInputFault::Kind(kind);
+          fault.cipherText = cipherText;
+          fault.input = input;
+          fault.line = 1234;
+          fault.column = 56;
+          fault.character = character;
+          fault.codePage = QStringLiteral("windows-1252");
+          QStringList named{input, place(1234), place(56)};
           if (fault.kind == FilterInputFault::Kind::kNotInCodePage) named << QStringLiteral("--code-page");
           if (fault.kind == FilterInputFault::Kind::kNotInCodePage && character != 0) named << QStringLiteral("U+03A9");
           texts.append({FilterInputFaultText(fault), named});
@@ -1180,8 +1226,17 @@ void FilterTest::messagesInEveryLanguage() {
           refusal.kind == O::kNewFileNotMade) {
         named << "> " + input << QStringLiteral("--output");
       }
+      if (refusal.kind == O::kOutputIsFolder) named << QStringLiteral("--output") << input + "/out.txt";
       if (refusal.kind == O::kOutputHardLinks) named << number(3);
       texts.append({FilterOpenRefusalText(refusal), named});
+    }
+    // Advice that follows the cause: a read-only mount, a full file system,
+    // a quota, a running program.
+    for (const auto& [kind, error] : {std::pair{O::kOutputNotWritable, EROFS},
+                                      std::pair{O::kOutputNotWritable, ETXTBSY}, std::pair{O::kNewFileNotMade, EROFS},
+                                      std::pair{O::kNewFileNotMade, ENOSPC}, std::pair{O::kNewFileNotMade, EDQUOT}}) {
+      const FilterOpenRefusal refusal{kind, input, error, 0};
+      texts.append({FilterOpenRefusalText(refusal), {input, ErrnoText(error)}});
     }
     texts.append({SharedKeyWarningText(QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input),
                   {QStringLiteral("/etc/xdg/nibblecrypt/nibblecrypt.conf"), input, QStringLiteral("--key-fd"),
@@ -1198,7 +1253,8 @@ void FilterTest::messagesInEveryLanguage() {
       refusal.problem = KeyProblem::kTooLong;
       refusal.byteCount = 12;
       QStringList named;
-      if (kind == K::kDescriptorUnreadable) named << QStringLiteral("7") << QStringLiteral("3<");
+      if (kind == K::kDescriptorUnreadable)
+        named << QStringLiteral("7") << QStringLiteral("7< ") << QStringLiteral("7<<< ");
       if (kind == K::kDescriptorIsTerminal) named << QStringLiteral("7") << QStringLiteral("--ask-key");
       if (kind == K::kTooLong || kind == K::kBreaksKeyRules) named << QStringLiteral("windows-1252");
       if (kind == K::kBreaksKeyRules) named << number(12) << QStringLiteral("7");
