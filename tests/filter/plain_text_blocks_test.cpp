@@ -62,6 +62,8 @@ class PlainTextBlocksTest : public QObject {
  private slots:
   void givesTheWindowsBytesInAnyBlocks_data();
   void givesTheWindowsBytesInAnyBlocks();
+  void namesEachUtf8FaultAcrossBlocks_data();
+  void namesEachUtf8FaultAcrossBlocks();
 };
 
 void PlainTextBlocksTest::givesTheWindowsBytesInAnyBlocks_data() {
@@ -129,6 +131,45 @@ void PlainTextBlocksTest::givesTheWindowsBytesInAnyBlocks() {
       QCOMPARE(blocks.faultLine(), expected.line);
       QCOMPARE(blocks.faultColumn(), expected.column);
     }
+  }
+}
+
+void PlainTextBlocksTest::namesEachUtf8FaultAcrossBlocks_data() {
+  QTest::addColumn<QByteArray>("utf8");
+  QTest::addColumn<qint64>("offset");  // of the failing character's first byte
+  QTest::addColumn<Utf8Fault>("kind");
+  QTest::newRow("cut off at the end") << QByteArray("abc\xE2\x82") << qint64(3) << Utf8Fault::kCutOffAtEnd;
+  QTest::newRow("four bytes cut off") << QByteArray("\xC3\xA9\xF0\x9F\x98") << qint64(2) << Utf8Fault::kCutOffAtEnd;
+  QTest::newRow("cut short") << QByteArray("ab\xE2\x82x") << qint64(2) << Utf8Fault::kCutShort;
+  QTest::newRow("cut short by a lead byte") << QByteArray("a\xC3\xC3\xA9") << qint64(1) << Utf8Fault::kCutShort;
+  QTest::newRow("surrogate") << QByteArray("ab\xED\xA0\x80") << qint64(2) << Utf8Fault::kSurrogate;
+  QTest::newRow("low surrogate") << QByteArray("\r\n\xED\xBF\xBF") << qint64(2) << Utf8Fault::kSurrogate;
+  QTest::newRow("overlong, three bytes") << QByteArray("x\xE0\x80\xAF") << qint64(1) << Utf8Fault::kOverlong;
+  QTest::newRow("overlong, four bytes") << QByteArray("x\xF0\x8F\xBF\xBF") << qint64(1) << Utf8Fault::kOverlong;
+  QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << qint64(0) << Utf8Fault::kBeyondUnicode;
+  QTest::newRow("continuation byte") << QByteArray("\xC3\xA9\xA9") << qint64(2) << Utf8Fault::kContinuation;
+  QTest::newRow("C0") << QByteArray("ab\xC0\xAF") << qint64(2) << Utf8Fault::kNeverInUtf8;
+  QTest::newRow("C1") << QByteArray("\xC1\xBF") << qint64(0) << Utf8Fault::kNeverInUtf8;
+  QTest::newRow("F5") << QByteArray("abc\xF5\x80\x80\x80") << qint64(3) << Utf8Fault::kNeverInUtf8;
+  QTest::newRow("FF after a CR") << QByteArray("a\r\xFF") << qint64(2) << Utf8Fault::kNeverInUtf8;
+}
+
+// Each kind of bytes that are not UTF-8, named as such at the first byte of
+// its character, wherever the edge between two blocks falls.
+void PlainTextBlocksTest::namesEachUtf8FaultAcrossBlocks() {
+  QFETCH(QByteArray, utf8);
+  QFETCH(qint64, offset);
+  QFETCH(Utf8Fault, kind);
+  for (qsizetype edge = 0; edge <= utf8.size(); ++edge) {
+    PlainTextBlocks blocks(QStringLiteral("UTF-8"), true);
+    QByteArray bytes;
+    if (blocks.Encode(QByteArrayView(utf8).first(edge), bytes) &&
+        blocks.Encode(QByteArrayView(utf8).sliced(edge), bytes)) {
+      QVERIFY(!blocks.Finish(bytes));
+    }
+    QCOMPARE(blocks.fault(), PlainTextBlocks::Fault::kNotUtf8);
+    QCOMPARE(blocks.faultOffset(), offset);
+    QCOMPARE(blocks.utf8Fault(), kind);
   }
 }
 
