@@ -102,6 +102,10 @@ close_while_waiting() {
     dialog)
       stop_daemon
       xdotool key ctrl+k
+      # The dialog asks the keyring before the window manager has mapped
+      # it; a close that came before the dialog would be lost on the window
+      # it blocks.
+      timeout "$kStartSeconds" xdotool search --sync --onlyvisible --name '^Key and Code Page$' >/dev/null
       ;;
     remember)
       xdotool key ctrl+k
@@ -128,8 +132,8 @@ close_while_waiting() {
     exit 1
   fi
   # The desktop closes the dialog first where one is open, then the window.
-  if wmctrl -c 'Key and Code Page' 2>/dev/null; then
-    if ! wait_until dialog_gone; then
+  if [ "$how" != crypt ]; then
+    if ! wmctrl -c 'Key and Code Page' || ! wait_until dialog_gone; then
       echo "$how: the key dialog stayed open when closed" >&2
       exit 1
     fi
